@@ -14,7 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/image_font.h"
-#include "shell/random.h"
+#include "core/random.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "race/car.h"
 #include "race/race_control.h"
 #include "shell/command_line.h"
-#include "shell/game_state.h"
-#include "shell/game_time.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
 #include "shell/race_session.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/start_up.h"
 #include "track/track.h"
 

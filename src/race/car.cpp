@@ -1,14 +1,15 @@
 // The ship record, its stats and the bookkeeping over the list of all twelve ships.
 #include "race/car.h"
 
-#include "progress/game_db.h"
+#include "core/game_db.h"
 #include "race/merge_sort.h"
 #include "race/race_tunables.h"
-#include "shell/asset_loaders.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
-#include "shell/random.h"
+#include "core/asset_loaders.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/random.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 int TCar::CompareMode = 0;
 int TCar::CreateX = 10;
@@ -78,15 +79,15 @@ void TCar::LoadStats() {
     accel *= Rnd(0.99f, 1.02f);
     topspeed *= Rnd(0.99f, 1.02f);
   }
-  if (Difficulty == 1) topspeed *= 0.75;
-  if (Difficulty == 2) topspeed *= 0.9;
-  if (RaceType == 4) {
+  if (Difficulty == kDifficultyEasy) topspeed *= 0.75;
+  if (Difficulty == kDifficultyNormal) topspeed *= 0.9;
+  if (RaceType == kRaceSurvival) {
     shield /= 3.5;
-  } else if (Difficulty == 1) {
+  } else if (Difficulty == kDifficultyEasy) {
     shield /= 2.5;
-  } else if (Difficulty == 2) {
+  } else if (Difficulty == kDifficultyNormal) {
     shield /= 3;
-  } else if (Difficulty == 3) {
+  } else if (Difficulty == kDifficultyHard) {
     shield /= 3.5;
   }
 }

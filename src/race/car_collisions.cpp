@@ -9,10 +9,11 @@
 #include "race/race_hooks.h"
 #include "race/race_tunables.h"
 #include "race/weapon.h"
-#include "shell/announcements.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
+#include "core/announcements.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void TCar::AddDamage(float amount, int direct) {
   if (direct == 0) {
     // A ship table with a zero shield stat must not make the damage infinite.
     amount = shield > 0 ? static_cast<float>(amount / shield) : amount;
-    if (weaponshieldalpha > 0 || RaceType == 3) return;
+    if (weaponshieldalpha > 0 || RaceType == kRaceEliminator) return;
   }
   shieldalpha = 1;
   if (!RaceIsOver()) damage += amount;

@@ -7,11 +7,12 @@
 #include "race/geometry.h"
 #include "race/particle.h"
 #include "race/race_tunables.h"
-#include "shell/controls.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/controls.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "track/tile_set.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ float DecayPower() { return 60.0f / static_cast<float>(UpdatesPerSecond); }
 // f^p, with the common case of 60 updates a second kept exact and cheap.
 float Decay(float f, float p) { return p == 1.0f ? f : std::pow(f, p); }
 
-bool EliminatorOrSurvival() { return RaceType == 3 || RaceType == 4; }
+bool EliminatorOrSurvival() { return IsEliminationRace(RaceType); }
 
 }  // namespace
 
@@ -63,11 +64,11 @@ void TCar::DriveHuman(float t) {
   const float s = StepFactor();
   gassing = 0;
   if (!pitting) {
-    if (ControlDown(0)) steer -= t * s;
-    if (ControlDown(1)) steer += t * s;
-    if (ControlDown(2)) gassing = 1;
-    if (ControlDown(3)) gassing = -1;
-    if (ControlDown(6)) FireWeapon();
+    if (ControlDown(kControlLeft)) steer -= t * s;
+    if (ControlDown(kControlRight)) steer += t * s;
+    if (ControlDown(kControlAccelerate)) gassing = 1;
+    if (ControlDown(kControlBrake)) gassing = -1;
+    if (ControlDown(kControlShoot)) FireWeapon();
   }
   FollowRacingLine();
 }

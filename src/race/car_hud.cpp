@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/draw.h"
 #include "platform/draw_state.h"
 #include "platform/render_driver.h"
@@ -12,20 +12,18 @@
 #include "race/format_time.h"
 #include "race/race_control.h"
 #include "race/race_hud.h"
-#include "shell/colour.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/ordinal.h"
+#include "core/colour.h"
+#include "core/draw_helpers.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/ordinal.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 TRaceHud RaceHud;
 
 namespace {
 
-constexpr int kRacing = 2;
-constexpr int kEditing = 1;
-constexpr int kEliminator = 3;
 // Eliminator and survival race to 99 laps: their end comes by elimination.
 constexpr int kNoLapLimit = 99;
 constexpr int kResultsDelayMs = 2500;
@@ -35,12 +33,6 @@ constexpr float kOrderTop = 124;
 constexpr float kOrderRow = 25;
 
 void ResetState() { SetDrawState(255, 255, 255, 1, kBlendLight); }
-
-void ColourOf(const std::string& colour) {
-  int r = 255, g = 255, b = 255;
-  ParseColour(colour, r, g, b);
-  SetColor(r, g, b);
-}
 
 // Once the player's race has been over for a while the results screen replaces the HUD.
 bool DrawResults(const TCar& ship) {
@@ -57,13 +49,13 @@ bool DrawResults(const TCar& ship) {
 
 void DrawLapTexts(const TCar& ship) {
   const TTrack& track = *Track;
-  if (track.mode == kEditing) return;
+  if (track.mode == kModeEditing) return;
   if (RaceHud.LapLabel.empty()) RaceHud.LapLabel = TLocale::getText("Lap") + " ";
   const int shown = std::min(ship.lapscomplete, track.totallaps - 1);
   const float left = float(ScreenW - 225);
   RaceHud.LapText = RaceHud.LapLabel + std::to_string(shown + 1) + " / " + std::to_string(track.totallaps);
   if (track.totallaps < kNoLapLimit) DrawTextAligned(RaceHud.LapText, left, 10, 0, 0, 1, 1);
-  if (ship.lapstarttime > 0 && track.mode == kRacing && ship.lapscomplete >= 0) {
+  if (ship.lapstarttime > 0 && track.mode == kModeRacing && ship.lapscomplete >= 0) {
     RaceHud.LapTimeText = FormatTime(GameTime - ship.lapstarttime, 0);
   }
   DrawTextAligned(RaceHud.LapTimeText, left, 42, 0, 0, 1, 1);
@@ -74,7 +66,7 @@ void DrawLapTexts(const TCar& ship) {
 }
 
 void DrawHeldWeapon(const TCar& ship) {
-  ColourOf(ship.colour);
+  SetColourText(ship.colour, 255);
   const float cx = float(ScreenW / 2);
   if (TImage* picture = WeaponPicture(ship.weapon)) DrawImage(picture, cx, 50);
   DrawImage(ImgContainer.get(), cx, 50);
@@ -82,7 +74,7 @@ void DrawHeldWeapon(const TCar& ship) {
 }
 
 void DrawDamageMeter(const TCar& ship) {
-  if (RaceType == kEliminator) return;
+  if (RaceType == kRaceEliminator) return;
   SetColor(255, 0, 0);
   DrawImage(ImgDamageMeter.get(), float(ScreenW / 2 - 32), 69);
   const float damage = std::max(0.0f, std::min(ship.damage, 100.0f));

@@ -8,13 +8,14 @@
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 #include "race/screen_message.h"
-#include "frontend/locale.h"
-#include "shell/announcements.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "locale/locale.h"
+#include "core/announcements.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "track/tile_set.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void TCar::CheckWayLines() {
         lastwayline = 1;
         if (lapscomplete < Track->totallaps) FinishLap();
       }
-      if (RaceType != 3 && IsHuman() && damagetaken == 0) CheckAchievement(2);
+      if (RaceType != kRaceEliminator && IsHuman() && damagetaken == 0) CheckAchievement(2);
       damagetaken = 0;
       if (lapscomplete == Track->totallaps && racefinishtime == 0) {
         racefinishtime = GameTime - Track->racestarttime;
@@ -86,7 +87,7 @@ void TCar::FinishLap() {
       QueueAnnouncement(VoiceNewRecord.get());
     }
   }
-  if (RaceType == 3) {
+  if (RaceType == kRaceEliminator) {
     const int n = LivingShips();
     if (position == n - 1) {
       for (TCar* s : list()) {
@@ -94,7 +95,7 @@ void TCar::FinishLap() {
       }
     }
     if (n == 2) Track->totallaps = lapscomplete;
-  } else if (RaceType == 4) {
+  } else if (RaceType == kRaceSurvival) {
     if (damage < 100) damage = std::max(0.0f, damage - 5);
     if (LivingShips() == 1) Track->totallaps = lapscomplete;
   }

@@ -6,10 +6,11 @@
 #include "race/car.h"
 #include "race/geometry.h"
 #include "race/particle.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr int kTarmac = 1;
 constexpr int kPitLane = 2;
 // No surface has this number: the next update starts the terrain sound afresh.
 constexpr int kNoTerrain = 1000;
-constexpr int kEliminator = 3;
-constexpr int kSurvival = 4;
 
 TSound* TerrainSound(int terrain) {
   switch (terrain) {
@@ -55,7 +54,7 @@ void TCar::DoEngineSound() {
     }
   }
   if (terrain == kOffTrack) Sparks(int(x), int(y), Track->s_Colour);
-  if (terrain == kPitLane && RaceType != kEliminator && RaceType != kSurvival) Sparks(int(x), int(y), "$FF00FF00");
+  if (terrain == kPitLane && RaceType != kRaceEliminator && RaceType != kRaceSurvival) Sparks(int(x), int(y), "$FF00FF00");
   if (chn_MyTerrain) {
     float rate = 1.0f;
     if (terrain == kTarmac && topspeed != 0) rate = 1 + std::fabs(speed / float(topspeed));

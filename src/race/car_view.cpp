@@ -7,11 +7,11 @@
 #include "platform/render_driver.h"
 #include "race/car.h"
 #include "race/race_tunables.h"
-#include "shell/colour.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/colour.h"
+#include "core/draw_helpers.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "track/track.h"
 
 namespace {
@@ -30,12 +30,6 @@ float ViewScale() { return Track ? Track->scale : 1.0f; }
 
 bool NearScreen(float px, float py) {
   return px > -kMargin && px < float(ScreenW) + kMargin && py > -kMargin && py < float(ScreenH) + kMargin;
-}
-
-void SetShipColour(const std::string& colour) {
-  int r = 255, g = 255, b = 255;
-  ParseColour(colour, r, g, b);
-  SetColor(r, g, b);
 }
 
 }  // namespace
@@ -70,7 +64,7 @@ void TCar::Draw(float tween) {
     SetColor(255, 255, 255);
     SetScale(s, s);
   } else if (shieldalpha > 0) {
-    SetShipColour(colour);
+    SetColourText(colour, 255);
     SetAlpha(shieldalpha);
     SetScale(s, s);
     DrawImage(ImgShield.get(), px, py);
@@ -131,7 +125,7 @@ void TCar::DrawMini() {
   SetAlpha(damage >= 100 ? 0.25f : 1.0f);
   if (IsHuman()) {
     SetScale(0.3f, 0.3f);
-    SetShipColour(colour);
+    SetColourText(colour, 255);
     DrawImage(ImgShield.get(), mx, my);
     SetColor(255, 255, 255);
   }

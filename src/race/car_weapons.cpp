@@ -7,9 +7,9 @@
 #include "race/screen_message.h"
 #include "race/weapon.h"
 #include "race/weapon_pickup.h"
-#include "shell/announcements.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
+#include "core/announcements.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
 #include "track/track.h"
 
 namespace {

@@ -9,10 +9,11 @@
 #include "race/geometry.h"
 #include "race/race_tunables.h"
 #include "platform/clock.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
-#include "shell/random.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/random.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int CheckpointCount() { return static_cast<int>(Track->l_waylines.size()); }
 int Progress(const TCar& ship) { return ship.lapscomplete * CheckpointCount() + ship.lastwayline; }
 
 bool WantsPit(const TCar& ship) {
-  if (RaceType == 3 || RaceType == 4) return false;
+  if (IsEliminationRace(RaceType)) return false;
   const int left = Track->totallaps - ship.lapscomplete;
   return (ship.damage > 30 && left > 4) || (ship.damage > 50 && left > 2) || (ship.damage > 75 && left > 1);
 }

@@ -8,12 +8,12 @@
 #include "platform/render_driver.h"
 #include "race/car.h"
 #include "race/geometry.h"
-#include "shell/asset_loaders.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/asset_loaders.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/random.h"
+#include "core/settings.h"
 #include "track/track.h"
 
 // The tuning file's value, for a game that never ran its start-up (tools and tests).
@@ -47,7 +47,7 @@ void TParticle::SetUpParticleImage() {
   img_Spark = LoadCentred("Media/Weapons/Spark.png");
   img_Bits = LoadAnimImageChecked("Media/Weapons/Bits.png", 4, 4, 0, 4);
   img_Ring = LoadCentred("Media/Weapons/Shield.png");
-  MaxParticles = int(LoadVariable(EnginePath(), "maxparticles", 100, 10000));
+  MaxParticles = LoadEngineInt("maxparticles", 100, 10000);
   // The list never holds more than one past the limit: it never grows during a race.
   list().reserve(size_t(MaxParticles) + 1);
 }

@@ -3,8 +3,8 @@
 
 #include "race/geometry.h"
 #include "race/particle.h"
-#include "shell/colour.h"
-#include "shell/random.h"
+#include "core/colour.h"
+#include "core/random.h"
 
 namespace {
 

@@ -1,28 +1,26 @@
 #include "race/race_control.h"
 
-#include "frontend/gui/gui.h"
-#include "frontend/gui/label.h"
-#include "frontend/gui/table.h"
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/draw.h"
 #include "platform/draw_state.h"
 #include "platform/input.h"
 #include "platform/render_driver.h"
-#include "progress/game_db.h"
+#include "core/game_db.h"
 #include "race/car.h"
 #include "race/format_time.h"
 #include "race/particle.h"
 #include "race/race_hooks.h"
 #include "race/screen_message.h"
 #include "race/weapon.h"
-#include "shell/announcements.h"
-#include "shell/controls.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
-#include "shell/random.h"
+#include "core/announcements.h"
+#include "core/controls.h"
+#include "core/draw_helpers.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/random.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 int CountdownStep = 3;
 float BannerFade = 20;
@@ -34,7 +32,7 @@ constexpr int kPointsByPlace[8] = {10, 8, 6, 5, 4, 3, 2, 1};
 int TournamentRaceNumber() { return RaceHooks.tournamentRaceNumber ? RaceHooks.tournamentRaceNumber() : 1; }
 
 std::string RaceTitle() {
-  if (RaceType != 2) return Track->name;
+  if (RaceType != kRaceTournament) return Track->name;
   return TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()) + " : " + Track->name;
 }
 
@@ -114,7 +112,7 @@ void DrawStartBanner() {
   DrawRect(0, static_cast<float>(ScreenH - 130), static_cast<float>(ScreenW), 100);
   SetColor(255, 255, 255);
   const float centre = static_cast<float>(ScreenW / 2);
-  if (RaceType == 2) {
+  if (RaceType == kRaceTournament) {
     DrawTextAligned(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), centre,
                     static_cast<float>(ScreenH - 110), 1, 0, 0.4f, BannerFade);
   }
@@ -147,32 +145,18 @@ std::vector<RaceResultRow> RaceResultRows() {
     row.kills = ship->kills;
     row.shots = ship->shotsfired;
     row.human = ship->IsHuman() ? 1 : 0;
+    row.picture = ship->img2.get();
     rows.push_back(std::move(row));
   }
   return rows;
 }
 
 void UpdateRaceInfoTable() {
-  kui_ShowScreen("screen_raceinfo");
-  if (auto* title = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_raceinfo/lbl_title"))) title->SetText(RaceTitle());
-  auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_raceinfo/tbl_info"));
-  if (!table) {
-    // No interface (a headless race): the order and the places still follow the table's.
+  if (!RaceHooks.showRaceInfo) {
     PlaceInResultOrder();
     return;
   }
-  const std::vector<RaceResultRow> rows = RaceResultRows();
-  table->ClearItems();
-  table->SetImageWidth(1, 32);
-  int playerRow = -1;
-  for (const RaceResultRow& row : rows) {
-    const std::string last = RaceType == 2 ? std::to_string(row.points) : std::to_string(row.laps);
-    table->AddItem({std::to_string(row.place), " " + row.name, row.time, last});
-    if (row.human) playerRow = row.place - 1;
-  }
-  int index = 0;
-  for (TCar* ship : TCar::list()) table->SetImage(index++, 1, ship->img2.get());
-  if (playerRow >= 0) table->SelectItem(playerRow);
+  RaceHooks.showRaceInfo(RaceTitle(), RaceResultRows());
 }
 
 void FinishRace() {
@@ -199,7 +183,7 @@ void QuitRace() {
   FinishRace();
   SettleLapRecord();
   ShowRaceTypeResult();
-  Track->mode = 0;
+  Track->mode = kModeIdle;
   SoundQueue.clear();
   TCar::ResetChannelsAll();
   TScreenMessage::ClearAll();
@@ -208,7 +192,7 @@ void QuitRace() {
 }
 
 void UpdateStartSequence() {
-  if (!Track || Track->mode != 2 || Track->racestatus != 0) return;
+  if (!Track || Track->mode != kModeRacing || Track->racestatus != 0) return;
   if (TCar* player = TCar::SelectPlayerCar()) player->shieldalpha = 1;
   if (Track->gridstarttime == 0) Track->gridstarttime = GameTime;
   const int since = GameTime - Track->gridstarttime;
@@ -238,7 +222,7 @@ void UpdateStartSequence() {
 void DrawInfo() {
   if (!Track) return;
   if (TCar* player = TCar::SelectPlayerCar()) player->DrawRaceInfo();
-  if (Track->mode == 2 && Track->racestatus == 0) {
+  if (Track->mode == kModeRacing && Track->racestatus == 0) {
     UpdateStartSequence();
     DrawStartBanner();
   }

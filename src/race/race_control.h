@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class TImage;
+
 // Start-sequence state: the countdown step (3 again after each start) and the banner fade.
 extern int CountdownStep;
 extern float BannerFade;
@@ -24,11 +26,14 @@ struct RaceResultRow {
   int kills = 0;
   int shots = 0;
   int human = 0;
+  // The ship's small picture for the table; may be null.
+  TImage* picture = nullptr;
 };
 
 // Sorts the ships into finishing order, numbers their positions, and describes each row.
 std::vector<RaceResultRow> RaceResultRows();
-// Fills the results screen's table and shows it.
+// Sorts the results and hands them to the results screen (RaceHooks.showRaceInfo); without
+// a screen (a headless race) only the order and the places change.
 void UpdateRaceInfoTable();
 // Gives every computer ship still racing an estimated finish time, then awards the points.
 void FinishRace();

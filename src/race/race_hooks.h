@@ -1,10 +1,13 @@
 // What the race asks of the layers above it: achievements, message boxes, the lap-record
-// prompt and the tournament's race number. The shell fills these in; an empty hook does
+// prompt, the tournament's race number and the results screen. The shell fills these in; an empty hook does
 // nothing, so a headless race runs without any of them.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
+
+struct RaceResultRow;
 
 struct TRaceHooks {
   // An achievement event happened (lap without damage, kills, shield saves, ...).
@@ -21,6 +24,8 @@ struct TRaceHooks {
   std::function<void()> startSignal;
   // The title of the music playing now, for the start banner.
   std::function<std::string()> musicTitle;
+  // Shows the results screen with these rows, in finishing order, under the title.
+  std::function<void(const std::string& title, const std::vector<RaceResultRow>& rows)> showRaceInfo;
 };
 
 extern TRaceHooks RaceHooks;

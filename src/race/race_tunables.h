@@ -1,5 +1,5 @@
-// The driving, damage and collision tunables of Engine.ini, read once when the ships are made
-// and again when a race is prepared, so that no update reads a file.
+// The driving, damage and collision tunables of Engine.ini, read once before the ships are
+// made and kept for the whole run, so that no update reads a file.
 #pragma once
 
 struct TRaceTunables {

@@ -1,9 +1,9 @@
 #include "race/screen_message.h"
 
 #include "platform/draw_state.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/log.h"
 
 bool TScreenMessage::listMade = false;
 

@@ -5,8 +5,8 @@
 #include "platform/draw.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
-#include "shell/asset_loaders.h"
-#include "shell/random.h"
+#include "core/asset_loaders.h"
+#include "core/random.h"
 
 std::unique_ptr<StarField> Stars;
 ImagePtr Star::img_Star;

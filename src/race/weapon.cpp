@@ -11,10 +11,10 @@
 #include "race/geometry.h"
 #include "race/particle.h"
 #include "race/race_hooks.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "core/draw_helpers.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "track/track.h"
 
 namespace {

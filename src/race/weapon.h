@@ -33,8 +33,7 @@ class TWeapon {
   static void DrawAll(float tween);
   static void ClearAll();
 
-  // The Engine.ini numbers: read on first use, and again whenever LoadTunables is called
-  // (at race start), never during an update.
+  // The Engine.ini numbers, read once on first use and kept for the whole run.
   static void LoadTunables();
   static TWeaponTunables& Tunables();
 

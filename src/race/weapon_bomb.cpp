@@ -6,8 +6,8 @@
 #include "race/particle.h"
 #include "race/race_hooks.h"
 #include "race/weapon.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
 #include "track/track.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The cannon: a straight shell that bursts on the first wall, ship or mine it meets.
 #include "race/car.h"
 #include "race/weapon.h"
-#include "shell/game_media.h"
+#include "core/game_media.h"
 
 namespace {
 constexpr int kHitCannon = 8;

@@ -2,14 +2,14 @@
 #include "platform/audio_driver.h"
 #include "race/car.h"
 #include "race/weapon.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/game_types.h"
 
 namespace {
 constexpr int kHitLaser = 3;
 constexpr float kHitRadius = 24;
 constexpr int kEventKill = 9;
-constexpr int kSurvival = 4;
 // Bounces a bolt survives before it fades.
 constexpr int kBounces = 4;
 constexpr int kBouncesSurvival = 10;
@@ -26,7 +26,7 @@ void TWeapon_Laser::Update() {
   if (CheckWalls()) {
     bouncecount += 1;
     PlaySound(SndRicochet.get(), Channel1)->SetVolume(GetVolume());
-    if (bouncecount > (RaceType == kSurvival ? kBouncesSurvival : kBounces)) return Expire(2);
+    if (bouncecount > (RaceType == kRaceSurvival ? kBouncesSurvival : kBounces)) return Expire(2);
   }
   if (TCar* ship = CheckShips(kHitRadius)) {
     CreditHit(ship->Hit(kHitLaser, 0, 0), *ship, kEventKill);

@@ -2,7 +2,7 @@
 // its layer runs into it. Shots set mines off; mines never set each other off.
 #include "race/car.h"
 #include "race/weapon.h"
-#include "shell/game_media.h"
+#include "core/game_media.h"
 
 namespace {
 constexpr int kHitMine = 5;

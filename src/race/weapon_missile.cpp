@@ -4,7 +4,7 @@
 #include "race/geometry.h"
 #include "race/particle.h"
 #include "race/weapon.h"
-#include "shell/game_media.h"
+#include "core/game_media.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #include "race/weapon_pickup.h"
 
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "race/car.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "core/game_types.h"
 
 namespace {
-constexpr int kSurvival = 4;
 constexpr int kFirstWeapon = 1;
 constexpr int kLastWeapon = 10;
 // Positions above this are the last two places of twelve.
@@ -39,7 +39,7 @@ bool Refused(const TCar& ship, int w) {
 }  // namespace
 
 int DrawPickUpWeapon(const TCar& ship) {
-  if (RaceType == kSurvival) return DrawForSurvival(ship);
+  if (RaceType == kRaceSurvival) return DrawForSurvival(ship);
   int w = 0;
   do {
     w = DrawOnce(ship);

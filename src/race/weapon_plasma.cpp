@@ -3,7 +3,7 @@
 #include "race/geometry.h"
 #include "race/particle.h"
 #include "race/weapon.h"
-#include "shell/game_media.h"
+#include "core/game_media.h"
 
 namespace {
 constexpr int kHitPlasma = 1;

@@ -14,10 +14,10 @@
 #include "platform/input.h"
 #include "platform/joystick.h"
 #include "shell/command_line.h"
-#include "shell/controls.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_state.h"
-#include "shell/game_time.h"
+#include "core/controls.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
 
 namespace {
 

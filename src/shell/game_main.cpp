@@ -2,10 +2,10 @@
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
-#include "progress/game_db.h"
+#include "core/game_db.h"
 #include "shell/command_line.h"
 #include "shell/draw_test.h"
-#include "shell/log.h"
+#include "core/log.h"
 #include "shell/race_session.h"
 #include "shell/screenshot_after.h"
 #include "shell/show_screen.h"

@@ -5,7 +5,7 @@
 
 #include "shell/command_line.h"
 #include "shell/game_main.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

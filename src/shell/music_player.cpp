@@ -1,6 +1,6 @@
 #include "shell/music_player.h"
 
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/audio_driver.h"
 #include "platform/clock.h"
 #include "platform/draw.h"
@@ -8,20 +8,20 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/render_driver.h"
-#include "shell/asset_loaders.h"
-#include "shell/controls.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/game_time.h"
-#include "shell/log.h"
-#include "shell/music_playlist.h"
-#include "shell/random.h"
+#include "core/asset_loaders.h"
+#include "core/controls.h"
+#include "core/draw_helpers.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
+#include "core/log.h"
+#include "core/music_playlist.h"
+#include "core/random.h"
+#include "core/game_types.h"
 
 namespace {
 
 constexpr int kEscape = 27;
-constexpr int kShootControl = 6;
 constexpr int kFadeStepMs = 16;
 constexpr float kFadeStep = 0.02f;
 
@@ -59,11 +59,11 @@ void DrawFadeFrame(const std::string& prompt) {
 }
 
 std::string ShootPrompt() {
-  return TLocale::getText("Press Shoot to continue") + " (" + ControlName(kShootControl) + ")";
+  return TLocale::getText("Press Shoot to continue") + " (" + ControlName(kControlShoot) + ")";
 }
 
 bool FadeEnds(int waitForShoot, float volume) {
-  if (KeyHit(kEscape) || ControlDown(kShootControl) || AppTerminate()) return true;
+  if (KeyHit(kEscape) || ControlDown(kControlShoot) || AppTerminate()) return true;
   return !waitForShoot && volume <= 0;
 }
 

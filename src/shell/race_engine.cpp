@@ -1,10 +1,10 @@
 #include "shell/race_engine.h"
 
 #include "platform/clock.h"
-#include "shell/announcements.h"
-#include "shell/game_state.h"
-#include "shell/game_time.h"
-#include "shell/log.h"
+#include "core/announcements.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
+#include "core/log.h"
 
 namespace {
 

@@ -7,13 +7,14 @@
 #include "race/race_tunables.h"
 #include "race/weapon.h"
 #include "shell/command_line.h"
-#include "shell/game_language.h"
-#include "shell/game_language.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "core/game_language.h"
+#include "core/game_language.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "shell/race_engine.h"
 #include "track/tile_set.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -62,20 +63,20 @@ bool PrepareRace(const RaceOptions& options) {
   CountdownStep = 3;
   BannerFade = 20;
   Log("Race:" + options.track);
-  Track->mode = 2;
+  Track->mode = kModeRacing;
   Track->racestatus = 0;
   if (!Track->LoadTrack(options.track, 1)) {
-    Track->mode = 0;
+    Track->mode = kModeIdle;
     return false;
   }
-  Track->totallaps = (RaceType == 3 || RaceType == 4) ? 99 : LapCount;
+  Track->totallaps = IsEliminationRace(RaceType) ? 99 : LapCount;
   return true;
 }
 
 void StepRace() {
   if (!Track) return;
   Track->UpdateTrackScale();
-  if (Track->mode != 2) return;
+  if (Track->mode != kModeRacing) return;
   TCar::UpdateAll();
   TWeapon::UpdateAll();
   TParticle::UpdateParticlesAll();
@@ -124,7 +125,7 @@ int RunHeadlessRace(const CommandLineOptions& options) {
   } else {
     // No finish times are made up for a race that did not end: the table shows it as it stands.
     std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
-    Track->mode = 0;
+    Track->mode = kModeIdle;
     TWeapon::ClearAll();
   }
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);

@@ -1,6 +1,6 @@
 #include "shell/render_race.h"
 
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/clock.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
@@ -12,18 +12,16 @@
 #include "race/screen_message.h"
 #include "race/star_field.h"
 #include "race/weapon.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
-#include "shell/random.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/random.h"
 #include "shell/screenshot_after.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
-constexpr int kEditing = 1;
-constexpr int kRacing = 2;
-constexpr int kPaused = 3;
 constexpr int kEditorMenu = 4;
 constexpr int kKeyF5 = 116;
 // The race background scrolls slower than the track and the other way.
@@ -40,7 +38,7 @@ void DrawInterface() {
   SetScale(1, 1);
   if (RaceInterface()) {
     RaceInterface()();
-  } else if (Track->mode == kPaused) {
+  } else if (Track->mode == kModePaused) {
     DrawTextAligned(TLocale::getText("Paused"), float(ScreenW / 2), float(ScreenH / 2), 1, 1, 1, 1);
   }
   PollSystem();
@@ -58,7 +56,7 @@ void DrawRacing(float tween) {
 
 void DrawByMode(float tween) {
   switch (Track->mode) {
-    case kEditing:
+    case kModeEditing:
       Track->Draw(tween);
       Track->DrawMiniMap(0);
       break;
@@ -66,10 +64,10 @@ void DrawByMode(float tween) {
       Track->Draw(tween);
       DrawInterface();
       break;
-    case kRacing:
+    case kModeRacing:
       DrawRacing(tween);
       break;
-    case kPaused:
+    case kModePaused:
       Track->Draw(1);
       TCar::DrawAll(1);
       Track->DrawMiniMap(0);

@@ -14,8 +14,8 @@
 #include "frontend/gui/slider.h"
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
-#include "frontend/languages.h"
-#include "frontend/locale.h"
+#include "locale/languages.h"
+#include "locale/locale.h"
 #include "platform/debug_output.h"
 #include "platform/draw.h"
 #include "platform/draw_state.h"
@@ -24,11 +24,11 @@
 #include "platform/input.h"
 #include "platform/render_driver.h"
 #include "shell/command_line.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_language.h"
-#include "shell/game_state.h"
-#include "shell/game_time.h"
-#include "shell/settings.h"
+#include "core/draw_helpers.h"
+#include "core/game_language.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct TExampleImages {
 
 // Engine.ini keeps colours as "$AARRGGBB"; the toolkit takes "RRGGBB".
 std::string SkinHex(const std::string& key, const std::string& fallback) {
-  const std::string text = LoadTextVariable(EnginePath(), key);
+  const std::string text = LoadEngineText(key);
   return text.size() >= 6 ? text.substr(text.size() - 6) : fallback;
 }
 
@@ -57,7 +57,7 @@ void LoadInterface(const std::string& language, bool settingsWindow) {
   kui_GUI::AddFont("Large", english ? "goodtime.ttf" : "trebucbd.ttf", english ? 24 : 26);
   kui_GUI::LoadSkinFiles();
   kui_SetSkinColours(SkinHex("colpanel", "16243C"), SkinHex("colbutton", "2A5A96"), SkinHex("coltext", "FFFFFF"),
-                     LoadVariable(EnginePath(), "panalpha", 0, 1), SkinHex("col4", "5FD0FF"));
+                     LoadEngineVariable("panalpha", 0, 1), SkinHex("col4", "5FD0FF"));
   if (!settingsWindow) kui_SetResolution(GraphicsWidth(), GraphicsHeight());
   kui_GUI::SetRes(GraphicsWidth(), GraphicsHeight(), 0);
 }

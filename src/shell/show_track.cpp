@@ -7,13 +7,13 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/render_driver.h"
-#include "shell/asset_loaders.h"
+#include "core/asset_loaders.h"
 #include "shell/command_line.h"
-#include "shell/controls.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_state.h"
+#include "core/controls.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
 #include "shell/race_engine.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "track/track_look.h"
@@ -82,7 +82,7 @@ int RunShowTrack(const CommandLineOptions& options) {
     SetClsColor(0, 0, 0);
     ImagePtr glow = LoadImageChecked("incbin::Inc/glowing_dot.png");
     TrackLook.glow = glow.get();
-    TrackLook.wallColour = LoadTextVariable(EnginePath(), "colwall");
+    TrackLook.wallColour = LoadEngineText("colwall");
     TShowTrackClient client(*Track);
     RaceEngine(client);
     TrackLook = TTrackLook{};

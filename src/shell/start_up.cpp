@@ -8,12 +8,12 @@
 #include "platform/error_box.h"
 #include "platform/file_system.h"
 #include "platform/open_stream.h"
-#include "progress/game_db.h"
+#include "core/game_db.h"
 #include "shell/command_line.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
-#include "shell/random.h"
-#include "shell/settings.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/random.h"
+#include "core/settings.h"
 #include "shell/store_bridge.h"
 
 namespace {
@@ -35,8 +35,8 @@ std::string DefaultDataHome() {
 }
 
 void ReadTimingAndScreen() {
-  UpdatesPerSecond = static_cast<int>(LoadVariable(EnginePath(), "updatespersecond", 10, 120));
-  GameSpeed = static_cast<int>(LoadVariable(EnginePath(), "gamespeed", 10, 100));
+  UpdatesPerSecond = LoadEngineInt("updatespersecond", 10, 120);
+  GameSpeed = LoadEngineInt("gamespeed", 10, 100);
   UpdateUpdateInterval();
   StartTime = MilliSecs();
   ScreenW = static_cast<int>(LoadVariable(SettingsPath(), "screenw", 800, 12000));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bridge/orvelink.h"
-#include "shell/log.h"
+#include "core/log.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/open_stream.h"
 #include "shell/command_line.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "track/track.h"
 #include "track/track_file.h"
 

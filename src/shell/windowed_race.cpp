@@ -4,12 +4,12 @@
 #include <memory>
 #include <string>
 
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/audio_driver.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
 #include "platform/image_font.h"
-#include "progress/game_db.h"
+#include "core/game_db.h"
 #include "race/car.h"
 #include "race/format_time.h"
 #include "race/particle.h"
@@ -17,15 +17,15 @@
 #include "race/race_hooks.h"
 #include "race/race_hud.h"
 #include "race/star_field.h"
-#include "shell/asset_loaders.h"
+#include "core/asset_loaders.h"
 #include "shell/command_line.h"
-#include "shell/game_language.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "core/game_language.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "shell/music_player.h"
 #include "shell/race_session.h"
-#include "shell/settings.h"
+#include "core/settings.h"
 #include "shell/windowed_results.h"
 #include "track/track.h"
 #include "track/track_look.h"
@@ -89,13 +89,13 @@ ImageFontPtr LoadTexts(const std::string& requested) {
 void LoadRaceMedia() {
   LoadGameMedia();
   TParticle::SetUpParticleImage();
-  NumStars = DetailLevel == 0 ? kLowDetailStars : static_cast<int>(LoadVariable(EnginePath(), "numstars", 1, 100));
+  NumStars = DetailLevel == 0 ? kLowDetailStars : LoadEngineInt("numstars", 1, 100);
   Stars = StarField::Create(NumStars);
 }
 
 void FillLookAndHooks(TImage* glow) {
   TrackLook.glow = glow;
-  TrackLook.wallColour = LoadTextVariable(EnginePath(), "colwall");
+  TrackLook.wallColour = LoadEngineText("colwall");
   TrackLook.drawCarsMini = [] { TCar::DrawAllMini(); };
   TrackLook.text = [](const std::string& phrase) { return TLocale::getText(phrase); };
   TrackLook.formatTime = [](int ms) { return FormatTime(ms, 0); };

@@ -3,21 +3,19 @@
 #include "platform/input.h"
 #include "platform/joystick.h"
 #include "race/car.h"
-#include "shell/controls.h"
-#include "shell/game_state.h"
-#include "shell/game_time.h"
-#include "shell/log.h"
+#include "core/controls.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
+#include "core/log.h"
 #include "shell/race_session.h"
 #include "shell/render_race.h"
 #include "shell/windowed_race.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
-constexpr int kRacing = 2;
-constexpr int kPaused = 3;
 constexpr int kPauseControl = 4;
-constexpr int kShootControl = 6;
 constexpr int kEscape = 27;
 constexpr int kReturn = 13;
 constexpr int kLeftControl = 162;
@@ -38,12 +36,12 @@ void CheckDebugKeys() {
 
 void PauseRace() {
   Log("Pause");
-  if (Track->mode == kPaused) {
-    Track->mode = kRacing;
+  if (Track->mode == kModePaused) {
+    Track->mode = kModeRacing;
     TCar::PauseSound(0);
     EndPauseTime();
   } else {
-    Track->mode = kPaused;
+    Track->mode = kModePaused;
     TCar::PauseSound(1);
     BeginPauseTime();
   }
@@ -60,21 +58,21 @@ int TWindowedRaceClient::ProcessEvents() {
   }
   const TCar* player = TCar::SelectPlayerCar();
   const bool over = player ? player->RaceIsOver() != 0 : AllShipsDone();
-  if (!over || Track->mode != kRacing) return 0;
+  if (!over || Track->mode != kModeRacing) return 0;
   if (overSince_ == 0) overSince_ = GameTime;
   // The results come 2.5 s after an explosion; then they stay a while, or until the player
   // has seen enough.
   const int shownAt = overSince_ + (player && player->dietime > 0 ? kExplosionToResultsMs : 0);
-  if (GameTime > shownAt && (ControlHit(kShootControl) || KeyHit(kReturn))) return 1;
+  if (GameTime > shownAt && (ControlHit(kControlShoot) || KeyHit(kReturn))) return 1;
   return GameTime > shownAt + kResultsShownMs ? 1 : 0;
 }
 
 void TWindowedRaceClient::CheckInput() {
-  if (Track->mode == kRacing) {
+  if (Track->mode == kModeRacing) {
     const TCar* player = TCar::SelectPlayerCar();
     if (PauseAsked() && !(player && player->RaceIsOver())) PauseRace();
     CheckDebugKeys();
-  } else if (Track->mode == kPaused) {
+  } else if (Track->mode == kModePaused) {
     if (PauseAsked()) PauseRace();
   }
   Track->tilesize = Track->mastertilesize * Track->scale;

@@ -6,8 +6,8 @@
 #include "platform/draw_state.h"
 #include "platform/render_driver.h"
 #include "race/race_control.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_state.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
 #include "track/track.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "track/tile_set.h"
 
-#include "shell/asset_loaders.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "core/asset_loaders.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "track/tile_names.h"
 
 namespace {

@@ -34,6 +34,11 @@ class TTileSet {
   // Appends the folder's tile pictures in listing order, numbered from 0; with withextras
   // each also gets its "Mini" picture and "Pat" pattern from the same folder.
   void LoadTiles(const std::string& folder, TTileArray& array, int withextras);
+  // The file name of track tile id; empty when there is no such tile.
+  std::string TrackTileName(int id) const {
+    if (id < 0 || id >= static_cast<int>(tracktile_array.size())) return "";
+    return tracktile_array[static_cast<size_t>(id)]->name;
+  }
 
   TTileArray tracktile_array;
   TTileArray objecttile_array;

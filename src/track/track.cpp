@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "progress/game_db.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
-#include "track/tile_names.h"
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "track/tile_set.h"
 
 std::unique_ptr<TTrack> Track;
 int BombZoomEnd = 0;
@@ -16,7 +16,6 @@ const char* const kTrackColours[8] = {"$FFFF0000", "$FF00FF66", "$FF0066FF", "$F
 std::unique_ptr<TTrack> TTrack::Create() {
   auto track = std::make_unique<TTrack>();
   track->totallaps = 10;
-  track->tracktilenames = ListTilePictures(DataRoot + "Media/Tiles/Track/");
   return track;
 }
 
@@ -86,10 +85,10 @@ void TTrack::LookUpLapRecord() {
 
 int TTrack::CountTiles(const std::string& tileName) const {
   int count = 0;
+  if (!tileset) return 0;
   for (const auto& column : tile_level[1]) {
     for (const TTileData& cell : column) {
-      if (cell.id < 0 || cell.id >= static_cast<int>(tracktilenames.size())) continue;
-      if (tracktilenames[static_cast<size_t>(cell.id)] == tileName) ++count;
+      if (cell.id >= 0 && tileset->TrackTileName(cell.id) == tileName) ++count;
     }
   }
   return count;

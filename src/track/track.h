@@ -10,6 +10,7 @@
 #include "track/tile_data.h"
 #include "track/track_hooks.h"
 #include "track/way_point.h"
+#include "core/game_types.h"
 
 class TTileSet;
 
@@ -51,7 +52,8 @@ class TTrack {
   // laprecord and lapholder from the game database's records.
   void LookUpLapRecord();
 
-  // How many level-1 cells hold the tile of the given name.
+  // How many level-1 cells hold the tile of the given name, by the tile set's names (none
+  // without a tile set).
   int CountTiles(const std::string& tileName) const;
   // The minimap extent and the starting view from the level-1 tiles.
   void UpdateMapExtent();
@@ -65,7 +67,7 @@ class TTrack {
   int GetClosestOb(float x, float y) const;
 
   std::string name;
-  int mode = 0;
+  int mode = kModeIdle;
   int racestatus = 0;
   int editing = 0;
   int racestarttime = 0;
@@ -96,8 +98,6 @@ class TTrack {
 
   // The camera before this update's step, for drawing between two updates.
   float prevcamerax = 0.0f, prevcameray = 0.0f;
-  // The track tiles' file names in tile-number order (the tile set's numbering).
-  std::vector<std::string> tracktilenames;
   TTrackHooks hooks;
 
  private:

@@ -8,12 +8,13 @@
 #include "platform/glow_line.h"
 #include "platform/image.h"
 #include "platform/render_driver.h"
-#include "shell/draw_helpers.h"
-#include "shell/game_state.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
 #include "track/tile_names.h"
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "track/track_look.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void DrawGridAndWalls(const TTrack& track, const TView& view) {
 void SetTileColour(const TTrack& track, int id) {
   if (id != kPitLaneTile) {
     SetColourText(track.s_Colour);
-  } else if (RaceType == 3 || RaceType == 4) {
+  } else if (IsEliminationRace(RaceType)) {
     SetColor(128, 128, 128);
   } else {
     SetColor(0, 255, 0);
@@ -163,7 +164,7 @@ void DrawCheckpointLines(const TTrack& track, const TView& view) {
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
   SetScale(1, 1);
   int passed = std::numeric_limits<int>::min();
-  const bool racing = track.mode == 2 && TrackLook.playerLastWayLine && TrackLook.playerLastWayLine(passed);
+  const bool racing = track.mode == kModeRacing && TrackLook.playerLastWayLine && TrackLook.playerLastWayLine(passed);
   for (const TWayLine& line : track.l_waylines) {
     if (racing && passed >= line.id) {
       SetColor(0, 0, 0);

@@ -1,7 +1,7 @@
 #include "track/track_file.h"
 
 #include "platform/stream.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "track/track.h"
 
 namespace {

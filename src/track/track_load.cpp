@@ -4,8 +4,8 @@
 
 #include "platform/file_system.h"
 #include "platform/open_stream.h"
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "track/tile_names.h"
 #include "track/track.h"
 #include "track/track_file.h"

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/game_state.h"
-#include "shell/log.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ float TTrack::TargetZoom() const {
 }
 
 void TTrack::UpdateZoom(float step) {
-  if (mode == 1 || mode == 4) {
+  if (mode == kModeEditing || mode == kModeEditorMenu) {
     scale = 1.0f;
     return;
   }
   float target = TargetZoom();
-  if (mode == 2 && racestatus == 0) {
+  if (mode == kModeRacing && racestatus == 0) {
     const int sinceGrid = GameTime - gridstarttime;
     if (sinceGrid < 500) {
       target = kGridZoom;
@@ -85,12 +86,12 @@ void TTrack::UpdateZoom(float step) {
 void TTrack::UpdateCamera() {
   prevcamerax = CameraX;
   prevcameray = CameraY;
-  if (mode == 1) {
+  if (mode == kModeEditing) {
     if (Held(hooks.keyDown, kKeyLeft) || Held(hooks.controlDown, 0)) CameraX += kScrollPixels;
     if (Held(hooks.keyDown, kKeyRight) || Held(hooks.controlDown, 1)) CameraX -= kScrollPixels;
     if (Held(hooks.keyDown, kKeyUp) || Held(hooks.controlDown, 2)) CameraY += kScrollPixels;
     if (Held(hooks.keyDown, kKeyDown) || Held(hooks.controlDown, 3)) CameraY -= kScrollPixels;
-  } else if (mode == 2 || mode == 3) {
+  } else if (mode == kModeRacing || mode == kModePaused) {
     float x = 0.0f, y = 0.0f;
     if (!hooks.playerShipPosition || !hooks.playerShipPosition(x, y)) x = y = 0.0f;
     CameraX = static_cast<float>(ScreenW / 2) - x * scale;

@@ -5,7 +5,7 @@
 
 #include "bridge/orvelink.h"
 #include "bridge/steam_stand_in/steam_stand_in.h"
-#include "shell/log.h"
+#include "core/log.h"
 #include "support/temp_folder.h"
 
 namespace {

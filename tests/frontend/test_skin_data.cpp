@@ -21,10 +21,10 @@
 #include "frontend/gui/slider.h"
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
-#include "shell/controls.h"
+#include "core/controls.h"
 
 namespace {
 

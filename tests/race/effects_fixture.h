@@ -5,8 +5,8 @@
 
 #include "race/particle.h"
 #include "race/screen_message.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 
 class EffectsTest : public testing::Test {
  protected:

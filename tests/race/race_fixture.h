@@ -10,9 +10,10 @@
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 #include "race/race_tunables.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "track/tile_set.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 // Pattern colours: road grey, the pit lane's green, black off the track.
 inline constexpr uint32_t kRoad = 0xFF808080u, kPitGreen = 0xFF00FF00u, kOffTrack = 0xFF000000u;
@@ -23,8 +24,8 @@ class RaceTest : public testing::Test {
     UpdatesPerSecond = 60;
     GameSpeed = 60;
     UpdateInterval = 16;
-    RaceType = 1;
-    Difficulty = 2;
+    RaceType = kRaceNormal;
+    Difficulty = kDifficultyNormal;
     GameTime = 100000;
     ScreenW = 800;
     ScreenH = 600;
@@ -40,7 +41,7 @@ class RaceTest : public testing::Test {
     RaceTune.comspeed_easy = RaceTune.comspeed_normal = RaceTune.comspeed_hard = 3000;
     Track = TTrack::Create();
     Track->tileset = std::make_shared<TTileSet>();
-    Track->mode = 2;
+    Track->mode = kModeRacing;
     Track->racestatus = 1;
     Track->totallaps = 3;
     SetSurface(kRoad);
@@ -52,7 +53,7 @@ class RaceTest : public testing::Test {
     TCar::list().clear();
     CarStore().clear();
     Track.reset();
-    RaceType = 1;
+    RaceType = kRaceNormal;
   }
 
   // Every cell of level 1 holds the one tile, whose pattern is all colour.

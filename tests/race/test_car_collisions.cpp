@@ -3,6 +3,7 @@
 
 #include "race/geometry.h"
 #include "race_fixture.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ TEST_F(CollisionTest, ShieldedPlayerHitByAMissileChecksItsAchievement) {
 }
 
 TEST_F(CollisionTest, InEliminatorHitsSlowButDoNoDamage) {
-  RaceType = 3;
+  RaceType = kRaceEliminator;
   RaceTune.weapondamage_missile = 40;
   TCar& ship = AddShip();
   ship.speed = 10;

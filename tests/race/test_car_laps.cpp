@@ -1,5 +1,6 @@
 // Checkpoint lines, lap counting, the running and grid orders, race types and the finish.
 #include "race_fixture.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ TEST_F(LapTest, TheLastLapFinishesTheShipWithItsRaceTime) {
 }
 
 TEST_F(LapTest, EliminatorTakesOutTheLastShipWhenTheSecondLastCompletesALap) {
-  RaceType = 3;
+  RaceType = kRaceEliminator;
   Track->totallaps = 99;
   for (int i = 0; i < 12; ++i) AddShip(1000, 1000);
   TCar& secondLast = *TCar::list()[10];
@@ -96,7 +97,7 @@ TEST_F(LapTest, EliminatorTakesOutTheLastShipWhenTheSecondLastCompletesALap) {
 }
 
 TEST_F(LapTest, EliminatorWithTwoLeftEndsTheRaceForTheWinner) {
-  RaceType = 3;
+  RaceType = kRaceEliminator;
   Track->totallaps = 99;
   TCar& leader = AddShip();
   TCar& second = AddShip();
@@ -112,7 +113,7 @@ TEST_F(LapTest, EliminatorWithTwoLeftEndsTheRaceForTheWinner) {
 }
 
 TEST_F(LapTest, SurvivalRepairsFivePerLapDownToZero) {
-  RaceType = 4;
+  RaceType = kRaceSurvival;
   Track->totallaps = 99;
   TCar& ship = AddShip();
   AddShip();

@@ -1,5 +1,6 @@
 // The computer driver's decisions: pits, the speed limit, holding back, swerving.
 #include "race_fixture.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(DriverTest, LeavingThePitLaneRejoinsTheRacingLine) {
 }
 
 TEST_F(DriverTest, HardDriverOnAStraightWithThePlayerCloseKeepsFullSpeed) {
-  Difficulty = 3;
+  Difficulty = kDifficultyHard;
   TCar& ship = Driver(0, 1);
   TCar& player = AddShip(500, 1000, 1);
   player.lapscomplete = 1;
@@ -69,7 +70,7 @@ TEST_F(DriverTest, HardDriverOnAStraightWithThePlayerCloseKeepsFullSpeed) {
 }
 
 TEST_F(DriverTest, LeadingThePlayerByTenCheckpointsHoldsBack) {
-  Difficulty = 2;
+  Difficulty = kDifficultyNormal;
   Track->totallaps = 10;
   TCar& ship = Driver(0, 4);
   TCar& player = AddShip(500, 1000, 1);
@@ -82,7 +83,7 @@ TEST_F(DriverTest, LeadingThePlayerByTenCheckpointsHoldsBack) {
 }
 
 TEST_F(DriverTest, EasyDriverNeverDrivesAtFullSpeed) {
-  Difficulty = 1;
+  Difficulty = kDifficultyEasy;
   TCar& ship = Driver(0, 1);
   ship.DriveComputer(3, 3);
   EXPECT_LE(ship.limitspeed, 0.994);

@@ -2,7 +2,7 @@
 // race type's result.
 #include <vector>
 
-#include "progress/game_db.h"
+#include "core/game_db.h"
 #include "race/screen_message.h"
 #include "race_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "race/race_hud.h"
 #include "race_fixture.h"
 #include "race_view_audio.h"
-#include "shell/game_media.h"
+#include "core/game_media.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/image.h"
 #include "race/race_hud.h"
 #include "race_fixture.h"
-#include "shell/game_media.h"
+#include "core/game_media.h"
 
 namespace {
 

@@ -15,10 +15,11 @@
 #include "race/race_tunables.h"
 #include "race/screen_message.h"
 #include "race/weapon.h"
-#include "shell/game_media.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 // A sound that counts how often it was started and remembers the volume it was given.
 class CountingSound : public TSound {
@@ -51,7 +52,7 @@ class WeaponTest : public testing::Test {
     CarStore().clear();
     Track = TTrack::Create();
     Track->totallaps = 3;
-    Track->mode = 2;
+    Track->mode = kModeRacing;
     TWeapon::Tunables() = Tune();
     RaceTune.weapondamage_laser = 6;
     RaceTune.weapondamage_plasma = 9;
@@ -59,7 +60,7 @@ class WeaponTest : public testing::Test {
     RaceTune.weapondamage_missile = 35;
     RaceTune.weapondamage_mine = 25;
     RaceTune.weapondamage_bomb = 50;
-    RaceType = 1;
+    RaceType = kRaceNormal;
     GameTime = 100000;
     FxVolume = 1;
     BombZoomEnd = 0;
@@ -84,7 +85,7 @@ class WeaponTest : public testing::Test {
                             &SndExplosionLarge, &SndLaser, &SndCannon, &SndMine, &SndShield}) {
       sound->reset();
     }
-    RaceType = 0;
+    RaceType = kRaceNone;
   }
 
   static TWeaponTunables Tune() {

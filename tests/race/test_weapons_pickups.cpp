@@ -2,9 +2,10 @@
 // the player's message and voice.
 #include <array>
 
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "race/weapon_pickup.h"
 #include "test_weapons_fixture.h"
+#include "core/game_types.h"
 
 namespace {
 constexpr int kBoostTile = 0;
@@ -178,7 +179,7 @@ TEST_F(PickUpTest, NoSecondShieldWhileOneIsUp) {
 }
 
 TEST_F(PickUpTest, SurvivalNeverHandsOutTheShield) {
-  RaceType = 4;
+  RaceType = kRaceSurvival;
   TCar& ship = AddShip(1, 500, 500);
   const auto counts = Draws(ship, 12, 2000);
   EXPECT_EQ(counts[kWeaponShield], 0);

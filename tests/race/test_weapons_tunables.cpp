@@ -4,7 +4,7 @@
 #include <string>
 
 #include "race/weapon_tunables.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "support/temp_folder.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/race_engine.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "built_in_files.h"
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
-#include "shell/game_state.h"
-#include "shell/settings.h"
+#include "core/game_state.h"
+#include "core/settings.h"
 #include "shell/start_up.h"
 #include "support/temp_folder.h"
 

@@ -8,12 +8,13 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "race/car.h"
-#include "shell/game_state.h"
-#include "shell/game_time.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
 #include "shell/music_player.h"
-#include "shell/random.h"
+#include "core/random.h"
 #include "shell/windowed_race.h"
 #include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class WindowedRacePause : public testing::Test {
     StartTime = 0;
     RefreshGameTime();
     Track = TTrack::Create();
-    Track->mode = 2;
+    Track->mode = kModeRacing;
   }
   void TearDown() override {
     Track.reset();

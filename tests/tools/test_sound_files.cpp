@@ -11,7 +11,7 @@
 
 #include "effects/effect_catalogue.h"
 #include "music/piece_design.h"
-#include "shell/music_playlist.h"
+#include "core/music_playlist.h"
 #include "sound_decode.h"
 #include "synth/levels.h"
 

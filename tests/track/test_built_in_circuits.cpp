@@ -48,7 +48,7 @@ class Terrain {
   const Picture& Pattern(int id) {
     auto found = patterns_.find(id);
     if (found == patterns_.end()) {
-      const std::string name = static_cast<size_t>(id) < track_.tracktilenames.size() ? track_.tracktilenames[static_cast<size_t>(id)] : "";
+      const std::string name = track_.tileset ? track_.tileset->TrackTileName(id) : "";
       found = patterns_.emplace(id, ReadPicture(std::string(QX_GAME_DIR) + "/Media/Tiles/Track/Pat" + name)).first;
     }
     return found->second;

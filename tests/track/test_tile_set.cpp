@@ -7,7 +7,7 @@
 
 #include "platform/pixmap.h"
 #include "platform/pixmap_codecs.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "support/temp_folder.h"
 #include "track/tile_set.h"
 

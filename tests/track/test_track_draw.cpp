@@ -13,11 +13,12 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/render_driver.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "track/tile_names.h"
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "track/track_look.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class TrackDrawing : public testing::Test {
     ScreenH = kHeight;
     DetailLevel = 0;
     DebugMode = 0;
-    RaceType = 1;
+    RaceType = kRaceNormal;
     CameraX = CameraY = 0;
     // Tile 17, the pit lane, is drawn green; every other tile has no picture here.
     tiles_ = std::make_shared<TTileSet>();
@@ -134,7 +135,7 @@ TEST_F(TrackDrawing, ABigTileIsCentredOnItsCellsAtTheZoomAndTheTweenedView) {
 
 TEST_F(TrackDrawing, ThePitLaneTileIsGreyInEliminatorAndTheOthersTakeTheTrackColour) {
   track_.tile_level[1][0][0].id = kPitLaneTile;
-  RaceType = 3;
+  RaceType = kRaceEliminator;
   track_.Draw(1);
   EXPECT_EQ(Green(250, 250), 128);
   EXPECT_EQ(Red(250, 250), 128) << "between the grid lines";

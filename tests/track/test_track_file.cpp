@@ -7,6 +7,7 @@
 #include "platform/ram_stream.h"
 #include "track/track_file.h"
 #include "track_fixture.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(TrackTest, TheMiniMapStartsAtTheUsedCells) {
   EXPECT_EQ(track_->mapoffsety, 10 - 3 * 16);
   EXPECT_EQ(track_->actualtrackw, 5 * 16);
   EXPECT_EQ(track_->actualtrackh, 6 * 16);
-  track_->mode = 4;  // the editor leaves the view where loading put it
+  track_->mode = kModeEditorMenu;  // the editor leaves the view where loading put it
   track_->UpdateMapExtent();
   EXPECT_FLOAT_EQ(CameraX, -2 * 256.0f);
   EXPECT_FLOAT_EQ(CameraY, -3 * 256.0f);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "track_fixture.h"
+#include "core/game_types.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(TrackViewTest, TheRaceZoomApproachesTheViewOption) {
     int view;
     float zoom;
   } cases[] = {{1, 1.5f}, {2, 1.25f}, {3, 1.0f}, {4, 0.8f}, {5, 0.6f}, {0, 1.0f}, {7, 1.0f}};
-  track_->mode = 2;
+  track_->mode = kModeRacing;
   track_->racestatus = 1;
   for (const auto& c : cases) {
     ViewSize = c.view;
@@ -73,7 +74,7 @@ TEST_F(TrackViewTest, TheRaceZoomApproachesTheViewOption) {
 }
 
 TEST_F(TrackViewTest, TheStartSequenceZoomsOutThenBackIn) {
-  track_->mode = 2;
+  track_->mode = kModeRacing;
   track_->racestatus = 0;
   track_->gridstarttime = GameTime;
   track_->scale = 1.0f;
@@ -88,7 +89,7 @@ TEST_F(TrackViewTest, TheStartSequenceZoomsOutThenBackIn) {
 }
 
 TEST_F(TrackViewTest, ABombBlastPullsTheViewOutWhileTheOptionIsOn) {
-  track_->mode = 2;
+  track_->mode = kModeRacing;
   track_->racestatus = 1;
   BombZoomEnd = GameTime + 5000;
   Steps(100);
@@ -99,7 +100,7 @@ TEST_F(TrackViewTest, ABombBlastPullsTheViewOutWhileTheOptionIsOn) {
 }
 
 TEST_F(TrackViewTest, F1InDebugModeZoomsRightOut) {
-  track_->mode = 2;
+  track_->mode = kModeRacing;
   track_->racestatus = 1;
   keys_ = {112};
   Steps(1);
@@ -111,7 +112,7 @@ TEST_F(TrackViewTest, F1InDebugModeZoomsRightOut) {
 }
 
 TEST_F(TrackViewTest, ARaceCentresThePlayersShip) {
-  track_->mode = 3;
+  track_->mode = kModePaused;
   track_->racestatus = 1;
   CameraX = 5;
   CameraY = 6;
@@ -127,7 +128,7 @@ TEST_F(TrackViewTest, ARaceCentresThePlayersShip) {
 }
 
 TEST_F(TrackViewTest, TheEditorScrollsWithArrowsOrBoundControlsWithinTheGrid) {
-  track_->mode = 1;
+  track_->mode = kModeEditing;
   CameraX = -100;
   CameraY = -100;
   keys_ = {39};       // right arrow
@@ -150,7 +151,7 @@ TEST_F(TrackViewTest, TheEditorScrollsWithArrowsOrBoundControlsWithinTheGrid) {
 }
 
 TEST_F(TrackViewTest, TheEditorWithItsPanelsLeavesTheCamera) {
-  track_->mode = 4;
+  track_->mode = kModeEditorMenu;
   CameraX = -300;
   keys_ = {37};
   Steps(1);

@@ -8,15 +8,29 @@
 #include <vector>
 
 #include "built_in_files.h"
-#include "progress/game_db.h"
-#include "shell/game_state.h"
+#include "core/game_db.h"
+#include "core/game_state.h"
 #include "support/temp_folder.h"
+#include "track/tile_set.h"
 #include "track/track.h"
 
 inline std::vector<std::string> GeneratedTileNames() {
   std::vector<std::string> names;
   for (int n = 1; n <= 19; ++n) names.push_back((n < 10 ? "Track_0" : "Track_") + std::to_string(n) + ".png");
   return names;
+}
+
+// A tile set with the generated tiles' names and no pictures.
+inline std::shared_ptr<TTileSet> NamedTileSet() {
+  auto set = std::make_shared<TTileSet>();
+  int id = 0;
+  for (const std::string& name : GeneratedTileNames()) {
+    auto tile = std::make_unique<TTile>();
+    tile->id = id++;
+    tile->name = name;
+    set->tracktile_array.push_back(std::move(tile));
+  }
+  return set;
 }
 
 class TrackTest : public testing::Test {
@@ -26,7 +40,7 @@ class TrackTest : public testing::Test {
     SaveFolder = save_.path();
     save_.Write("Tracks/.keep", "");
     track_ = TTrack::Create();
-    track_->tracktilenames = GeneratedTileNames();
+    track_->tileset = NamedTileSet();
     track_->hooks.messageBox = [this](const std::string& key) { messages_.push_back(key); };
     track_->hooks.resetCars = [this] { calls_.push_back("resetCars"); };
     track_->hooks.startMusic = [this] { calls_.push_back("startMusic"); };

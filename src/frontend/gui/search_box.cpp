@@ -10,7 +10,7 @@
 #include "frontend/gui/skin_images.h"
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/draw_state.h"
 
 kui_TSearchBox* kui_TSearchBox::Create(const std::string& name, const std::string& text, float x, float y, float w,

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "platform/debug_output.h"
+#include "platform/number_text.h"
 #include "platform/open_stream.h"
 
 std::unique_ptr<XmlReader> kui_OpenSkinFile(const std::string& path) {
@@ -14,9 +15,9 @@ std::unique_ptr<XmlReader> kui_OpenSkinFile(const std::string& path) {
   return reader;
 }
 
-int kui_ToInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
+int kui_ToInt(const std::string& text) { return ParseIntText(text); }
 
-float kui_ToFloat(const std::string& text) { return std::strtof(text.c_str(), nullptr); }
+float kui_ToFloat(const std::string& text) { return ParseFloatText(text); }
 
 bool kui_HasAttribute(xmlTextReaderPtr reader, const char* name) {
   xmlChar* value = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>(name));

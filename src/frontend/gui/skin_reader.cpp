@@ -9,7 +9,7 @@
 #include "frontend/gui/gui_state.h"
 #include "frontend/gui/skin_file.h"
 #include "frontend/gui/table.h"
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/debug_output.h"
 #include "platform/dir_listing.h"
 #include "platform/file_system.h"

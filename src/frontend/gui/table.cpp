@@ -5,7 +5,7 @@
 
 #include "frontend/gui/gui.h"
 #include "frontend/gui/scroll_bar.h"
-#include "frontend/locale.h"
+#include "locale/locale.h"
 
 kui_TTable* kui_TTable::Create(const std::string& name, float x, float y, float h, const std::string& heading,
                                int width, TImage* image, int imageWidth, int rowHeight, int header,

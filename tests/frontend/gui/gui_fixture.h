@@ -13,7 +13,7 @@
 #include "frontend/gui/gui_input.h"
 #include "frontend/gui/panel.h"
 #include "frontend/gui/screen.h"
-#include "frontend/locale.h"
+#include "locale/locale.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "support/temp_folder.h"

@@ -32,9 +32,9 @@ if(QX_CLANGXX AND QX_LIBFUZZER_WORKS)
   add_custom_command(OUTPUT ${fuzz_program}
     COMMAND ${QX_CLANGXX} -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
       -I${CMAKE_SOURCE_DIR}/src ${fuzz_sources}
-      $<TARGET_FILE:qx_progress> $<TARGET_FILE:qx_state> $<TARGET_FILE:qx_platform>
+      $<TARGET_FILE:qx_db> $<TARGET_FILE:qx_state> $<TARGET_FILE:qx_platform>
       -lsqlite3 -lSDL2 -o ${fuzz_program}
-    DEPENDS ${fuzz_sources} qx_progress qx_state qx_platform
+    DEPENDS ${fuzz_sources} qx_db qx_state qx_platform
     COMMENT "Building the track fuzzer with clang" VERBATIM)
   add_custom_target(fuzz_load_track ALL DEPENDS ${fuzz_program})
   # The built-in tracks are the seeds; what the run finds goes to a folder emptied first.

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/embedded_files.h"
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "track/track.h"
 
 namespace {

@@ -1,0 +1,37 @@
+// The game's shared numbers: race types, track modes, difficulties and the seven controls.
+// Every layer reads them from here, so that a "2" in one file means the same as in another.
+#pragma once
+
+// RaceType: what kind of race is run (0 once a race has been left).
+inline constexpr int kRaceNone = 0;
+inline constexpr int kRaceNormal = 1;
+inline constexpr int kRaceTournament = 2;
+inline constexpr int kRaceEliminator = 3;
+inline constexpr int kRaceSurvival = 4;
+
+// The track's mode, which the race engine reads every step.
+inline constexpr int kModeIdle = 0;
+inline constexpr int kModeEditing = 1;
+inline constexpr int kModeRacing = 2;
+inline constexpr int kModePaused = 3;
+inline constexpr int kModeEditorMenu = 4;
+
+// Difficulty, chosen on the difficulty screen.
+inline constexpr int kDifficultyEasy = 1;
+inline constexpr int kDifficultyNormal = 2;
+inline constexpr int kDifficultyHard = 3;
+
+// The controls, by their index in Controls.
+inline constexpr int kControlLeft = 0;
+inline constexpr int kControlRight = 1;
+inline constexpr int kControlAccelerate = 2;
+inline constexpr int kControlBrake = 3;
+inline constexpr int kControlPause = 4;
+inline constexpr int kControlInformation = 5;
+inline constexpr int kControlShoot = 6;
+inline constexpr int kControlCount = 7;
+
+// Eliminator and survival end by elimination, not by laps, and share several rules.
+inline constexpr bool IsEliminationRace(int raceType) {
+  return raceType == kRaceEliminator || raceType == kRaceSurvival;
+}

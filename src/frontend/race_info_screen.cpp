@@ -1,0 +1,25 @@
+#include "frontend/race_info_screen.h"
+
+#include "core/game_state.h"
+#include "frontend/gui/gui.h"
+#include "frontend/gui/label.h"
+#include "frontend/gui/table.h"
+#include "core/game_types.h"
+
+void ShowRaceInfo(const std::string& title, const std::vector<RaceResultRow>& rows) {
+  kui_ShowScreen("screen_raceinfo");
+  if (auto* label = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_raceinfo/lbl_title"))) label->SetText(title);
+  auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_raceinfo/tbl_info"));
+  if (!table) return;
+  table->ClearItems();
+  table->SetImageWidth(1, 32);
+  int playerRow = -1;
+  for (const RaceResultRow& row : rows) {
+    const std::string last = RaceType == kRaceTournament ? std::to_string(row.points) : std::to_string(row.laps);
+    table->AddItem({std::to_string(row.place), " " + row.name, row.time, last});
+    const int index = table->CountItems() - 1;
+    table->SetImage(index, 1, row.picture);
+    if (row.human) playerRow = index;
+  }
+  if (playerRow >= 0) table->SelectItem(playerRow);
+}
