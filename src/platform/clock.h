@@ -10,6 +10,11 @@ void UseVirtualClock(int startMs = 0);
 // Back to the system's steady clock.
 void UseSystemClock();
 bool VirtualClockActive();
+// Makes the virtual clock read like a real one: between two advances it reads its value plus
+// an offset below spanMs, drawn anew at each advance from a generator seeded with seed, so
+// that readings are not all multiples of the step. Readings never go backwards. A span of
+// 0 or 1 turns it off. UseVirtualClock turns it off too.
+void SetVirtualClockJitter(int spanMs, unsigned long long seed);
 // Moves the virtual clock forward; does nothing while the system clock is in use.
 void AdvanceVirtualClock(int ms);
 // Waits: sleeps on the system clock, advances the virtual one.

@@ -1,11 +1,12 @@
 #include "shell/game_main.h"
 
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
-#include "core/game_db.h"
 #include "shell/command_line.h"
 #include "shell/draw_test.h"
-#include "core/log.h"
 #include "shell/race_session.h"
 #include "shell/screenshot_after.h"
 #include "shell/show_screen.h"
@@ -20,6 +21,9 @@ int Main(const CommandLineOptions& options) {
   SetHeadlessGraphics(options.headless);
   SetFramePacing(!options.noVsync);
   if (!StartUp(options)) return 1;
+  // A headless run's clock reads like a real one within each step (the same seed, the same
+  // readings): rules that test the clock's value must not favour some ships over others.
+  if (options.headless) SetVirtualClockJitter(UpdateInterval, options.seed ? *options.seed : 0);
   if (options.screenshotAfterMs) InstallScreenshotAfter(*options.screenshotAfterMs, options.screenshotFile);
   int status = options.drawTest ? RunDrawTest(options) : 0;
   if (!options.trackInfo.empty()) status = RunTrackInfo(options);

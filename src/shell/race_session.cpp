@@ -8,7 +8,6 @@
 #include "race/weapon.h"
 #include "shell/command_line.h"
 #include "core/game_language.h"
-#include "core/game_language.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "shell/race_engine.h"

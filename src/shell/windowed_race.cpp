@@ -55,9 +55,13 @@ struct TSharedChannels {
 
 // OpenAL first, then the software mixer; the silent driver when neither starts.
 void StartAudio() {
-  if (SetAudioDriver("OpenAL")) return;
-  if (SetAudioDriver("FreeAudio")) return;
-  Log("No audio output: the race runs silent");
+  if (SetAudioDriver("OpenAL")) {
+    Log("AudioDriver: OpenAL");
+    return;
+  }
+  const int mixer = SetAudioDriver("FreeAudio");
+  Log("AudioDriver: FreeAudio");
+  if (!mixer) Log("No audio output: the game runs silent");
 }
 
 // The volumes, view, map and key bindings of the options row (0 for a missing row keeps a
@@ -185,8 +189,7 @@ int RunWindowedRace(const CommandLineOptions& options) {
     LoadOptions();
     ImageFontPtr font = LoadTexts(options.lang);
     LoadRaceMedia();
-    ImagePtr glow = LoadImageChecked("incbin::Inc/glowing_dot.png");
-    FillLookAndHooks(glow.get());
+    FillLookAndHooks(ImgGlowDot.get());
     if (!Track) Track = TTrack::Create();
     status = RunRace(ToRaceOptions(options.race));
     StopMusic();

@@ -5,6 +5,7 @@
 #include "platform/file_system.h"
 #include "core/game_db.h"
 #include "core/log.h"
+#include "support/comma_locale.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -118,3 +119,11 @@ TEST(GameDbClosedTest, QueriesWithoutADatabaseGiveDefaults) {
 }
 
 }  // namespace
+
+// A player whose system writes 0,75 must still read the stored 0.75.
+TEST_F(GameDbTest, NumbersReadTheSameUnderACommaDecimalLocale) {
+  CommaDecimalLocale german;
+  if (!german.ready()) GTEST_SKIP() << "no de_DE locale could be built";
+  ASSERT_EQ(GameDb->Query("UPDATE options SET volfx = 0.75 WHERE id = 1;"), SQLITE_OK);
+  EXPECT_FLOAT_EQ(DbGetFloat("volfx", "options", 1), 0.75f);
+}

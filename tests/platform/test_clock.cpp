@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/clock.h"
 
 class VirtualClockTest : public testing::Test {
@@ -26,4 +29,55 @@ TEST_F(VirtualClockTest, SystemClockRunsOnItsOwn) {
   EXPECT_GE(MilliSecs() - before, 20);
   AdvanceVirtualClock(100000);  // no effect on the system clock
   EXPECT_LT(MilliSecs() - before, 100000);
+}
+
+// Readings taken once a 16 ms step: which values of reading % n ever come up.
+std::vector<bool> RemaindersSeen(int n, bool jittered) {
+  UseVirtualClock(0);
+  if (jittered) SetVirtualClockJitter(16, 42);
+  std::vector<bool> seen(size_t(n), false);
+  for (int step = 0; step < 2000; ++step) {
+    seen[size_t(MilliSecs() % n)] = true;
+    AdvanceVirtualClock(16);
+  }
+  return seen;
+}
+
+TEST_F(VirtualClockTest, PlainStepsNeverReadOddSoEvenDivisorsNeverLeaveOne) {
+  for (int n : {2, 4, 8, 16}) EXPECT_FALSE(RemaindersSeen(n, false)[1]) << n;
+}
+
+TEST_F(VirtualClockTest, JitteredReadingsReachEveryRemainder) {
+  for (int n = 2; n <= 12; ++n) {
+    const std::vector<bool> seen = RemaindersSeen(n, true);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), true), n) << n;
+  }
+}
+
+TEST_F(VirtualClockTest, JitteredReadingsStayInTheirStepAndNeverGoBack) {
+  UseVirtualClock(1000);
+  SetVirtualClockJitter(16, 7);
+  int previous = MilliSecs();
+  for (int step = 1; step <= 500; ++step) {
+    AdvanceVirtualClock(step % 5 == 0 ? 1 : 16);  // short advances too, as Delay(1) makes
+    const int now = MilliSecs();
+    EXPECT_GE(now, previous);
+    EXPECT_EQ(now, MilliSecs());  // steady between advances
+    previous = now;
+  }
+}
+
+TEST_F(VirtualClockTest, TheSameSeedGivesTheSameReadings) {
+  auto readings = [](unsigned long long seed) {
+    UseVirtualClock(0);
+    SetVirtualClockJitter(16, seed);
+    std::vector<int> out;
+    for (int i = 0; i < 50; ++i) {
+      AdvanceVirtualClock(16);
+      out.push_back(MilliSecs());
+    }
+    return out;
+  };
+  EXPECT_EQ(readings(3), readings(3));
+  EXPECT_NE(readings(3), readings(4));
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -126,3 +127,23 @@ TEST_F(HeadlessRace, BadTrackOrValuesGiveOneLineAndStatusTwo) {
 }
 
 }  // namespace
+
+// The computer drivers' random off spells hang on the clock's reading modulo the ship's
+// number; a headless clock that read only whole steps gave them to odd ships alone.
+TEST_F(HeadlessRace, EvenNumberedShipsHaveOffSpellsAsOddOnesDo) {
+  home_.Write("Quorvex/Settings/Settings.ini", "debug=1\n");
+  const RunResult result = Race("--race Test_Track --laps 40 --seed 11");
+  ASSERT_EQ(result.status, 0) << result.output.substr(0, 2000);
+  std::map<int, int> spells;
+  std::istringstream in(result.output);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("Random spell:", 0) == 0) ++spells[std::stoi(line.substr(13))];
+  }
+  // A spell is rare (one chance in 5000 times the ship's number each step), so the ships are
+  // counted by kind. Ship 1 can never have one: every reading is 0 modulo 1.
+  int odd = 0, even = 0;
+  for (int ship = 2; ship <= 12; ++ship) (ship % 2 ? odd : even) += spells[ship];
+  EXPECT_GT(odd, 0);
+  EXPECT_GT(even, 0);
+}
