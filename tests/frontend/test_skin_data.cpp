@@ -201,6 +201,17 @@ TEST_F(ShippedSkinTest, EverySkinPictureAndCursorIsPainted) {
   }
 }
 
+TEST_F(ShippedSkinTest, TheLogoAccentsAndDimmingLayerKeepTheirColoursUnderTheSkinColours) {
+  kui_SetSkinColours("16243C", "2A5A96", "FFFFFF", 0.8f, "5FD0FF");
+  const kui_RGB white{255, 255, 255};
+  EXPECT_EQ(kui_FindGadget("pan_title/img_logo")->gColour, white) << "the logo shows as it was painted";
+  for (const char* label : {"pan_title/lbl_title", "pan_options/lbl_game", "pan_options/lbl_controls"}) {
+    EXPECT_EQ(kui_FindGadget(label)->gTextColour, (kui_RGB{0x9F, 0xE6, 0xFF})) << label;
+  }
+  EXPECT_EQ(kui_GUI::GetPanel("pan_messageboxback")->gColour, (kui_RGB{0, 0, 0}));
+  EXPECT_EQ(kui_FindGadget("pan_start/btn_quickrace")->gColour, (kui_RGB{0x2A, 0x5A, 0x96}));
+}
+
 // The keys the skin's files show: every text and heading attribute.
 std::set<std::string> SkinKeys() {
   std::set<std::string> keys;

@@ -5,7 +5,7 @@
 
 #include "frontend/gui/combo_box.h"
 #include "frontend/gui/gui.h"
-#include "frontend/gui/gui_input.h"
+#include "frontend/gui/drop_down.h"
 #include "frontend/gui/skin_images.h"
 #include "frontend/gui/table.h"
 #include "platform/draw_state.h"
@@ -96,10 +96,7 @@ void kui_TComboMenu::Update(float parentX, float parentY) {
   kui_TGadget::Update(parentX, parentY);
   ProcessEvents();
   // A press anywhere but on the menu's table closes it.
-  if (kui_GUI::ActiveGadget(this) && !gHidden && kui_GUI::Input().MouseDown(1)) {
-    kui_PostEvent(KUI_EVENT_GADGETCLOSE, this, 0, 0, 0, static_cast<kui_TGadget*>(this));
-    gHidden = 1;
-  }
+  kui_CloseOnPressOutside(*this);
 }
 
 void kui_TComboMenu::Render(float parentX, float parentY) {

@@ -172,10 +172,7 @@ void kui_TDatePanel::Update(float parentX, float parentY) {
     gDate->SetDate(gDate->gYear, gMonths->SelectedData(), gDate->gDay);
   }
   ProcessEvents();
-  if (kui_PressedOutside(*this)) {
-    kui_PostEvent(KUI_EVENT_GADGETCLOSE, this, 0, 0, 0, static_cast<kui_TGadget*>(this));
-    gHidden = 1;
-  }
+  kui_CloseOnPressOutside(*this);
 }
 
 void kui_TDatePanel::Render(float parentX, float parentY) {

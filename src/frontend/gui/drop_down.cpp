@@ -1,7 +1,6 @@
 #include "frontend/gui/drop_down.h"
 
 #include "frontend/gui/gui.h"
-#include "frontend/gui/gui_input.h"
 #include "frontend/gui/skin_images.h"
 #include "platform/draw.h"
 #include "platform/draw_state.h"
@@ -23,6 +22,10 @@ float kui_DropDownY(float boxY, float boxH, float panelH) {
   return below + panelH > float(kui_GUI::ScreenHeight()) ? boxY - 2 - panelH : below;
 }
 
-bool kui_PressedOutside(const kui_TGadget& panel) {
-  return !panel.gHidden && kui_GUI::ActiveGadget(&panel) && kui_GUI::Input().MouseDown(1);
+bool kui_CloseOnPressOutside(kui_TGadget& panel) {
+  if (panel.gHidden || !kui_GUI::ActiveGadget(&panel) || !kui_GUI::MouseDown()) return false;
+  kui_PostEvent(KUI_EVENT_GADGETCLOSE, &panel, 0, 0, 0, &panel);
+  panel.gHidden = 1;
+  kui_GUI::SpendPress();
+  return true;
 }

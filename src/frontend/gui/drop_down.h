@@ -9,6 +9,7 @@ void kui_DrawDropDownBox(const kui_TGadget& box, const std::string& text, float 
 // Where a panel of the given height opens under (or, when it would pass the bottom of
 // the interface, over) a box at screen y with height h.
 float kui_DropDownY(float boxY, float boxH, float panelH);
-// A floating panel's press-outside rule: true when the mouse went down while no gadget
-// holds it (or the panel itself does).
-bool kui_PressedOutside(const kui_TGadget& panel);
+// A floating panel's press-outside rule: a press while no gadget holds the mouse (or the
+// panel itself does) closes the open panel, posting GadgetClose, and is spent for its whole
+// hold. True when it closed the panel.
+bool kui_CloseOnPressOutside(kui_TGadget& panel);

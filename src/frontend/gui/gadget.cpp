@@ -53,9 +53,8 @@ void kui_TGadget::Update(float parentX, float parentY) {
   gChildEvents.clear();
   gScreenX = parentX + gX;
   gScreenY = parentY + gY;
-  kui_TInput& input = kui_GUI::Input();
   if (gState == MOUSEDOWN_STATE) {
-    if (input.MouseDown(1)) {
+    if (kui_GUI::MouseDown()) {
       UpdateMouseDown();
     } else {
       UpdateMouseRelease();
@@ -68,7 +67,7 @@ void kui_TGadget::Update(float parentX, float parentY) {
   if (gMouseThrough || !kui_GUI::ActiveGadget(this)) return;
   if (MouseInside()) {
     UpdateMouseOver();
-    if (input.MouseDown(1)) UpdateMouseDown();
+    if (kui_GUI::MouseDown()) UpdateMouseDown();
   }
 }
 

@@ -20,6 +20,8 @@ class kui_TGadget {
   static constexpr int MOUSERELEASE_STATE = 3;
   static constexpr int BOUNDARY = 2;
   static constexpr int DOUBLEBOUNDARY = 4;
+  // What gOwnColours may hold.
+  static constexpr int OWN_COLOUR = 1, OWN_TEXTCOLOUR = 2, OWN_ALPHA = 4;
 
   kui_TGadget() = default;
   kui_TGadget(const kui_TGadget&) = delete;
@@ -46,6 +48,8 @@ class kui_TGadget {
   float gScreenX = 0, gScreenY = 0;
   // 1 for a caption that lets the mouse through to the gadget it labels.
   int gMouseThrough = 0;
+  // The colours the skin file gives the gadget itself: the skin colours leave them alone.
+  int gOwnColours = 0;
 
   virtual void PopulateGadget(const std::string& name, float x, float y, float w, float h, kui_TGadget* parent);
   virtual void Render(float parentX, float parentY);

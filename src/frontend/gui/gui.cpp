@@ -107,7 +107,9 @@ void kui_GUI::SetInput(kui_TInput* input) { kui_State().input = input; }
 
 kui_TInput& kui_GUI::Input() { return kui_State().input ? *kui_State().input : kui_DefaultInput(); }
 
-int kui_GUI::MousePressed() { return kui_State().mousePressed; }
+int kui_GUI::MouseDown() { return Input().MouseDown(1) && !kui_State().pressSpent ? 1 : 0; }
+int kui_GUI::MousePressed() { return kui_State().mousePressed && !kui_State().pressSpent ? 1 : 0; }
+void kui_GUI::SpendPress() { kui_State().pressSpent = Input().MouseDown(1) ? 1 : 0; }
 
 void kui_GUI::SetTint(const kui_RGB& tint) { kui_State().tint = tint; }
 const kui_RGB& kui_GUI::Tint() { return kui_State().tint; }
@@ -153,6 +155,7 @@ void NoteMouseButton() {
   const int down = kui_GUI::Input().MouseDown(1) ? 1 : 0;
   state.mousePressed = down && !state.mouseWasDown;
   state.mouseWasDown = down;
+  if (!down) state.pressSpent = 0;
 }
 
 }  // namespace
@@ -167,13 +170,11 @@ int kui_GUI::Refresh() {
   if (state.currentScreen) state.currentScreen->Render();
   RenderPopUps();
   RenderExtra();
-  // A menu that a press closes in this frame still takes that press: it does not fall
-  // through to the screen (nor reopen the combo box it came from).
-  const int extrasShownBefore = VisibleExtras();
   UpdateExtra();
-  const int extrasShown = extrasShownBefore + VisibleExtras();
   UpdatePopUps();
-  if (state.popUps.empty() && extrasShown == 0 && state.currentScreen) state.currentScreen->Update();
+  // An open menu or pop-up keeps the mouse from the screen below. A press that closed a
+  // menu above is spent: the screen sees the button up until it is released.
+  if (state.popUps.empty() && VisibleExtras() == 0 && state.currentScreen) state.currentScreen->Update();
   DrawCursor();
   return 0;
 }

@@ -79,8 +79,14 @@ class kui_GUI {
   // What the toolkit reads the mouse and keys from; null goes back to the default input.
   static void SetInput(kui_TInput* input);
   static kui_TInput& Input();
-  // 1 in the frame in which mouse button 1 went down.
+  // Mouse button 1 as the gadgets see it: 1 while held, unless its press was spent.
+  static int MouseDown();
+  // 1 in the frame in which mouse button 1 went down, unless that press was spent.
   static int MousePressed();
+  // Spends the press under way: until the button comes up, the gadgets see it up. A press
+  // that closes a floating menu is spent, so that neither the gadget under the pointer nor
+  // the box the menu came from takes it on a later frame of the same hold.
+  static void SpendPress();
 
   static void SetTint(const kui_RGB& tint);
   static const kui_RGB& Tint();

@@ -44,6 +44,7 @@ struct kui_TGUIState {
   kui_TInput* input = nullptr;
   int mouseWasDown = 0;
   int mousePressed = 0;
+  int pressSpent = 0;
 };
 
 kui_TGUIState& kui_State();

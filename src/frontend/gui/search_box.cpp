@@ -117,10 +117,7 @@ void kui_TSearchPanel::Update(float parentX, float parentY) {
     if (event.gSource == gResults) Choose(event.gY);
     if (gNone && event.gSource == gNone) Choose(-1);
   }
-  if (kui_PressedOutside(*this)) {
-    kui_PostEvent(KUI_EVENT_GADGETCLOSE, this, 0, 0, 0, static_cast<kui_TGadget*>(this));
-    gHidden = 1;
-  }
+  kui_CloseOnPressOutside(*this);
 }
 
 void kui_TSearchPanel::Render(float parentX, float parentY) {

@@ -10,21 +10,38 @@ struct TSkinColours {
   float alpha = 1;
 };
 
+bool Owns(int own, int colour) { return (own & colour) != 0; }
+
+// The skin's colour, text colour and alpha, except those the skin file gave the gadget.
+void Recolour(kui_TGadget* g, const std::string& colourHex, const std::string& textHex, const float* alpha) {
+  if (!Owns(g->gOwnColours, kui_TGadget::OWN_COLOUR)) g->HexColour(colourHex);
+  if (!Owns(g->gOwnColours, kui_TGadget::OWN_TEXTCOLOUR)) g->HexTextColour(textHex);
+  if (alpha && !Owns(g->gOwnColours, kui_TGadget::OWN_ALPHA)) g->SetAlpha(*alpha);
+}
+
+// A table's rows, column by column, a shade darker than the panels. The skin file's own
+// colours for a table are those of its first column's rows.
+void RecolourRows(kui_TTable* table, const TSkinColours& c) {
+  kui_RGB panel{255, 255, 255};
+  kui_ParseHexColour(c.panelHex, panel);
+  for (int i = 0; i < table->CountColumns(); ++i) {
+    const int own = i == 0 ? table->gOwnColours : 0;
+    if (!Owns(own, kui_TGadget::OWN_COLOUR)) {
+      table->SetColour(int(panel[0] * 0.9), int(panel[1] * 0.9), int(panel[2] * 0.9), 0, i);
+    }
+    if (!Owns(own, kui_TGadget::OWN_TEXTCOLOUR)) table->HexTextColour(c.textHex, 0, i);
+    if (!Owns(own, kui_TGadget::OWN_ALPHA)) table->SetAlpha(c.alpha, 0, i);
+  }
+}
+
 void ColourDescendants(kui_TGadget* gadget, const TSkinColours& c) {
   for (kui_TGadget* child : gadget->gChildren) {
     if (dynamic_cast<kui_TProgressBar*>(child)) {
-      child->HexTextColour("000000");
+      if (!Owns(child->gOwnColours, kui_TGadget::OWN_TEXTCOLOUR)) child->HexTextColour("000000");
     } else if (auto* table = dynamic_cast<kui_TTable*>(child)) {
-      kui_RGB panel{255, 255, 255};
-      kui_ParseHexColour(c.panelHex, panel);
-      for (int i = 0; i < table->CountColumns(); ++i) {
-        table->SetColour(int(panel[0] * 0.9), int(panel[1] * 0.9), int(panel[2] * 0.9), 0, i);
-        table->HexTextColour(c.textHex, 0, i);
-        table->SetAlpha(c.alpha, 0, i);
-      }
+      RecolourRows(table, c);
     } else {
-      child->HexColour(c.buttonHex);
-      child->HexTextColour(c.textHex);
+      Recolour(child, c.buttonHex, c.textHex, nullptr);
     }
     ColourDescendants(child, c);
   }
@@ -38,14 +55,11 @@ int kui_SetSkinColours(const std::string& panelHex, const std::string& buttonHex
   if (kui_ParseHexColour(tintHex, tint)) kui_GUI::SetTint(tint);
   const TSkinColours colours{panelHex, buttonHex, textHex, alpha};
   for (kui_TGadget* panel : kui_GUI::Panels()) {
-    panel->HexColour(panelHex);
-    panel->HexTextColour(textHex);
-    panel->SetAlpha(alpha);
+    Recolour(panel, panelHex, textHex, &alpha);
     ColourDescendants(panel, colours);
   }
   for (kui_TGadget* extra : kui_GUI::Extras()) {
-    extra->HexColour(buttonHex);
-    extra->HexTextColour(textHex);
+    Recolour(extra, buttonHex, textHex, nullptr);
     ColourDescendants(extra, colours);
   }
   return 0;

@@ -30,12 +30,20 @@ kui_TSkinElement ReadElement(xmlTextReaderPtr r, kui_TGadget* parent) {
   return e;
 }
 
+// The colours an element names are its own: the skin colours set later pass them by.
+void NoteOwnColours(kui_TGadget* g, xmlTextReaderPtr r) {
+  if (kui_HasAttribute(r, "colour")) g->gOwnColours |= kui_TGadget::OWN_COLOUR;
+  if (kui_HasAttribute(r, "textcolour")) g->gOwnColours |= kui_TGadget::OWN_TEXTCOLOUR;
+  if (kui_HasAttribute(r, "alpha")) g->gOwnColours |= kui_TGadget::OWN_ALPHA;
+}
+
 // The attributes every element may carry. A table's go to the rows of its first column.
 void ApplyCommonAttributes(kui_TGadget* g, xmlTextReaderPtr r) {
   const int column = dynamic_cast<kui_TTable*>(g) ? 0 : -1;
   if (kui_HasAttribute(r, "colour")) g->HexColour(XmlAttribute(r, "colour"), 0, column);
   if (kui_HasAttribute(r, "textcolour")) g->HexTextColour(XmlAttribute(r, "textcolour"), 0, column);
   if (kui_HasAttribute(r, "alpha")) g->SetAlpha(kui_ToFloat(XmlAttribute(r, "alpha")), 0, column);
+  NoteOwnColours(g, r);
   if (kui_HasAttribute(r, "textalpha")) g->SetTextAlpha(kui_ToFloat(XmlAttribute(r, "textalpha")), 0, column);
   if (XmlAttribute(r, "hide") == "true") g->Hide();
   if (kui_HasAttribute(r, "font")) g->SetFont(XmlAttribute(r, "font"));

@@ -71,12 +71,13 @@ void kui_TTable::RenderCell(const kui_TTableColumn& column, const kui_TTableItem
   kui_DrawStateSaver cell;
   kui_ClipTo(int(cx), int(top), int(width), gIH);
   float move = 0;
+  // As in the heading: a picture that does not fit is dropped and leaves no gap.
   if (item.gImage[c] && item.gImageShown[c] && column.gImageWidth > 0) {
     SetColor(255, 255, 255);
     ::SetAlpha(1);
     DrawImage(item.gImage[c], cx + 3 + float(item.gX[c]), top + float(item.gImageY[c]));
+    move = float(column.gImageWidth + 3);
   }
-  if (column.gImageWidth > 0 && item.gImage[c]) move = float(column.gImageWidth + 3);
   kui_SetDrawColour(colours.text.data(), colours.textAlpha);
   DrawText(item.gText[c], cx + 1 + float(item.gX[c]) + move, top + 3);
 }

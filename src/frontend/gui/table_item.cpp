@@ -36,7 +36,7 @@ void kui_TTableItem::Refresh(int rowHeight, const std::vector<std::unique_ptr<ku
       gImageShown[i] = (ImageWidth(gImage[i]) <= column.gImageWidth && gImageY[i] >= 2) ? 1 : 0;
     }
     gX[i] = column.gCentre
-                ? kui_CentredCellX(column.GetWidth(), TextWidth(gText[i]), gImage[i] != nullptr, column.gImageWidth)
+                ? kui_CentredCellX(column.GetWidth(), TextWidth(gText[i]), gImageShown[i] != 0, column.gImageWidth)
                 : 2;
   }
 }

@@ -25,3 +25,21 @@ std::string kui_Utf8(const std::u32string& chars) {
   }
   return out;
 }
+
+namespace {
+bool IsHighSurrogate(int unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(int unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+}  // namespace
+
+char32_t kui_TUtf16Joiner::Add(int unit) {
+  const char32_t high = high_;
+  high_ = 0;
+  if (IsHighSurrogate(unit)) {
+    high_ = char32_t(unit);
+    return 0;
+  }
+  if (IsLowSurrogate(unit)) {
+    return high ? 0x10000 + ((high - 0xD800) << 10) + (char32_t(unit) - 0xDC00) : 0;
+  }
+  return char32_t(unit);
+}

@@ -135,7 +135,10 @@ void kui_TTextField::UpdateMouseOver() {
 void kui_TTextField::UpdateMouseDown() {
   const bool pressedNow = gState != MOUSEDOWN_STATE;
   kui_TGadget::UpdateMouseDown();
-  if (pressedNow && gMode == IDLE_MODE) kui_GUI::Input().FlushKeys();
+  if (pressedNow && gMode == IDLE_MODE) {
+    kui_GUI::Input().FlushKeys();
+    typed_.Clear();
+  }
   gMode = INPUT_MODE;
   gMillisecs = MilliSecs();
   if (InTextArea()) SetMouseCursor(kui_GUI::Input().MouseX());
@@ -169,9 +172,10 @@ void kui_TTextField::HandleKeys() {
     gMillisecs = MilliSecs();
     return;
   }
-  for (int c = input.GetChar(); c != 0; c = input.GetChar()) {
+  for (int unit = input.GetChar(); unit != 0; unit = input.GetChar()) {
+    const char32_t c = typed_.Add(unit);
     if (c < 32) continue;
-    Insert(char32_t(c));
+    Insert(c);
     edited = true;
   }
   if (edited) gMillisecs = MilliSecs();

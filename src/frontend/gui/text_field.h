@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/gui/gadget.h"
+#include "frontend/gui/text_chars.h"
 
 class kui_TTextField : public kui_TGadget {
  public:
@@ -49,4 +50,6 @@ class kui_TTextField : public kui_TGadget {
   void HandleKeys();
   bool OverSearchIcon() const;
   bool InTextArea() const;
+
+  kui_TUtf16Joiner typed_;
 };

@@ -88,6 +88,12 @@ class GuiTest : public testing::Test {
     Press(x, y);
     Release(x, y);
   }
+  // A click as a hand makes it: the button stays down for several frames (100 ms and more).
+  void HeldClick(int x, int y, int heldFrames = 6) {
+    Press(x, y);
+    for (int i = 0; i < heldFrames; ++i) Frame();
+    Release(x, y);
+  }
   void Type(const std::string& text) {
     for (const char c : text) input_.chars.push_back(c);
     Frame();

@@ -100,6 +100,45 @@ TEST_F(ComboBoxTest, ClickingTheBoxOfAnOpenMenuClosesIt) {
   EXPECT_EQ(box->gMenu->gHidden, 1);
 }
 
+TEST_F(ComboBoxTest, AHeldClickOnTheBoxOfAnOpenMenuLeavesItClosed) {
+  kui_TComboBox* box = MakeBox(100);
+  HeldClick(150, 110);
+  ASSERT_EQ(box->gMenu->gHidden, 0);
+  Drain();
+  HeldClick(150, 110);
+  Frame();
+  EXPECT_EQ(box->gMenu->gHidden, 1);
+  EXPECT_EQ(Names(Drain()), (std::vector<std::string>{"14:cmb:Menu"}));
+  // Nothing is left holding the mouse: the next click opens the menu again.
+  HeldClick(150, 110);
+  EXPECT_EQ(box->gMenu->gHidden, 0);
+}
+
+TEST_F(ComboBoxTest, AHeldPressThatEndsTheMenuFiresNoButton) {
+  kui_TComboBox* box = MakeBox(100);
+  // One button lies under the open menu (122 to 196), one well away from it.
+  kui_TButton::Create("btn_under", "U", 100, 122, 120, 74, panel_);
+  kui_TButton::Create("btn_away", "A", 400, 400, 50, 20, panel_);
+  struct TCase {
+    const char* where;
+    int x, y;
+  };
+  for (const TCase c : {TCase{"a row of the menu", 150, 122 + 5 + 22 + 5}, TCase{"the menu's border", 102, 150},
+                        TCase{"outside the menu", 410, 410}}) {
+    HeldClick(150, 110);
+    ASSERT_EQ(box->gMenu->gHidden, 0) << c.where;
+    Drain();
+    HeldClick(c.x, c.y);
+    EXPECT_EQ(box->gMenu->gHidden, 1) << c.where;
+    for (const kui_TEvent& e : Drain()) {
+      EXPECT_FALSE(e.gSource && e.gSource->gName.starts_with("btn_")) << c.where << ": " << e.ToString();
+    }
+  }
+  EXPECT_EQ(box->SelectedItem(), 1);  // only the row was a choice
+  HeldClick(410, 410);
+  EXPECT_EQ(Names(Drain()), (std::vector<std::string>{"11:btn_away", "12:btn_away"}));
+}
+
 TEST_F(ComboBoxTest, SelectingByCodeUpdatesTheBoxAndIgnoresBadIndexes) {
   kui_TComboBox* box = MakeBox(100);
   box->SelectItem(7);

@@ -128,6 +128,51 @@ TEST_F(DrawingTest, TheSelectedRowIsFilledInTheSelectionColour) {
   EXPECT_EQ(shot.ReadPixel(101, 44) & 0xFFFFFF, 0u);        // past the column
 }
 
+// The first lit column of a band of rows in a 200-pixel wide shot; -1 when it is all dark.
+int FirstLitX(const TPixmap& shot, int top, int height) {
+  for (int x = 0; x < 200; ++x) {
+    for (int y = top; y < top + height; ++y) {
+      if ((shot.ReadPixel(x, y) & 0xFFFFFF) != 0) return x;
+    }
+  }
+  return -1;
+}
+
+TEST_F(DrawingTest, ACellWhosePictureIsDroppedKeepsItsTextInPlace) {
+  // Black pictures on black: only the text shows. The column leaves 16 pixels for pictures.
+  const auto picture = [](int w, int h) {
+    TPixmap pixmap(w, h, kPixelRGBA8888);
+    pixmap.ClearPixels(0xFF000000u);
+    return LoadImage(pixmap);
+  };
+  const ImagePtr fits = picture(16, 8), tooWide = picture(30, 8), tooTall = picture(10, 20);
+  struct TCase {
+    const char* what;
+    TImage* image;
+    int shift;  // of the text from where it stands without a picture
+  };
+  for (const int centre : {0, 1}) {
+    kui_TTable* table = kui_TTable::Create("tbl", 0, 0, 150, "", 120, nullptr, 16, 20, 0, nullptr);
+    table->CentreColumn(0, centre);
+    table->SetBackground(0, 0);
+    table->SetTextColour(255, 255, 255, kui_TTable::ROWS_SET);
+    const TCase cases[] = {{"no picture", nullptr, 0},
+                           {"a picture that fits", fits.get(), centre ? 19 - 19 / 2 : 19},
+                           {"a picture too wide", tooWide.get(), 0},
+                           {"a picture too tall", tooTall.get(), 0}};
+    for (const TCase& c : cases) table->AddItem({"ab"}, 0, {}, {c.image});
+    SetClsColor(0, 0, 0);
+    Cls();
+    table->Render(0, 0);
+    const TPixmap shot = GrabPixmap(0, 0, 200, 150);
+    const int plain = FirstLitX(shot, 0, 20);
+    ASSERT_GE(plain, 0);
+    for (int row = 1; row < 4; ++row) {
+      EXPECT_EQ(FirstLitX(shot, row * 22, 20) - plain, cases[row].shift) << cases[row].what << ", centred " << centre;
+    }
+  }
+}
+
 TEST_F(DrawingTest, EveryGadgetDrawsWhereItStands) {
   WriteWholeSkin();
   kui_GUI::SetRes(200, 150, 0);

@@ -1,6 +1,7 @@
 #include "frontend/gui/button.h"
 #include "frontend/gui/combo_box.h"
 #include "frontend/gui/combo_menu.h"
+#include "frontend/gui/image_gadget.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/panel.h"
 #include "frontend/gui/progress_bar.h"
@@ -36,6 +37,43 @@ TEST_F(SkinColoursTest, PanelsGadgetsTablesAndMenusTakeTheirColours) {
   // The open menu floats outside every panel: it is coloured as an extra.
   EXPECT_EQ(combo->gMenu->gColour, (kui_RGB{0, 0, 255}));
   EXPECT_EQ(combo->gMenu->gTextColour, (kui_RGB{255, 255, 0}));
+}
+
+TEST_F(SkinColoursTest, ColoursTheSkinFileGivesAGadgetAreKept) {
+  folder_.Write("Skin/Panels/menu.xml", R"(<skin>
+  <panel name="pan_title" w="800" h="132">
+    <image name="img_logo" w="400" h="100" colour="FFFFFF"/>
+    <label name="lbl_accent" w="500" h="22" text="" textcolour="9FE6FF"/>
+    <label name="lbl_plain" w="500" h="22" text=""/>
+    <button name="btn_plain" w="100" h="30" text=""/>
+    <table name="tbl_rows" w="100" h="100" textcolour="808080"><tablecolumn w="50"/></table>
+  </panel>
+  <panel name="pan_dim" w="820" h="620" colour="000000" alpha="0.5"/>
+</skin>)");
+  kui_GUI::LoadSkin(folder_.path() + "Skin");
+  kui_GUI::LoadSkinFiles();
+  kui_SetSkinColours("16243C", "2A5A96", "FFFFFF", 0.8f, "5FD0FF");
+
+  // The logo shows in its own colours, the accent and the dimming layer as the file means them.
+  EXPECT_EQ(kui_FindGadget("pan_title/img_logo")->gColour, (kui_RGB{255, 255, 255}));
+  EXPECT_EQ(kui_FindGadget("pan_title/lbl_accent")->gTextColour, (kui_RGB{0x9F, 0xE6, 0xFF}));
+  kui_TGadget* dim = kui_FindGadget("pan_dim");
+  EXPECT_EQ(dim->gColour, (kui_RGB{0, 0, 0}));
+  EXPECT_FLOAT_EQ(dim->gAlpha, 0.5f);
+  // What the file leaves open takes the skin colours.
+  EXPECT_EQ(kui_FindGadget("pan_title/lbl_accent")->gColour, (kui_RGB{0x2A, 0x5A, 0x96}));
+  EXPECT_EQ(kui_FindGadget("pan_title/lbl_plain")->gTextColour, (kui_RGB{255, 255, 255}));
+  EXPECT_EQ(kui_FindGadget("pan_title/btn_plain")->gColour, (kui_RGB{0x2A, 0x5A, 0x96}));
+  EXPECT_EQ(dim->gTextColour, (kui_RGB{255, 255, 255}));
+  kui_TGadget* title = kui_FindGadget("pan_title");
+  EXPECT_EQ(title->gColour, (kui_RGB{0x16, 0x24, 0x3C}));
+  EXPECT_FLOAT_EQ(title->gAlpha, 0.8f);
+  // A table's own row colours are those of its first column.
+  auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_title/tbl_rows"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(*table->gColumns[0]->gTextColour[0], (kui_RGB{128, 128, 128}));
+  EXPECT_EQ(*table->gColumns[1]->gTextColour[0], (kui_RGB{255, 255, 255}));
+  EXPECT_EQ(*table->gColumns[0]->gColour[0], (kui_RGB{19, 32, 54}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "frontend/gui/panel.h"
+#include "frontend/gui/text_chars.h"
 #include "frontend/gui/text_field.h"
 #include "gui_fixture.h"
 
@@ -17,9 +18,17 @@ class TextFieldTest : public GuiTest {
     screen->AddPanel(panel_);
     kui_ShowScreen(screen, 0);
   }
+  // Typed characters as the platform queues them: UTF-16 units.
+  void TypeUnits(const std::vector<int>& units) {
+    input_.chars.insert(input_.chars.end(), units.begin(), units.end());
+    Frame();
+  }
   kui_TPanel* panel_ = nullptr;
   kui_TTextField* field_ = nullptr;
 };
+
+constexpr int kHigh = 0xD83D, kLow = 0xDE00;  // U+1F600 as a surrogate pair
+const std::string kGrin = "\xF0\x9F\x98\x80";  // U+1F600 in UTF-8
 
 TEST_F(TextFieldTest, AClickPutsTheCaretAtTheNearestCharacterBoundary) {
   field_->SetText("abcdef");
@@ -110,6 +119,39 @@ TEST_F(TextFieldTest, AClickElsewhereEndsEditingWithoutAnEvent) {
   EXPECT_TRUE(Drain().empty());
   Type("c");
   EXPECT_EQ(field_->GetText(), "ab");
+}
+
+TEST_F(TextFieldTest, ASurrogatePairIsTypedAsOneCharacterAndErasedWhole) {
+  Click(150, 110);
+  TypeUnits({'a', kHigh, kLow, 'b'});
+  EXPECT_EQ(field_->GetText(), "a" + kGrin + "b");
+  EXPECT_EQ(kui_Chars(field_->GetText()).size(), 3u);
+  EXPECT_EQ(field_->gCursor, 3);
+  Key(kLeft);
+  Key(kBackspace);
+  EXPECT_EQ(field_->GetText(), "ab");
+  EXPECT_EQ(field_->gCursor, 1);
+}
+
+TEST_F(TextFieldTest, SurrogatesWithoutTheirPartnerAreNotTyped) {
+  const struct {
+    const char* what;
+    std::vector<std::vector<int>> frames;
+    std::string text;
+  } cases[] = {
+      {"a pair split over two frames", {{'x', kHigh}, {kLow}}, "x" + kGrin},
+      {"a high surrogate before a letter", {{kHigh, 'x'}}, "x"},
+      {"a low surrogate alone", {{kLow, 'x'}}, "x"},
+      {"two high surrogates, then a low", {{kHigh, kHigh, kLow}}, kGrin},
+      {"a high surrogate before a control code", {{kHigh, 1, kLow, 'x'}}, "x"},
+  };
+  for (const auto& c : cases) {
+    field_->SetText("");
+    Click(150, 110);
+    for (const std::vector<int>& units : c.frames) TypeUnits(units);
+    EXPECT_EQ(field_->GetText(), c.text) << c.what;
+    Key(kEnter);
+  }
 }
 
 TEST_F(TextFieldTest, SetTextKeepsTheCaretWithinTheText) {
