@@ -15,6 +15,7 @@ int TCar::CompareMode = 0;
 int TCar::CreateX = 10;
 int TCar::CreateY = 660;
 int TCar::FinishHandover = 0;
+int TCar::ComputerDrivesPlayer = 0;
 int TCar::SortStamp = 0;
 
 namespace {

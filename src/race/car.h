@@ -25,6 +25,9 @@ class TCar {
   static int CreateX, CreateY;
   // Set for good the first time a player's ship is handed to the computer driver.
   static int FinishHandover;
+  // The computer driver steers the player's ship too (a headless tournament); the ship stays
+  // the player's for points, damage, the results and achievements.
+  static int ComputerDrivesPlayer;
 
   // Builds the ship of team row `team` and appends it to the list.
   static int Create(int controller, int team);
@@ -84,6 +87,8 @@ class TCar {
   // The computer driver's decisions for one update, with turn rate t.
   void DriveComputer(float t, int roadclear);
   bool IsHuman() const { return controller == 1; }
+  // Steered by the computer driver: a computer ship, or the player's while ComputerDrivesPlayer.
+  bool DrivenByComputer() const { return controller == 0 || (IsHuman() && ComputerDrivesPlayer); }
 
   ImagePtr img;
   ImagePtr img2;

@@ -59,7 +59,7 @@ void TCar::CheckWalls() {
         AddDamage(1 + std::fabs(speed * RaceTune.damage_wall), 0);
         TParticle::Collision(static_cast<int>(hit.x), static_cast<int>(hit.y), direction + 180, speed, colour);
         PlayAt(SndCrashWall.get(), chn_MyFX, GetVolume());
-        if (controller == 0 && GameTime < lastwallcollision + kWallRecoveryMs && nextwp) {
+        if (DrivenByComputer() && GameTime < lastwallcollision + kWallRecoveryMs && nextwp) {
           if (!pitting) {
             const TWayPointList& line = Track->l_waypoints[myracingline];
             int n = nextwp->id - 3;

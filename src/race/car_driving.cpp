@@ -34,7 +34,7 @@ void TCar::Update() {
   DoEngineSound();
   if (!Track || Track->racestatus == 0) return;
 
-  int c = controller;
+  int c = DrivenByComputer() ? 0 : controller;
   if (RaceIsOver() && (c == 1 || c == 2)) {
     c = 0;
     if (FinishHandover == 0) {

@@ -81,6 +81,12 @@ const std::vector<OptionSpec>& Options() {
          o.race.track = v;
          return v.empty() ? std::string("--race needs a track name") : std::string();
        }},
+      {"--tournament", "NAME", "run every race of the tournament NAME (with --headless: the computer drives your "
+                               "ship, standings and result printed and stored)",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.tournament = v;
+         return v.empty() ? std::string("--tournament needs a tournament name") : std::string();
+       }},
       {"--ship", "ID", "drive ship ID (1..12, ship 1 unless given) in the --race race; 0 lets the computer drive all",
        [](CommandLineOptions& o, const std::string& v) { return ParseShip(v, o.race.ship); }},
       {"--type", "TYPE", "race type: normal, eliminator or survival",

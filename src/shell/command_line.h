@@ -26,8 +26,10 @@ struct CommandLineOptions {
   std::optional<int> screenshotAfterMs;
   std::string screenshotFile;
   bool noVsync = false;
-  // --race and its companions.
+  // --race and its companions (--ship, --difficulty and --laps serve --tournament too).
   RaceCommand race;
+  // The tournament --tournament runs; empty when not asked for.
+  std::string tournament;
 };
 
 struct CommandLineResult {

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "shell/command_line.h"
 #include "shell/draw_test.h"
+#include "shell/headless_tournament.h"
 #include "shell/race_session.h"
 #include "shell/screenshot_after.h"
 #include "shell/show_screen.h"
@@ -31,6 +32,7 @@ int Main(const CommandLineOptions& options) {
   if (!options.drawTest && options.showTrack.empty() && !options.showScreen.empty()) status = RunShowScreen(options);
   if (!options.race.track.empty() && options.headless) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
+  if (!options.tournament.empty()) status = RunTournamentCommand(options);
   CloseGameDb();
   Log("End Program");
   CloseStoreBridge();

@@ -103,20 +103,8 @@ std::string FormatResults(const std::vector<RaceResultRow>& rows) {
   return text;
 }
 
-int RunHeadlessRace(const CommandLineOptions& options) {
-  // The printed table is for scripts: English unless --lang asks otherwise.
-  LoadLanguage(options.lang.empty() ? "en" : options.lang);
-  RaceOptions race;
-  race.track = options.race.track;
-  race.ship = 0;
-  race.type = options.race.type;
-  race.difficulty = options.race.difficulty;
-  race.laps = options.race.laps;
-  if (!PrepareRace(race)) {
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),
-                 SaveFolder.c_str());
-    return 2;
-  }
+bool RunRaceHeadless(const RaceOptions& race) {
+  if (!PrepareRace(race)) return false;
   HeadlessRaceClient client(GameTime + kHeadlessRaceLimitMs);
   RaceEngine(client);
   if (AllShipsDone()) {
@@ -126,6 +114,23 @@ int RunHeadlessRace(const CommandLineOptions& options) {
     std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
     Track->mode = kModeIdle;
     TWeapon::ClearAll();
+  }
+  return true;
+}
+
+int RunHeadlessRace(const CommandLineOptions& options) {
+  // The printed table is for scripts: English unless --lang asks otherwise.
+  LoadLanguage(options.lang.empty() ? "en" : options.lang);
+  RaceOptions race;
+  race.track = options.race.track;
+  race.ship = 0;
+  race.type = options.race.type;
+  race.difficulty = options.race.difficulty;
+  race.laps = options.race.laps;
+  if (!RunRaceHeadless(race)) {
+    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),
+                 SaveFolder.c_str());
+    return 2;
   }
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
   return 0;

@@ -37,6 +37,12 @@ std::string FormatResults(const std::vector<RaceResultRow>& rows);
 // Shared ships for the run: the twelve of the team table, made once.
 void CreateShipsOnce();
 
+// Prepares the race and runs it on the virtual clock until every ship is home, then leaves it
+// as a played race is left (QuitRace: points, the lap record, the race type's result). A race
+// not over after kHeadlessRaceLimitMs is called off as it stands. False, with nothing run,
+// when the track does not load.
+bool RunRaceHeadless(const RaceOptions& race);
+
 // --race with --headless: the twelve computer ships race on the virtual clock and the
 // results are printed. 0 when the race was run, 2 for a track that does not load.
 int RunHeadlessRace(const CommandLineOptions& options);

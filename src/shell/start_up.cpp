@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/settings.h"
+#include "progress/tournament.h"
 #include "shell/store_bridge.h"
 
 namespace {
@@ -108,6 +109,8 @@ int StartUp(const CommandLineOptions& options) {
   SeedRnd(options.seed ? *options.seed : static_cast<uint64_t>(MilliSecs()));
   SetLogging(DebugMode);
   Log("Save folder: " + SaveFolder);
+  // The menus and --tournament read the list, and a new tournament needs its table row.
+  TTournament::LoadTournaments();
   OpenStoreBridge();
   return 1;
 }

@@ -161,6 +161,22 @@ TEST_F(DrivingTest, AFinishedPlayerIsDrivenHomeAtTheCruisingPace) {
   EXPECT_EQ(player.controller, 1);  // still the player's ship
 }
 
+// A headless tournament: the computer steers the player's ship from the start, and the ship
+// stays the player's; without the switch and without controls it would sit on the grid.
+TEST_F(DrivingTest, TheComputerDrivesThePlayersShipWhileAskedTo) {
+  for (const int computerDrives : {0, 1}) {
+    TearDown();
+    SetUp();
+    for (int i = 1; i <= 10; ++i) Track->l_waypoints[0].push_back(TWayPoint{i, 1000 + i * 300, 1000});
+    TCar& player = AddShip(1000, 1000, 1);
+    TCar::ComputerDrivesPlayer = computerDrives;
+    player.Update();
+    EXPECT_EQ(player.gassing, computerDrives) << computerDrives;
+    EXPECT_TRUE(player.IsHuman());
+  }
+  TCar::ComputerDrivesPlayer = 0;
+}
+
 TEST(TerrainNames, EachSurfaceHasItsName) {
   EXPECT_EQ(TCar::GetTerrainString(0), "Blank");
   EXPECT_EQ(TCar::GetTerrainString(1), "Tarmac");

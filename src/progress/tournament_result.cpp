@@ -1,0 +1,101 @@
+#include "progress/tournament_result.h"
+
+#include <array>
+
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "progress/ship_roster.h"
+#include "race/race_control.h"
+
+namespace {
+
+// Achievement events a tournament can earn.
+constexpr int kEventSpecialMedal = 6;
+constexpr int kEventAllHardOpen = 7;
+constexpr int kEventSuperHardSpecial = 19;
+constexpr int kEventAllSpecial = 20;
+
+constexpr std::array<const char*, 4> kChain = {"Micro", "Infra", "Gamma", "Super"};
+constexpr std::array<int, 3> kDifficulties = {kDifficultyEasy, kDifficultyNormal, kDifficultyHard};
+
+void ShowMessage(const TTournamentCalls& calls, const std::string& key) {
+  if (calls.messageBox) calls.messageBox(key);
+}
+
+void Achieve(const TTournamentCalls& calls, int event) {
+  if (calls.checkAchievement) calls.checkAchievement(event);
+}
+
+// First place with the first place's points in every race.
+bool IsSpecial(const TTournament& t, int standing, int points) {
+  return standing == 1 && points == static_cast<int>(t.l_tracknames.size()) * GetPositionPoints(1);
+}
+
+void StoreState(const std::string& name, const std::string& column, int value) {
+  if (!GameDb) return;
+  GameDb->Query("UPDATE tournaments SET " + column + " = " + std::to_string(value) + " WHERE name = '" +
+                SqlText(name) + "'");
+}
+
+void ShowMedalMessage(const TTournament& t, int standing, int points, const TTournamentCalls& calls) {
+  if (IsSpecial(t, standing, points)) {
+    ShowMessage(calls, "CMESSAGE_CONGRATSSPECIAL");
+    Achieve(calls, kEventSpecialMedal);
+  } else if (standing == 1) {
+    ShowMessage(calls, "CMESSAGE_CONGRATSGOLD");
+  } else if (standing == 2) {
+    ShowMessage(calls, "CMESSAGE_CONGRATSSILVER");
+  } else if (standing == 3) {
+    ShowMessage(calls, "CMESSAGE_CONGRATSBRONZE");
+  } else {
+    ShowMessage(calls, "CMESSAGE_TOURNAMENTOVER");
+  }
+}
+
+// A special medal (-2) or a never-finished tournament (0) takes any standing.
+void StoreBestStanding(const TTournament& t, int standing) {
+  const int stored = TournamentState(t.name, Difficulty);
+  if (standing >= stored && stored >= 1) return;
+  Log("Tournament " + t.name + " " + DifficultyName(Difficulty) + ": best standing " + std::to_string(standing));
+  StoreState(t.name, DifficultyName(Difficulty), standing);
+}
+
+void OpenNextTournament(const TTournament& t, int standing, const TTournamentCalls& calls) {
+  if (standing >= 4 || TournamentState(t.unlocks, Difficulty) != kTournamentLocked) return;
+  StoreState(t.unlocks, DifficultyName(Difficulty), kTournamentOpen);
+  ShowMessage(calls, "CMESSAGE_TOURNAMENTUNLOCKED");
+}
+
+bool AllHardOpen() {
+  for (const char* name : kChain) {
+    if (TournamentState(name, kDifficultyHard) == kTournamentLocked) return false;
+  }
+  return true;
+}
+
+bool AllSpecial() {
+  for (const char* name : kChain) {
+    for (const int difficulty : kDifficulties) {
+      if (TournamentState(name, difficulty) != kTournamentSpecial) return false;
+    }
+  }
+  return true;
+}
+
+void CheckChainAchievements(const TTournamentCalls& calls) {
+  if (AllHardOpen()) Achieve(calls, kEventAllHardOpen);
+  if (TournamentState("Super", kDifficultyHard) == kTournamentSpecial) Achieve(calls, kEventSuperHardSpecial);
+  if (AllSpecial()) Achieve(calls, kEventAllSpecial);
+}
+
+}  // namespace
+
+void ApplyTournamentResult(const TTournament& t, int standing, int points, const TTournamentCalls& calls) {
+  ShowMedalMessage(t, standing, points, calls);
+  StoreBestStanding(t, standing);
+  if (IsSpecial(t, standing, points)) StoreState(t.name, DifficultyName(Difficulty), kTournamentSpecial);
+  OpenNextTournament(t, standing, calls);
+  CheckChainAchievements(calls);
+  if (standing == 1) UnlockShipGroup(t.unlocks, calls.messageBox);
+}

@@ -1,0 +1,109 @@
+// --tournament through the built program: every race, the standings after each, the result,
+// and the outcome stored in the save folder for the next run to see.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/run_game.h"
+
+namespace {
+
+class HeadlessTournament : public testing::Test {
+ protected:
+  RunResult Run(const std::string& args) {
+    return RunGame("--headless --tournament " + args, home_, "SDL_VIDEODRIVER=offscreen");
+  }
+  TempFolder home_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+int CountStarting(const std::vector<std::string>& lines, const std::string& head) {
+  int count = 0;
+  for (const std::string& line : lines) count += line.rfind(head, 0) == 0 ? 1 : 0;
+  return count;
+}
+
+// The player's place from "Result: 2nd place, 24 points".
+int ResultPlace(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (line.rfind("Result: ", 0) == 0) return std::stoi(line.substr(8));
+  }
+  return 0;
+}
+
+TEST_F(HeadlessTournament, RunsEveryRaceThenStoresTheOutcomeForTheNextRun) {
+  const RunResult first = Run("Micro --difficulty easy --seed 3");
+  ASSERT_EQ(first.status, 0) << first.output;
+  const std::vector<std::string> lines = Lines(first.output);
+  EXPECT_EQ(lines.front(), "Tournament Micro, easy, ship Ranger");
+  EXPECT_EQ(CountStarting(lines, "Race "), 3) << first.output;
+  EXPECT_EQ(CountStarting(lines, "Place "), 3) << "standings after each race";
+  // Twelve ships in each table, the player's marked once a table.
+  int shipRows = 0, yours = 0;
+  for (const std::string& line : lines) {
+    if (!line.empty() && line[0] >= '1' && line[0] <= '9') ++shipRows;
+    yours += line.find("(you)") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(shipRows, 36);
+  EXPECT_EQ(yours, 3);
+  const int place = ResultPlace(lines);
+  ASSERT_GE(place, 1) << first.output;
+  EXPECT_EQ(CountStarting(lines, "Message: "), place > 3 ? 1 : (place == 1 ? 3 : 2)) << first.output;
+  EXPECT_EQ(first.output.find("Unlocked: tournament Infra on easy") != std::string::npos, place <= 3) << first.output;
+  EXPECT_EQ(first.output.find("Unlocked: ship Neon") != std::string::npos, place == 1) << first.output;
+  if (place > 3) {
+    EXPECT_NE(first.output.find("Message: The tournament is over"), std::string::npos) << first.output;
+  }
+
+  // The second run reads what the first stored: Infra opens on easy with a medal only, and
+  // never on normal.
+  const RunResult easy = Run("Infra --difficulty easy --seed 3 --laps 1");
+  EXPECT_EQ(easy.status, place <= 3 ? 0 : 2) << easy.output;
+  const RunResult normal = Run("Infra --difficulty normal --seed 3");
+  EXPECT_EQ(normal.status, 2) << normal.output;
+}
+
+TEST_F(HeadlessTournament, TheSameSeedGivesTheSameTournament) {
+  const RunResult first = Run("Micro --difficulty hard --laps 1 --seed 5");
+  TempFolder other;
+  const RunResult second = RunGame("--headless --tournament Micro --difficulty hard --laps 1 --seed 5", other,
+                                   "SDL_VIDEODRIVER=offscreen");
+  ASSERT_EQ(first.status, 0) << first.output;
+  EXPECT_EQ(first.output, second.output);
+}
+
+struct RefusalCase {
+  const char* args;
+  const char* text;
+};
+
+TEST_F(HeadlessTournament, LockedOrUnknownIsRefusedWithOneLineAndStatusTwo) {
+  const RefusalCase cases[] = {
+      {"Gamma --difficulty hard", "This tournament is locked"},
+      {"Micro --ship 7", "This ship is locked"},
+      {"Nowhere", "no tournament named 'Nowhere'"},
+      {"Micro --ship 0", "--tournament needs the player's ship"},
+  };
+  for (const RefusalCase& c : cases) {
+    const RunResult run = Run(c.args);
+    EXPECT_EQ(run.status, 2) << c.args << ": " << run.output;
+    EXPECT_NE(run.output.find(c.text), std::string::npos) << c.args << ": " << run.output;
+    EXPECT_EQ(Lines(run.output).size(), 1u) << c.args << ": " << run.output;
+  }
+}
+
+TEST_F(HeadlessTournament, WithoutHeadlessItIsNotRunYet) {
+  const RunResult run = RunGame("--tournament Micro", home_, "SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(run.status, 2) << run.output;
+  EXPECT_NE(run.output.find("--tournament needs --headless for now"), std::string::npos) << run.output;
+}
+
+}  // namespace
