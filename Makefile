@@ -19,8 +19,8 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j$(JOBS)
 
-# Until the menus arrive the game starts straight into a race, ship 1 on Ruze, in a window.
-ARGS ?= --race Ruze --windowed
+# The game from its start screen; ARGS passes options on (make run ARGS="--race Ruze --windowed").
+ARGS ?=
 run: build
 	./quorvex $(ARGS)
 

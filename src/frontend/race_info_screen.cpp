@@ -4,10 +4,12 @@
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/table.h"
+#include "frontend/screens.h"
 #include "core/game_types.h"
 
 void ShowRaceInfo(const std::string& title, const std::vector<RaceResultRow>& rows) {
-  kui_ShowScreen("screen_raceinfo");
+  // Shown once: showing it again at each refresh would drop a click in progress.
+  if (kui_CurrentScreenName() != "screen_raceinfo") kui_ShowScreen("screen_raceinfo");
   if (auto* label = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_raceinfo/lbl_title"))) label->SetText(title);
   auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_raceinfo/tbl_info"));
   if (!table) return;

@@ -52,6 +52,20 @@ TGraphicsState& State() {
   return *state;
 }
 
+// Full screen in the display mode of the asked size when the display has one; otherwise (a
+// display that cannot switch modes) the desktop's own size, so that what is drawn covers
+// the whole screen and the game lays itself out for that size.
+Uint32 FullScreenFlags(int& width, int& height, int hertz, SDL_DisplayMode& mode) {
+  SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, hertz, nullptr};
+  if (SDL_GetClosestDisplayMode(0, &wanted, &mode) && mode.w == width && mode.h == height) return SDL_WINDOW_FULLSCREEN;
+  SDL_DisplayMode desktop;
+  if (SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  return SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
 SDL_Window* OpenWindow(int width, int height, int depth, int hertz) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -59,13 +73,12 @@ SDL_Window* OpenWindow(int width, int height, int depth, int hertz) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-  if (depth != 0) flags |= SDL_WINDOW_FULLSCREEN;
+  SDL_DisplayMode mode{};
+  if (depth != 0) flags |= FullScreenFlags(width, height, hertz, mode);
   SDL_Window* window = SDL_CreateWindow(State().title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         width, height, flags);
-  if (window && depth != 0) {
-    SDL_DisplayMode wanted{SDL_PIXELFORMAT_UNKNOWN, width, height, hertz, nullptr};
-    SDL_DisplayMode closest;
-    if (SDL_GetClosestDisplayMode(0, &wanted, &closest)) SDL_SetWindowDisplayMode(window, &closest);
+  if (window && (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowDisplayMode(window, &mode);
   }
   return window;
 }

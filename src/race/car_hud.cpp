@@ -37,6 +37,10 @@ void ResetState() { SetDrawState(255, 255, 255, 1, kBlendLight); }
 // Once the player's race has been over for a while the results screen replaces the HUD.
 bool DrawResults(const TCar& ship) {
   if (!ship.RaceIsOver() || GameTime <= ship.dietime + kResultsDelayMs) return false;
+  if (!RaceHud.ResultsShown) {
+    RaceHud.ResultsShown = true;
+    if (RaceHud.resultsOpened) RaceHud.resultsOpened();
+  }
   if (GameTime > RaceHud.ResultsRefreshTime + kResultsRefreshMs) {
     UpdateRaceInfoTable();
     RaceHud.ResultsRefreshTime = GameTime;
@@ -117,6 +121,7 @@ void ResetRaceHud() {
   RaceHud.LapTimeText = "--:--:--";
   RaceHud.LapText.clear();
   RaceHud.ResultsRefreshTime = 0;
+  RaceHud.ResultsShown = false;
 }
 
 TImage* WeaponPicture(int weapon) {

@@ -181,7 +181,8 @@ void FinishRace() {
 
 void QuitRace() {
   FinishRace();
-  SettleLapRecord();
+  // A race the player left (RaceType 0) counts for nothing, its lap record included.
+  if (RaceType != kRaceNone) SettleLapRecord();
   ShowRaceTypeResult();
   Track->mode = kModeIdle;
   SoundQueue.clear();

@@ -15,9 +15,13 @@ struct TRaceHud {
   std::string LapText;
   // When the results table was last filled (GameTime).
   int ResultsRefreshTime = 0;
+  // Set once the results have come into the player's view in this race.
+  bool ResultsShown = false;
 
   // Updates and draws the interface over the race; nothing when not set.
   std::function<void()> drawInterface;
+  // The results come into view: the presses of the race must not answer them.
+  std::function<void()> resultsOpened;
 };
 
 extern TRaceHud RaceHud;

@@ -8,6 +8,7 @@
 #include "shell/command_line.h"
 #include "shell/draw_test.h"
 #include "shell/headless_tournament.h"
+#include "shell/menu_loop.h"
 #include "shell/race_session.h"
 #include "shell/screenshot_after.h"
 #include "shell/show_screen.h"
@@ -16,6 +17,17 @@
 #include "shell/store_bridge.h"
 #include "shell/track_info.h"
 #include "shell/windowed_race.h"
+
+namespace {
+
+// No tool window and no command-line race was asked for: the player starts the game. A
+// headless run with nothing to do only starts up and ends.
+bool PlaysTheGame(const CommandLineOptions& options) {
+  return !options.headless && !options.drawTest && options.trackInfo.empty() && options.showTrack.empty() && options.showScreen.empty() &&
+         options.race.track.empty() && options.tournament.empty();
+}
+
+}  // namespace
 
 int Main(const CommandLineOptions& options) {
   if (options.headless) UseVirtualClock(0);
@@ -33,6 +45,7 @@ int Main(const CommandLineOptions& options) {
   if (!options.race.track.empty() && options.headless) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
   if (!options.tournament.empty()) status = RunTournamentCommand(options);
+  if (PlaysTheGame(options)) status = RunMenus(options);
   CloseGameDb();
   Log("End Program");
   CloseStoreBridge();

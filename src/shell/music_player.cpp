@@ -10,6 +10,7 @@
 #include "platform/render_driver.h"
 #include "core/asset_loaders.h"
 #include "core/controls.h"
+#include "core/window_close.h"
 #include "core/draw_helpers.h"
 #include "core/game_media.h"
 #include "core/game_state.h"
@@ -63,7 +64,7 @@ std::string ShootPrompt() {
 }
 
 bool FadeEnds(int waitForShoot, float volume) {
-  if (KeyHit(kEscape) || ControlDown(kControlShoot) || AppTerminate()) return true;
+  if (KeyHit(kEscape) || ControlDown(kControlShoot) || WindowCloseRequested()) return true;
   return !waitForShoot && volume <= 0;
 }
 

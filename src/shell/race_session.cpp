@@ -50,6 +50,21 @@ void CreateShipsOnce() {
   for (int team = 1; team <= kShips; ++team) TCar::Create(0, team);
 }
 
+bool LoadRaceTrack(const std::string& trackName) {
+  TWeapon::ClearAll();
+  CountdownStep = 3;
+  BannerFade = 20;
+  Log("Race:" + trackName);
+  Track->mode = kModeRacing;
+  Track->racestatus = 0;
+  if (!Track->LoadTrack(trackName, 1)) {
+    Track->mode = kModeIdle;
+    return false;
+  }
+  Track->totallaps = IsEliminationRace(RaceType) ? 99 : LapCount;
+  return true;
+}
+
 bool PrepareRace(const RaceOptions& options) {
   RaceType = options.type;
   Difficulty = options.difficulty;
@@ -58,18 +73,7 @@ bool PrepareRace(const RaceOptions& options) {
   EnsureTrack();
   TCar::ResetCarsAll(1);
   TCar::SetHumanRacer(options.ship, 0);
-  TWeapon::ClearAll();
-  CountdownStep = 3;
-  BannerFade = 20;
-  Log("Race:" + options.track);
-  Track->mode = kModeRacing;
-  Track->racestatus = 0;
-  if (!Track->LoadTrack(options.track, 1)) {
-    Track->mode = kModeIdle;
-    return false;
-  }
-  Track->totallaps = IsEliminationRace(RaceType) ? 99 : LapCount;
-  return true;
+  return LoadRaceTrack(options.track);
 }
 
 void StepRace() {

@@ -24,6 +24,10 @@ struct RaceOptions {
 // player's, and loads the track with its grid (Track->mode 2, racestatus 0). False, with
 // nothing changed on the ships' side, when the track cannot be loaded.
 bool PrepareRace(const RaceOptions& options);
+// The race start on a track for the ships as they are: weapons cleared, the countdown set,
+// the track loaded with its grid (Track->mode 2, racestatus 0) and its laps (99 for races
+// that end by elimination). False, with the track idle, when it cannot be loaded.
+bool LoadRaceTrack(const std::string& trackName);
 // One simulation step of the race engine while racing: the track, then the ships, the
 // weapons and the particles.
 void StepRace();

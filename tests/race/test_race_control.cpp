@@ -113,6 +113,20 @@ TEST_F(RaceEndTest, APlayersNewRecordAsksForTheHoldersName) {
   EXPECT_EQ(asked, 1);
 }
 
+TEST_F(RaceEndTest, ARaceLeftFromThePauseScreenStoresNoRecord) {
+  int asked = 0;
+  RaceHooks.storeLapRecord = [&] { ++asked; };
+  TCar& player = AddShip(1000, 1000, 1);
+  player.name = "Ranger";
+  Track->laprecord = 30000;
+  Track->lapholder = "Ranger";
+  RaceType = kRaceNone;
+  QuitRace();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 0);
+  EXPECT_EQ(Track->mode, kModeIdle);
+}
+
 TEST_F(RaceEndTest, EachRaceTypeShowsItsResult) {
   const struct {
     int raceType;

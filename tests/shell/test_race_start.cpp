@@ -1,5 +1,5 @@
-// The windowed race's own rules: pausing keeps paused time out of the race, and the music
-// player's history keeps a race piece from coming back within four pieces.
+// Races from the menus: pausing keeps paused time out of the race, and the music player's
+// history keeps a race piece from coming back within four pieces.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +12,13 @@
 #include "core/game_time.h"
 #include "shell/music_player.h"
 #include "core/random.h"
-#include "shell/windowed_race.h"
+#include "shell/race_start.h"
 #include "track/track.h"
 #include "core/game_types.h"
 
 namespace {
 
-class WindowedRacePause : public testing::Test {
+class RacePause : public testing::Test {
  protected:
   void SetUp() override {
     UseVirtualClock(10000);
@@ -33,7 +33,7 @@ class WindowedRacePause : public testing::Test {
   }
 };
 
-TEST_F(WindowedRacePause, AMinutePausedDoesNotCount) {
+TEST_F(RacePause, AMinutePausedDoesNotCount) {
   const int before = GameTime;
   PauseRace();
   EXPECT_EQ(Track->mode, 3);
@@ -46,8 +46,8 @@ TEST_F(WindowedRacePause, AMinutePausedDoesNotCount) {
   EXPECT_EQ(GameTime, before + 500);
 }
 
-TEST_F(WindowedRacePause, EscapePausesAndResumesOncePerPress) {
-  TWindowedRaceClient client;
+TEST_F(RacePause, EscapePausesAndResumesOncePerPress) {
+  TMenuRaceClient client;
   EmitInputEvent({kEventKeyDown, 27, 0, 0});
   client.CheckInput();
   EXPECT_EQ(Track->mode, 3);

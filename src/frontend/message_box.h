@@ -1,0 +1,22 @@
+// The game's modal message box: a notice with OK, or a question with yes and no, over the
+// current screen, with an optional text field. It runs its own frame loop.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// 1 while the message box runs.
+extern int MessageBoxOpen;
+
+// What the box draws each pass of its loop: one whole menu frame (the shell's MenuFrame).
+void SetMessageBoxFrame(std::function<void()> frame);
+
+// Shows the localized text of key, every "$item" replaced by item. Mode 0: a notice with one
+// centred OK button; mode 1: a question, with yesText and noText on the buttons (localized
+// "Yes" and "No" when empty). withField shows the text field, ready for typing. Returns 1
+// for yes or OK (or Enter while the field is not being edited), 0 for no (or Escape). The
+// field keeps its text for the caller to read with MessageBoxFieldText.
+int MessageBox(const std::string& key, int mode, const std::string& item = "", const std::string& yesText = "",
+               const std::string& noText = "", int withField = 0);
+std::string MessageBoxFieldText();
+void SetMessageBoxFieldText(const std::string& text);

@@ -1,0 +1,30 @@
+#include "frontend/tournament_info_screen.h"
+
+#include "frontend/gui/label.h"
+#include "frontend/gui/table.h"
+#include "frontend/screens.h"
+#include "locale/locale.h"
+#include "progress/tournament_standings.h"
+
+int ShowTournamentStandings(const std::string& name) {
+  DiscardHits();
+  kui_ShowScreen("screen_tournamentinfo");
+  if (auto* title = FindGadget<kui_TLabel>("pan_tournamentinfo/lbl_title")) {
+    title->SetText(name + " " + TLocale::getText("Tournament"));
+  }
+  const std::vector<StandingRow> rows = TournamentStandings();
+  int standing = 0;
+  auto* table = FindGadget<kui_TTable>("pan_tournamentinfo/tbl_info");
+  if (table) {
+    table->ClearItems();
+    table->SetImageWidth(1, 32);
+  }
+  for (const StandingRow& row : rows) {
+    if (row.human) standing = row.place;
+    if (!table) continue;
+    table->AddItem({std::to_string(row.place), row.name, std::to_string(row.points)});
+    table->SetImage(table->CountItems() - 1, 1, row.picture);
+  }
+  if (table && standing > 0) table->SelectItem(standing - 1);
+  return standing;
+}

@@ -1,0 +1,191 @@
+#include "shell/game_setup.h"
+
+#include "core/asset_loaders.h"
+#include "core/controls.h"
+#include "core/game_db.h"
+#include "core/game_language.h"
+#include "core/game_media.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/settings.h"
+#include "frontend/gui/gui.h"
+#include "frontend/gui/label.h"
+#include "frontend/lap_record_prompt.h"
+#include "frontend/message_box.h"
+#include "frontend/race_info_screen.h"
+#include "frontend/screens.h"
+#include "frontend/skin_setup.h"
+#include "locale/locale.h"
+#include "platform/audio_channel.h"
+#include "platform/audio_driver.h"
+#include "platform/draw_state.h"
+#include "platform/input.h"
+#include "race/car.h"
+#include "race/format_time.h"
+#include "race/particle.h"
+#include "race/race_control.h"
+#include "race/race_hooks.h"
+#include "race/race_hud.h"
+#include "race/screen_message.h"
+#include "race/weapon.h"
+#include "race/star_field.h"
+#include "shell/menu_frame.h"
+#include "shell/music_player.h"
+#include "shell/race_session.h"
+#include "shell/render_race.h"
+#include "track/tile_set.h"
+#include "track/track.h"
+#include "track/track_look.h"
+
+namespace {
+
+constexpr int kLowDetailStars = 8;
+
+void AllocateChannels(std::unique_ptr<TChannel> (&channels)[5]) {
+  for (auto& channel : channels) channel = AllocChannel();
+  Channel1 = channels[0].get();
+  Channel2 = channels[1].get();
+  Channel3 = channels[2].get();
+  Channel4 = channels[3].get();
+  Channel5 = channels[4].get();
+}
+
+// The large font the game draws its texts with: the display face for English, the plainer
+// one where accents must read.
+ImageFontPtr LoadLargeFont(const std::string& language) {
+  ImageFontPtr font = language == "en" ? LoadFontChecked("incbin::Inc/goodtime.ttf", 32, 4)
+                                       : LoadFontChecked("incbin::Inc/trebucbd.ttf", 30, 4);
+  SetImageFont(font.get());
+  return font;
+}
+
+void LoadSharedMedia() {
+  LoadGameMedia();
+  TParticle::SetUpParticleImage();
+  NumStars = DetailLevel == 0 ? kLowDetailStars : LoadEngineInt("numstars", 1, 100);
+  Stars = StarField::Create(NumStars);
+}
+
+void CreateTrack() {
+  Track = TTrack::Create();
+  Track->tileset = TTileSet::Create();
+  InstallRaceTrackHooks();
+  Track->hooks.startMusic = [] { PlayMusic(0); };
+  Track->hooks.flushMouse = [] { FlushMouse(); };
+  Track->hooks.messageBox = [](const std::string& key) { MessageBox(key, 0); };
+}
+
+void FillTrackLook() {
+  TrackLook.glow = ImgGlowDot.get();
+  TrackLook.wallColour = LoadEngineText("colwall");
+  TrackLook.drawCarsMini = [] { TCar::DrawAllMini(); };
+  TrackLook.text = [](const std::string& phrase) { return TLocale::getText(phrase); };
+  TrackLook.formatTime = [](int ms) { return FormatTime(ms, 0); };
+  TrackLook.playerLastWayLine = [](int& lastwayline) {
+    const TCar* player = TCar::SelectPlayerCar();
+    if (!player) return false;
+    lastwayline = player->lastwayline;
+    return true;
+  };
+}
+
+void FillRaceHooks() {
+  RaceHooks.musicTitle = [] { return MusicTitle(); };
+  RaceHooks.startSignal = [] {
+    if (TChannel* music = MusicChannel()) music->SetPaused(0);
+  };
+  RaceHooks.messageBox = [](const std::string& key) { MessageBox(key, 0); };
+  RaceHooks.storeLapRecord = [] { AskLapRecordHolder(); };
+  RaceHooks.showRaceInfo = ShowRaceInfo;
+  RaceHud.drawInterface = [] { kui_GUI::Refresh(); };
+  // The shoot presses of the whole race are still pending when the results come into view.
+  RaceHud.resultsOpened = [] {
+    DiscardHits();
+    kui_ClearEvents();
+  };
+  SetRaceInterface([] { kui_GUI::Refresh(); });
+  SetMessageBoxFrame([] { MenuFrame(0, 1, 0, ""); });
+  SetFadeFrame([](const std::string& prompt) { MenuFrame(0, 0, 0, prompt); });
+}
+
+void ClearHooks() {
+  TrackLook = TTrackLook{};
+  RaceHooks = TRaceHooks{};
+  RaceHud.drawInterface = nullptr;
+  RaceHud.resultsOpened = nullptr;
+  SetRaceInterface(nullptr);
+  SetMessageBoxFrame(nullptr);
+  SetFadeFrame(nullptr);
+}
+
+void FillScreens() {
+  if (auto* version = FindGadget<kui_TLabel>("pan_title/lbl_version")) version->SetText(VersionText);
+  CreateExitButton();
+  // The pause screen's replay button has nothing to do: a button that does nothing is hidden.
+  ShowGadget("pan_racepaused/btn_replay", false);
+}
+
+}  // namespace
+
+void StartAudio() {
+  if (SetAudioDriver("OpenAL")) {
+    Log("AudioDriver: OpenAL");
+    return;
+  }
+  const int mixer = SetAudioDriver("FreeAudio");
+  Log("AudioDriver: FreeAudio");
+  if (!mixer) Log("No audio output: the game runs silent");
+}
+
+void LoadOptions() {
+  Log("LoadOptions");
+  LapCount = DbGetInt("laps", "options", 1);
+  ViewSize = DbGetInt("view", "options", 1);
+  ShowMap = DbGetInt("map", "options", 1);
+  BombZoom = DbGetInt("bombzoom", "options", 1);
+  FxVolume = DbGetFloat("volfx", "options", 1);
+  MusicVolume = DbGetFloat("volmusic", "options", 1);
+  const char* columns[kControlCount] = {"keyleft", "keyright", "keyup", "keydown", "keypause", nullptr, "keyshoot"};
+  for (int control = 0; control < kControlCount; ++control) {
+    const int code = columns[control] ? DbGetInt(columns[control], "options", 1) : 0;
+    if (code != 0) Controls[control] = code;
+  }
+}
+
+TGameSetup::TGameSetup(const std::string& language) {
+  StartAudio();
+  AllocateChannels(channels_);
+  LoadOptions();
+  const std::string code = ChooseLanguage(language);
+  LoadInterface(code, false);
+  largeFont_ = LoadLargeFont(code);
+  const TextLookup text = [](const std::string& key) { return TLocale::getText(key); };
+  SetControlTextLookup(text);
+  BuildKeyNames(text);
+  LoadSharedMedia();
+  CreateTrack();
+  FillTrackLook();
+  FillRaceHooks();
+  CreateShipsOnce();
+  FillScreens();
+}
+
+TGameSetup::~TGameSetup() {
+  StopMusic();
+  // Live particles, messages and shots hold the pictures freed below.
+  TParticle::ClearAll();
+  TScreenMessage::ClearAll();
+  TWeapon::ClearAll();
+  TCar::ResetChannelsAll();
+  ClearHooks();
+  TCar::ClearAll();
+  SetImageFont(nullptr);
+  Track.reset();
+  Stars.reset();
+  kui_GUI::Reset();
+  ExitButton = nullptr;
+  FreeGameMedia();
+  for (auto& channel : channels_) channel.reset();
+  Channel1 = Channel2 = Channel3 = Channel4 = Channel5 = nullptr;
+  ShutdownAudio();
+}

@@ -1,0 +1,163 @@
+#include "shell/gui_events.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/window_close.h"
+#include "frontend/choose_screens.h"
+#include "frontend/gui/button.h"
+#include "frontend/gui/event.h"
+#include "frontend/gui/gui.h"
+#include "frontend/message_box.h"
+#include "frontend/screens.h"
+#include "race/car.h"
+#include "race/race_control.h"
+#include "shell/music_player.h"
+#include "shell/race_start.h"
+#include "shell/tournament_play.h"
+#include "track/track.h"
+
+namespace {
+
+using TAction = std::function<int()>;
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return text;
+}
+
+// "panel/gadget", as the table below names them.
+std::string PathOf(const kui_TGadget& gadget) {
+  return Lower((gadget.gParent ? gadget.gParent->gName + "/" : std::string()) + gadget.gName);
+}
+
+// Until their screens arrive, these buttons say so.
+int NotYet() {
+  MessageBox("CMESSAGE_NOTYET", 0);
+  return 0;
+}
+
+int ChooseRaceType(int type, bool leaderboards) {
+  RaceType = type;
+  kui_ShowScreen("screen_choosedifficulty");
+  ShowGadget("pan_raceinfo/btn_leaderboards", leaderboards);
+  return 0;
+}
+
+int ShipChosen() {
+  const int ship = ConfirmShip();
+  if (ship == 0) return 0;
+  TCar::ResetCarsAll(1);
+  TCar::SetHumanRacer(ship, 0);
+  if (RaceType == kRaceTournament) {
+    PlayChosenTournament();
+  } else {
+    StartRace(SelectedTrackName());
+  }
+  // Closing the window in the race ends the game as the start screen's quit does.
+  if (WindowCloseRequested()) return 1;
+  PlayMusic(-1);
+  ShowStartScreen();
+  return 0;
+}
+
+int QuitFromPause() {
+  if (!MessageBox("CMESSAGE_QUITRACE", 1)) return 0;
+  AbandonRace();
+  ShowStartScreen();
+  return 1;
+}
+
+int LeaderboardOk() {
+  if (Track && Track->mode == kModeIdle) {
+    ShowStartScreen();
+    return 0;
+  }
+  QuitRace();
+  return 1;
+}
+
+const std::map<std::string, TAction>& Actions() {
+  static const std::map<std::string, TAction> actions = {
+      {"pan_start/btn_tournament",
+       [] {
+         LeaveStartScreen();
+         RaceType = kRaceTournament;
+         kui_ShowScreen("screen_choosedifficulty");
+         ShowGadget("pan_raceinfo/btn_leaderboards", true);
+         return 0;
+       }},
+      {"pan_start/btn_quickrace",
+       [] {
+         LeaveStartScreen();
+         kui_ShowScreen("screen_chooseracetype");
+         return 0;
+       }},
+      {"pan_start/btn_options", NotYet},
+      {"pan_start/btn_achievements", NotYet},
+      {"pan_start/btn_leaderboards", NotYet},
+      {"pan_start/btn_editor", NotYet},
+      {"pan_chooseracetype/btn_normalrace", [] { return ChooseRaceType(kRaceNormal, true); }},
+      {"pan_chooseracetype/btn_eliminator", [] { return ChooseRaceType(kRaceEliminator, false); }},
+      {"pan_chooseracetype/btn_survival", [] { return ChooseRaceType(kRaceSurvival, false); }},
+      {"pan_choosedifficulty/btn_easy", [] { return ChooseDifficulty(kDifficultyEasy), 0; }},
+      {"pan_choosedifficulty/btn_normal", [] { return ChooseDifficulty(kDifficultyNormal), 0; }},
+      {"pan_choosedifficulty/btn_hard", [] { return ChooseDifficulty(kDifficultyHard), 0; }},
+      {"pan_choosetrack/tbl_tracks", [] { return PreviewSelectedTrack(), 0; }},
+      {"pan_choosetrack/btn_ok", [] { return ChooseTrackOk(), 0; }},
+      {"pan_choosetournament/btn_ok", [] { return ChooseTournamentOk(), 0; }},
+      {"pan_chooseship/btn_ok", ShipChosen},
+      {"pan_racepaused/btn_continue", [] { return PauseRace(), 0; }},
+      {"pan_racepaused/btn_options", NotYet},
+      {"pan_racepaused/btn_quit", QuitFromPause},
+      {"pan_raceinfo/btn_leaderboards", NotYet},
+      {"pan_raceinfo/btn_continue", [] { return QuitRace(), 1; }},
+      {"pan_tournamentinfo/btn_continue", [] { return 1; }},
+      {"pan_leaderboard/btn_ok", LeaderboardOk},
+      {"pan_achievements/btn_continue", [] { return ShowStartScreen(), 0; }},
+  };
+  return actions;
+}
+
+int Select(kui_TGadget* source) {
+  PlayClick();
+  if (!source) return 0;
+  if (source == ExitButton) return BackOrQuit();
+  const auto found = Actions().find(PathOf(*source));
+  return found == Actions().end() ? 0 : found->second();
+}
+
+}  // namespace
+
+int ProcessGUIEvents() {
+  int result = 0;
+  while (kui_PollEvent() != 0) {
+    const int id = kui_EventID();
+    if (id == KUI_EVENT_GADGETOPEN || id == KUI_EVENT_GADGETCLOSE) PlayOpen();
+    if (id == KUI_EVENT_GADGETSELECT) result = Select(kui_EventSource());
+  }
+  return result;
+}
+
+int BackOrQuit() {
+  kui_ClearEvents();
+  const std::string screen = kui_CurrentScreenName();
+  int result = 0;
+  if (screen == "screen_options" && Track && Track->mode == kModePaused) {
+    kui_ShowScreen("screen_racepaused");
+  } else if (screen == "screen_start") {
+    CloseGameDb();
+    result = 1;
+  } else {
+    // Every other screen shows the back picture, and it leads back to the start.
+    ShowStartScreen();
+  }
+  Log("ExitButton");
+  return result;
+}

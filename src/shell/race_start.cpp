@@ -1,0 +1,87 @@
+#include "shell/race_start.h"
+
+#include "core/controls.h"
+#include "core/game_state.h"
+#include "core/game_time.h"
+#include "core/log.h"
+#include "core/window_close.h"
+#include "frontend/gui/gui.h"
+#include "platform/input.h"
+#include "platform/joystick.h"
+#include "race/car.h"
+#include "race/race_control.h"
+#include "race/race_hud.h"
+#include "shell/gui_events.h"
+#include "shell/race_session.h"
+#include "shell/render_race.h"
+#include "track/track.h"
+
+namespace {
+
+constexpr int kEscape = 27;
+constexpr int kLeftControl = 162;
+constexpr int kKeyC = 67, kKeyD = 68, kKeyM = 77;
+
+bool PauseAsked() { return ControlHit(kControlPause) || KeyHit(kEscape); }
+
+void CheckDebugKeys() {
+  if (!KeyDown(kLeftControl)) return;
+  if (KeyHit(kKeyM)) DebugMode = DebugMode ? 0 : 1;
+  if (!DebugMode) return;
+  if (TCar* player = TCar::SelectPlayerCar(); player && KeyHit(kKeyD)) player->damage = player->damage <= 90 ? 100.0f : 0.0f;
+  if (KeyHit(kKeyC)) Track->SetTrackColour(Track->i_Colour + 1);
+}
+
+}  // namespace
+
+void PauseRace() {
+  Log("Pause");
+  if (Track->mode == kModePaused) {
+    Track->mode = kModeRacing;
+    TCar::PauseSound(0);
+    EndPauseTime();
+  } else {
+    kui_ShowScreen("screen_racepaused");
+    Track->mode = kModePaused;
+    TCar::PauseSound(1);
+    BeginPauseTime();
+  }
+  FlushKeys();
+  FlushJoy();
+}
+
+void AbandonRace() {
+  RaceType = kRaceNone;
+  if (Track && Track->mode != kModeIdle) QuitRace();
+}
+
+void TMenuRaceClient::Step() { StepRace(); }
+
+int TMenuRaceClient::ProcessEvents() {
+  if (WindowCloseRequested()) {
+    AbandonRace();
+    return 1;
+  }
+  return ProcessGUIEvents();
+}
+
+void TMenuRaceClient::CheckInput() {
+  if (Track->mode == kModeRacing) {
+    const TCar* player = TCar::SelectPlayerCar();
+    if (PauseAsked() && !(player && player->RaceIsOver())) PauseRace();
+    CheckDebugKeys();
+  } else if (Track->mode == kModePaused) {
+    if (PauseAsked() && kui_CurrentScreenName() != "screen_options") PauseRace();
+  }
+  Track->tilesize = Track->mastertilesize * Track->scale;
+}
+
+void TMenuRaceClient::Render(float tween) { RenderRace(tween); }
+
+int StartRace(const std::string& trackName) {
+  if (!LoadRaceTrack(trackName)) return 0;
+  ResetRaceHud();
+  TMenuRaceClient client;
+  RaceEngine(client);
+  return 1;
+}

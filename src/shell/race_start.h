@@ -1,0 +1,29 @@
+// Races from the menus: the race engine's collaborators while racing or paused, pausing, and
+// starting a race on a named track.
+#pragma once
+
+#include <string>
+
+#include "shell/race_engine.h"
+
+// The race engine's collaborators for a race in the game window: the interface events drive
+// it (the pause screen, the results screen's continue), and the window's close button quits
+// the race as the pause screen's quit does.
+class TMenuRaceClient : public RaceEngineClient {
+ public:
+  void Step() override;
+  int ProcessEvents() override;
+  // The race keys: pause and resume, the debug keys.
+  void CheckInput() override;
+  void Render(float tween) override;
+};
+
+// Toggles between racing (mode 2) and paused (mode 3, with "screen_racepaused"); paused time
+// does not count.
+void PauseRace();
+// Ends the race the player left from the pause screen (or by closing the window): no result,
+// no points kept, no record.
+void AbandonRace();
+// Loads the track with its grid and runs the race engine until the race is left. The ships
+// must be reset and the player's chosen before. 0 when the track does not load.
+int StartRace(const std::string& trackName);

@@ -1,0 +1,266 @@
+// The game from its start screen, played by synthetic input through the real toolkit, the
+// real dispatcher and the real race engine, on the virtual clock and the headless drawing
+// driver: every click is a press held over several frames, as a person clicks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "core/controls.h"
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/window_close.h"
+#include "frontend/credits_ticker.h"
+#include "frontend/gui/table.h"
+#include "frontend/gui/text_field.h"
+#include "frontend/lap_record_prompt.h"
+#include "menu_robot.h"
+#include "platform/file_system.h"
+#include "race/car.h"
+#include "race/race_hud.h"
+#include "race/screen_message.h"
+#include "shell/command_line.h"
+#include "shell/game_setup.h"
+#include "shell/menu_loop.h"
+#include "shell/start_up.h"
+#include "support/temp_folder.h"
+#include "track/track.h"
+
+namespace {
+
+constexpr int kEnter = 13, kEscape = 27;
+
+class MenuFlow : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
+    DataRoot = std::string(QX_GAME_DIR) + "/";
+    UseVirtualClock(0);
+    SetHeadlessGraphics(true);
+    CommandLineOptions options;
+    options.headless = true;
+    options.seed = 5;
+    ASSERT_TRUE(StartUp(options));
+    // One lap, so that a race is over in a few hundred steps.
+    DbSetInt("options", "laps", 1, 1);
+    ScreenW = 800;
+    ScreenH = 600;
+    ASSERT_TRUE(Graphics(ScreenW, ScreenH, 0, 60));
+    UpdateScreenOffsets();
+    ResetCreditsTicker();
+    TScreenMessage::ClearAll();
+    setup_ = std::make_unique<TGameSetup>("en");
+    // The computer steers the player's ship; it stays the player's for the results.
+    TCar::ComputerDrivesPlayer = 1;
+  }
+  void TearDown() override {
+    TCar::ComputerDrivesPlayer = 0;
+    setup_.reset();
+    EndGraphics();
+    CloseGameDb();
+    SetHeadlessGraphics(false);
+    UseSystemClock();
+    ClearWindowCloseRequest();
+    DataRoot.clear();
+    unsetenv("XDG_DATA_HOME");
+  }
+
+  // From the start screen to the ship table of a quick normal race on easy.
+  void ToShipTable() {
+    robot_.Click("pan_start/btn_quickrace");
+    robot_.Click("pan_chooseracetype/btn_normalrace");
+    robot_.Click("pan_choosedifficulty/btn_easy");
+    robot_.WaitForScreen("screen_choosetrack");
+    robot_.Click("pan_choosetrack/btn_ok");
+    robot_.WaitForScreen("screen_chooseship");
+  }
+  // Race! and the shoot control held through the music's "Press Shoot" fade.
+  void Race() {
+    robot_.Click("pan_chooseship/btn_ok");
+    robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
+  }
+  // The results screen is set at the first ship's lap; the player sees it once home.
+  void WaitForResults() {
+    robot_.Then([] { return RaceHud.ResultsShown; });
+  }
+  void QuitGame() {
+    robot_.WaitForScreen("screen_start");
+    // After a race the title music fades in first; the interface is live once it has.
+    robot_.Wait(100);
+    robot_.Click("pan_exitgame/btn_ExitGame");
+  }
+  // Runs the menu loop until the robot's last click ends it.
+  // Runs the menu loop until the robot's last click ends it; the quit button closes the
+  // database, so it is opened again for the checks.
+  void Play() {
+    RunMenuLoop();
+    EXPECT_TRUE(robot_.Done()) << "the game ended with the robot at step " << robot_.stepsDone;
+    EXPECT_LT(robot_.frames, robot_.limitFrames) << "the robot ran out of frames at step " << robot_.stepsDone
+                                                 << " on " << kui_CurrentScreenName();
+    OpenGameDb(SaveFolder + "Database/QX.db");
+  }
+
+  TempFolder home_;
+  std::unique_ptr<TGameSetup> setup_;
+  TMenuRobot robot_;
+};
+
+TEST_F(MenuFlow, AQuickRaceFromTheStartScreenToTheResultsAndBack) {
+  // A record nobody beats, so that no name is asked for.
+  GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
+  ToShipTable();
+  Race();
+  WaitForResults();
+  robot_.Click("pan_raceinfo/btn_continue");
+  QuitGame();
+  Play();
+  EXPECT_EQ(RaceType, kRaceNormal);
+  EXPECT_EQ(Track->mode, kModeIdle);
+  EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Ace");
+}
+
+TEST_F(MenuFlow, ALockedShipSaysSoAndStaysOnTheTable) {
+  ToShipTable();
+  robot_.Then([] {
+    dynamic_cast<kui_TTable*>(kui_FindGadget("pan_chooseship/tbl_ships"))->SelectItem(3);
+    return true;
+  });
+  robot_.Click("pan_chooseship/btn_ok");
+  robot_.AnswerMessage("CMESSAGE_SHIPLOCKED", true);
+  robot_.WaitForScreen("screen_chooseship");
+  robot_.Click("pan_exitgame/btn_ExitGame");
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_SHIPLOCKED"});
+  EXPECT_EQ(Track->mode, kModeIdle) << "no race was started";
+}
+
+TEST_F(MenuFlow, ALockedTournamentSaysSo) {
+  robot_.Click("pan_start/btn_tournament");
+  robot_.Click("pan_choosedifficulty/btn_hard");
+  robot_.WaitForScreen("screen_choosetournament");
+  robot_.Then([] {
+    auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_choosetournament/tbl_tournaments"));
+    if (!table || table->CountItems() < 2) return false;
+    EXPECT_EQ(table->GetText(1, 0), "Infra");
+    table->SelectItem(1);
+    return true;
+  });
+  robot_.Click("pan_choosetournament/btn_ok");
+  robot_.AnswerMessage("CMESSAGE_TOURNAMENTLOCKED", true);
+  robot_.WaitForScreen("screen_choosetournament");
+  robot_.Click("pan_exitgame/btn_ExitGame");
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_TOURNAMENTLOCKED"});
+}
+
+TEST_F(MenuFlow, ASavedTrackNamedLikeATournamentTrackIsListedTwice) {
+  ASSERT_EQ(CopyFile("incbin::Inc/Tracks/Ruze.trk", SaveFolder + "Tracks/Vozeru.trk"), 1);
+  robot_.Click("pan_start/btn_quickrace");
+  robot_.Click("pan_chooseracetype/btn_survival");
+  robot_.Click("pan_choosedifficulty/btn_normal");
+  robot_.WaitForScreen("screen_choosetrack");
+  int vozeru = 0;
+  robot_.Then([&vozeru] {
+    auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_choosetrack/tbl_tracks"));
+    for (int row = 0; row < table->CountItems(); ++row) vozeru += table->GetText(row, 0) == "Vozeru";
+    return true;
+  });
+  robot_.Click("pan_exitgame/btn_ExitGame");
+  QuitGame();
+  Play();
+  EXPECT_EQ(vozeru, 2);
+  EXPECT_EQ(RaceType, kRaceSurvival);
+}
+
+TEST_F(MenuFlow, QuittingAPausedRaceStoresNothing) {
+  ToShipTable();
+  Race();
+  robot_.Wait(200);
+  robot_.PressKey(kEscape);
+  robot_.WaitForScreen("screen_racepaused");
+  robot_.Click("pan_racepaused/btn_quit");
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", false);
+  robot_.Then([] { return Track->mode == kModePaused; });
+  robot_.Click("pan_racepaused/btn_quit");
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", true);
+  QuitGame();
+  Play();
+  EXPECT_EQ(RaceType, kRaceNone);
+  EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Test_Track"), 0) << "no record row";
+}
+
+// The record's holder is typed into the message box: too short asks again, too long is cut,
+// and Enter answers the box only once typing has ended.
+TEST_F(MenuFlow, ANewLapRecordIsStoredUnderTheTypedName) {
+  ToShipTable();
+  Race();
+  WaitForResults();
+  robot_.Then([] {
+    // The player's lap made the record, whoever drove it.
+    Track->laprecord = 12345;
+    Track->lapholder = TCar::SelectPlayerCar()->name;
+    return true;
+  });
+  robot_.Click("pan_raceinfo/btn_continue");
+  robot_.Then([] { return MessageBoxOpen == 1; });
+  robot_.Then([] {
+    EmitInputEvent({kEventKeyChar, 'J', 0, 0});
+    return true;
+  });
+  robot_.PressKey(kEscape);  // still typing: no answer
+  robot_.PressKey(kEnter);   // ends the typing
+  robot_.PressKey(kEnter);   // answers the box
+  robot_.AnswerMessage("CMESSAGE_NAMETOOSHORT", true);
+  robot_.Then([] { return MessageBoxOpen == 1; });
+  robot_.Then([] {
+    // The short name is still there to be finished.
+    for (char32_t c : std::u32string(U"\u00fcrgen O'Neil!")) EmitInputEvent({kEventKeyChar, int(c), 0, 0});
+    return true;
+  });
+  robot_.PressKey(kEnter);
+  robot_.Click("pan_messageboxfore/btn_yes");
+  QuitGame();
+  Play();
+  EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "J\u00fcrgen O'Nei");
+  EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Test_Track"), 12345);
+}
+
+TEST_F(MenuFlow, TheCreditsShowALineEveryFiveSecondsFromTheFirstFiveOn) {
+  std::vector<int> shownAt;
+  size_t before = 0;
+  robot_.Then([&] {
+    if (TScreenMessage::list().size() > before) shownAt.push_back(GameTime);
+    before = TScreenMessage::list().size();
+    return GameTime > 16500;
+  });
+  robot_.Click("pan_exitgame/btn_ExitGame");
+  Play();
+  ASSERT_GE(shownAt.size(), 3u);
+  EXPECT_GT(shownAt[0], 5000);
+  EXPECT_LE(shownAt[0], 5000 + TMenuRobot::kFrameMs);
+  EXPECT_NEAR(shownAt[1] - shownAt[0], 5000, TMenuRobot::kFrameMs);
+  EXPECT_NEAR(shownAt[2] - shownAt[1], 5000, TMenuRobot::kFrameMs);
+}
+
+struct NameCase {
+  const char* typed;
+  const char* stored;
+};
+
+class RecordHolderNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(RecordHolderNameTest, KeepsTwoToTwelveCharacters) {
+  EXPECT_EQ(RecordHolderName(GetParam().typed), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RecordHolderNameTest,
+                         testing::Values(NameCase{"", ""}, NameCase{"J", ""}, NameCase{"  J  ", ""},
+                                         NameCase{"Jo", "Jo"}, NameCase{" Jo ", "Jo"},
+                                         NameCase{"ABCDEFGHIJKLMN", "ABCDEFGHIJKL"},
+                                         NameCase{"\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9\u00c9",
+                                                  "\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9\u00c9\u00e9"},
+                                         NameCase{"O'Neil, \"Jr\"", "O'Neil, \"Jr\""}));
+
+}  // namespace
