@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "core/controls.h"
@@ -16,6 +17,7 @@
 #include "frontend/lap_record_prompt.h"
 #include "menu_robot.h"
 #include "platform/file_system.h"
+#include "progress/tournament.h"
 #include "race/car.h"
 #include "race/race_hud.h"
 #include "race/screen_message.h"
@@ -225,6 +227,67 @@ TEST_F(MenuFlow, ANewLapRecordIsStoredUnderTheTypedName) {
   Play();
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "J\u00fcrgen O'Nei");
   EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Test_Track"), 12345);
+}
+
+// Answers every message box with its first button until, with no box open for a while,
+// done() answers true.
+void AnswerMessagesUntil(TMenuRobot& robot, std::vector<std::string>& texts, std::function<bool()> done) {
+  auto frame = std::make_shared<int>(-1);
+  auto quiet = std::make_shared<int>(0);
+  robot.Then([frame, quiet, &texts, done] {
+    if (*frame < 0) {
+      if (!MessageBoxOpen) return ++*quiet > 30 && done();
+      *quiet = 0;
+      auto* label = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_messageboxfore/lbl_Description"));
+      texts.push_back(label ? label->gOrigText : "");
+      kui_TGadget* yes = kui_FindGadget("pan_messageboxfore/btn_yes");
+      const int x = int(yes->gX + yes->gParent->gX + yes->gW / 2), y = int(yes->gY + yes->gParent->gY + yes->gH / 2);
+      EmitInputEvent({kEventMouseMove, 0, x, y});
+      EmitInputEvent({kEventMouseDown, 1, x, y});
+      *frame = 0;
+      return false;
+    }
+    if (++*frame < TMenuRobot::kHoldFrames) return false;
+    EmitInputEvent({kEventMouseUp, 1, 0, 0});
+    *frame = -1;
+    return false;
+  });
+}
+
+// Micro on easy from the menus: three races with the standings after each, then the medal's
+// message, and the outcome stored for the next visit of the tournament table.
+TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
+  std::vector<std::string> texts;
+  robot_.Click("pan_start/btn_tournament");
+  robot_.Click("pan_choosedifficulty/btn_easy");
+  robot_.WaitForScreen("screen_choosetournament");
+  robot_.Click("pan_choosetournament/btn_ok");
+  robot_.WaitForScreen("screen_chooseship");
+  robot_.Click("pan_chooseship/btn_ok");
+  for (int race = 1; race <= 3; ++race) {
+    // Shoot is held through the music's prompt until this race's start signal.
+    auto loading = std::make_shared<bool>(false);
+    robot_.HoldKeyUntil(Controls[kControlShoot], [loading] {
+      if (Track->racestatus == 0) *loading = true;
+      return *loading && Track->racestatus == 1;
+    });
+    WaitForResults();
+    robot_.Click("pan_raceinfo/btn_continue");
+    robot_.WaitForScreen("screen_tournamentinfo");
+    // After the last race the result's messages come over the standings.
+    if (race == 3) AnswerMessagesUntil(robot_, texts, [] { return true; });
+    robot_.Click("pan_tournamentinfo/btn_continue");
+  }
+  QuitGame();
+  Play();
+  ASSERT_FALSE(texts.empty());
+  const int place = TournamentState("Micro", kDifficultyEasy);
+  EXPECT_GE(place, 1) << "the final standing is stored";
+  const char* medal = place == 1 ? "CMESSAGE_CONGRATSGOLD" : place == 2 ? "CMESSAGE_CONGRATSSILVER"
+                      : place == 3 ? "CMESSAGE_CONGRATSBRONZE" : "CMESSAGE_TOURNAMENTOVER";
+  EXPECT_EQ(texts.front(), TLocale::getText(medal));
+  EXPECT_EQ(TournamentState("Infra", kDifficultyEasy), place <= 3 ? 0 : -1);
+  EXPECT_EQ(TournamentState("Infra", kDifficultyNormal), -1) << "only the difficulty played opens";
 }
 
 TEST_F(MenuFlow, TheCreditsShowALineEveryFiveSecondsFromTheFirstFiveOn) {
