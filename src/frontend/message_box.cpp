@@ -19,11 +19,6 @@ constexpr int kEscape = 27;
 constexpr const char* kBack = "pan_messageboxback";
 constexpr const char* kFore = "pan_messageboxfore";
 
-std::function<void()>& Frame() {
-  static std::function<void()> frame;
-  return frame;
-}
-
 kui_TTextField* Field() { return FindGadget<kui_TTextField>("pan_messageboxfore/txt_field"); }
 
 void PlacePanels() {
@@ -97,8 +92,6 @@ int ReadAnswer() {
 
 }  // namespace
 
-void SetMessageBoxFrame(std::function<void()> frame) { Frame() = std::move(frame); }
-
 int MessageBox(const std::string& key, int mode, const std::string& item, const std::string& yesText,
                const std::string& noText, int withField) {
   DiscardHits();
@@ -111,7 +104,7 @@ int MessageBox(const std::string& key, int mode, const std::string& item, const 
   kui_GUI::OpenPopUp(kFore);
   int result = -1;
   while (result < 0) {
-    if (Frame()) Frame()();
+    ScreenFrame();
     if (kui_TTextField* field = Field()) {
       if (FieldEditing()) {
         field->SetColour(255, 0, 0, 0, 0);

@@ -2,14 +2,10 @@
 // current screen, with an optional text field. It runs its own frame loop.
 #pragma once
 
-#include <functional>
 #include <string>
 
 // 1 while the message box runs.
 extern int MessageBoxOpen;
-
-// What the box draws each pass of its loop: one whole menu frame (the shell's MenuFrame).
-void SetMessageBoxFrame(std::function<void()> frame);
 
 // Shows the localized text of key, every "$item" replaced by item. Mode 0: a notice with one
 // centred OK button; mode 1: a question, with yesText and noText on the buttons (localized

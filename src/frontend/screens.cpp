@@ -9,6 +9,7 @@
 #include "race/screen_message.h"
 
 kui_TButton* ExitButton = nullptr;
+TScreenHooks ScreenHooks;
 
 namespace {
 
@@ -59,4 +60,8 @@ void DiscardHits() {
   FlushKeys();
   FlushMouse();
   FlushJoy();
+}
+
+void ScreenFrame() {
+  if (ScreenHooks.frame) ScreenHooks.frame();
 }

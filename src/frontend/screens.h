@@ -2,6 +2,7 @@
 // known kind by its path, and playing the interface sounds.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frontend/gui/gui.h"
@@ -35,3 +36,13 @@ void ShowGadget(const std::string& path, bool show);
 // Drops every pending key, mouse and joystick hit: a screen that opens must not take the
 // presses of the race behind it.
 void DiscardHits();
+
+// What the screens ask of the loops above them: one whole menu frame drawn and shown (the
+// message box and key capture run their own loops of them), and the music's volume.
+struct TScreenHooks {
+  std::function<void()> frame;
+  std::function<void(float volume)> musicVolume;
+};
+extern TScreenHooks ScreenHooks;
+// One frame through ScreenHooks.frame (nothing when it is not set).
+void ScreenFrame();

@@ -12,6 +12,7 @@
 #include "frontend/gui/label.h"
 #include "frontend/lap_record_prompt.h"
 #include "frontend/message_box.h"
+#include "frontend/options_screen.h"
 #include "frontend/race_info_screen.h"
 #include "frontend/screens.h"
 #include "frontend/skin_setup.h"
@@ -104,7 +105,10 @@ void FillRaceHooks() {
     kui_ClearEvents();
   };
   SetRaceInterface([] { kui_GUI::Refresh(); });
-  SetMessageBoxFrame([] { MenuFrame(0, 1, 0, ""); });
+  ScreenHooks.frame = [] { MenuFrame(0, 1, 0, ""); };
+  ScreenHooks.musicVolume = [](float volume) {
+    if (TChannel* music = MusicChannel()) music->SetVolume(volume);
+  };
   SetFadeFrame([](const std::string& prompt) { MenuFrame(0, 0, 0, prompt); });
 }
 
@@ -114,7 +118,7 @@ void ClearHooks() {
   RaceHud.drawInterface = nullptr;
   RaceHud.resultsOpened = nullptr;
   SetRaceInterface(nullptr);
-  SetMessageBoxFrame(nullptr);
+  ScreenHooks = TScreenHooks{};
   SetFadeFrame(nullptr);
 }
 
@@ -135,21 +139,6 @@ void StartAudio() {
   const int mixer = SetAudioDriver("FreeAudio");
   Log("AudioDriver: FreeAudio");
   if (!mixer) Log("No audio output: the game runs silent");
-}
-
-void LoadOptions() {
-  Log("LoadOptions");
-  LapCount = DbGetInt("laps", "options", 1);
-  ViewSize = DbGetInt("view", "options", 1);
-  ShowMap = DbGetInt("map", "options", 1);
-  BombZoom = DbGetInt("bombzoom", "options", 1);
-  FxVolume = DbGetFloat("volfx", "options", 1);
-  MusicVolume = DbGetFloat("volmusic", "options", 1);
-  const char* columns[kControlCount] = {"keyleft", "keyright", "keyup", "keydown", "keypause", nullptr, "keyshoot"};
-  for (int control = 0; control < kControlCount; ++control) {
-    const int code = columns[control] ? DbGetInt(columns[control], "options", 1) : 0;
-    if (code != 0) Controls[control] = code;
-  }
 }
 
 TGameSetup::TGameSetup(const std::string& language) {

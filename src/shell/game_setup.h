@@ -28,6 +28,3 @@ class TGameSetup {
 // OpenAL first, then the software mixer ("AudioDriver: ..." in the log); silence when
 // neither starts.
 void StartAudio();
-// The volumes, view, map and key bindings of the options row (0 for a missing row keeps a
-// binding's default).
-void LoadOptions();

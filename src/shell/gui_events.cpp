@@ -15,6 +15,7 @@
 #include "frontend/gui/event.h"
 #include "frontend/gui/gui.h"
 #include "frontend/message_box.h"
+#include "frontend/options_screen.h"
 #include "frontend/screens.h"
 #include "race/car.h"
 #include "race/race_control.h"
@@ -99,7 +100,12 @@ const std::map<std::string, TAction>& Actions() {
          kui_ShowScreen("screen_chooseracetype");
          return 0;
        }},
-      {"pan_start/btn_options", NotYet},
+      {"pan_start/btn_options",
+       [] {
+         LeaveStartScreen();
+         OpenOptions();
+         return 0;
+       }},
       {"pan_start/btn_achievements", NotYet},
       {"pan_start/btn_leaderboards", NotYet},
       {"pan_start/btn_editor", NotYet},
@@ -114,7 +120,14 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_choosetournament/btn_ok", [] { return ChooseTournamentOk(), 0; }},
       {"pan_chooseship/btn_ok", ShipChosen},
       {"pan_racepaused/btn_continue", [] { return PauseRace(), 0; }},
-      {"pan_racepaused/btn_options", NotYet},
+      {"pan_racepaused/btn_options", [] { return OpenOptions(), 0; }},
+      {"pan_options/btn_left", [] { return CaptureControl(kControlLeft), 0; }},
+      {"pan_options/btn_right", [] { return CaptureControl(kControlRight), 0; }},
+      {"pan_options/btn_up", [] { return CaptureControl(kControlAccelerate), 0; }},
+      {"pan_options/btn_down", [] { return CaptureControl(kControlBrake), 0; }},
+      {"pan_options/btn_pause", [] { return CaptureControl(kControlPause), 0; }},
+      {"pan_options/btn_shoot", [] { return CaptureControl(kControlShoot), 0; }},
+      {"pan_options/btn_ok", [] { return ConfirmOptions(), 0; }},
       {"pan_racepaused/btn_quit", QuitFromPause},
       {"pan_raceinfo/btn_leaderboards", NotYet},
       {"pan_raceinfo/btn_continue", [] { return QuitRace(), 1; }},
@@ -133,6 +146,11 @@ int Select(kui_TGadget* source) {
   return found == Actions().end() ? 0 : found->second();
 }
 
+// Check boxes and sliders report changes as actions; only the options panel has any.
+void Act(const kui_TGadget* source) {
+  if (source && source->gParent && Lower(source->gParent->gName) == "pan_options") OptionsAction(*source);
+}
+
 }  // namespace
 
 int ProcessGUIEvents() {
@@ -141,6 +159,7 @@ int ProcessGUIEvents() {
     const int id = kui_EventID();
     if (id == KUI_EVENT_GADGETOPEN || id == KUI_EVENT_GADGETCLOSE) PlayOpen();
     if (id == KUI_EVENT_GADGETSELECT) result = Select(kui_EventSource());
+    if (id == KUI_EVENT_GADGETACTION) Act(kui_EventSource());
   }
   return result;
 }

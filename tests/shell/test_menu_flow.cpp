@@ -12,6 +12,8 @@
 #include "core/game_state.h"
 #include "core/window_close.h"
 #include "frontend/credits_ticker.h"
+#include "frontend/gui/event.h"
+#include "frontend/gui/slider.h"
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "frontend/lap_record_prompt.h"
@@ -288,6 +290,68 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
   EXPECT_EQ(texts.front(), TLocale::getText(medal));
   EXPECT_EQ(TournamentState("Infra", kDifficultyEasy), place <= 3 ? 0 : -1);
   EXPECT_EQ(TournamentState("Infra", kDifficultyNormal), -1) << "only the difficulty played opens";
+}
+
+// A slider moved by the player: its value set and its action posted, as a drag ends.
+void MoveSlider(TMenuRobot& robot, const std::string& path, int value) {
+  robot.Then([path, value] {
+    auto* slider = dynamic_cast<kui_TSlider*>(kui_FindGadget(path));
+    if (!slider) return false;
+    slider->SetValue(value);
+    kui_PostEvent(KUI_EVENT_GADGETACTION, slider, value);
+    return true;
+  });
+}
+
+TEST_F(MenuFlow, TheOptionsBindAKeyTimeOutToUnboundAndAreStored) {
+  EXPECT_EQ(Controls[kControlShoot], 88) << "the seed row binds X to shoot";
+  robot_.Click("pan_start/btn_options");
+  robot_.WaitForScreen("screen_options");
+  robot_.Click("pan_options/btn_left");
+  robot_.Wait(10);
+  robot_.HoldKeyUntil(90, [] { return Controls[kControlLeft] == 90; });  // Z
+  robot_.Click("pan_options/btn_right");
+  robot_.Wait(400);  // more than five seconds without a key
+  MoveSlider(robot_, "pan_options/sld_laps", 4);
+  MoveSlider(robot_, "pan_options/sld_volumemusic", 3);
+  robot_.Click("pan_options/btn_ok");
+  QuitGame();
+  Play();
+  EXPECT_EQ(Controls[kControlLeft], 90);
+  EXPECT_EQ(Controls[kControlRight], 0) << "a capture that times out unbinds";
+  EXPECT_EQ(DbGetInt("keyleft", "options", 1), 90);
+  EXPECT_EQ(DbGetInt("keyright", "options", 1), 0);
+  EXPECT_EQ(DbGetInt("laps", "options", 1), 10);
+  EXPECT_FLOAT_EQ(DbGetFloat("volmusic", "options", 1), 0.3f);
+}
+
+TEST_F(MenuFlow, TheViewSizeFromThePauseScreenAppliesToThePausedRace) {
+  float before = 0, after = 0;
+  ToShipTable();
+  Race();
+  robot_.Wait(100);
+  robot_.PressKey(kEscape);
+  robot_.WaitForScreen("screen_racepaused");
+  robot_.Click("pan_racepaused/btn_options");
+  robot_.WaitForScreen("screen_options");
+  robot_.Then([&before] {
+    before = Track->scale;
+    EXPECT_TRUE(kui_FindGadget("pan_options/sld_laps")->gHidden) << "no laps in a running race";
+    return true;
+  });
+  MoveSlider(robot_, "pan_options/sld_view", 1);
+  robot_.Then([&after] {
+    after = Track->scale;
+    return true;
+  });
+  robot_.Click("pan_options/btn_ok");
+  robot_.WaitForScreen("screen_racepaused");
+  robot_.Click("pan_racepaused/btn_quit");
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", true);
+  QuitGame();
+  Play();
+  EXPECT_NE(before, after);
+  EXPECT_EQ(ViewSize, 1);
 }
 
 TEST_F(MenuFlow, TheCreditsShowALineEveryFiveSecondsFromTheFirstFiveOn) {

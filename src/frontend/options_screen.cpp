@@ -1,0 +1,218 @@
+#include "frontend/options_screen.h"
+
+#include <string>
+
+#include "core/control_bindings.h"
+#include "core/controls.h"
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/window_close.h"
+#include "frontend/gui/button.h"
+#include "frontend/gui/check_box.h"
+#include "frontend/gui/event.h"
+#include "frontend/gui/label.h"
+#include "frontend/gui/slider.h"
+#include "frontend/screens.h"
+#include "locale/locale.h"
+#include "platform/audio_channel.h"
+#include "platform/input.h"
+#include "platform/joystick.h"
+#include "race/screen_message.h"
+#include "track/track.h"
+
+namespace {
+
+constexpr int kLapChoices[5] = {3, 5, 7, 10, 15};
+constexpr int kCaptureMs = 5000;
+constexpr float kAxisLimit = 0.4f;
+
+struct TControlButton {
+  const char* button;
+  const char* column;
+  int control;
+};
+constexpr TControlButton kControlButtons[6] = {
+    {"btn_left", "keyleft", kControlLeft},   {"btn_right", "keyright", kControlRight},
+    {"btn_up", "keyup", kControlAccelerate}, {"btn_down", "keydown", kControlBrake},
+    {"btn_pause", "keypause", kControlPause}, {"btn_shoot", "keyshoot", kControlShoot}};
+
+template <class T>
+T* Option(const std::string& name) {
+  return FindGadget<T>("pan_options/" + name);
+}
+
+int LapPosition(int laps) {
+  for (int position = 1; position <= 5; ++position) {
+    if (kLapChoices[position - 1] == laps) return position;
+  }
+  return 0;
+}
+
+std::string ViewName(int size) {
+  const char* const names[5] = {"Very Low", "Low", "Medium", "High", "Very High"};
+  return size >= 1 && size <= 5 ? TLocale::getText(names[size - 1]) : std::to_string(size);
+}
+
+bool RacePaused() { return Track && Track->mode == kModePaused; }
+
+void SetSlider(const char* name, int start, int end, int value) {
+  if (auto* slider = Option<kui_TSlider>(name)) {
+    slider->SetRange(start, end);
+    slider->SetIncrement(1);
+    slider->SetValue(value);
+  }
+  kui_ClearEvents();
+}
+
+void SetLabel(const char* name, const std::string& text) {
+  if (auto* label = Option<kui_TLabel>(name)) label->SetText(text);
+}
+
+void SetCheck(const char* name, int state) {
+  if (auto* box = Option<kui_TCheckBox>(name)) box->SetState(state);
+}
+
+void ApplyVolumes() {
+  if (Channel5) Channel5->SetVolume(FxVolume);
+  if (ScreenHooks.musicVolume) ScreenHooks.musicVolume(MusicVolume);
+}
+
+void RefreshSliders() {
+  Log("Set Up Sliders");
+  SetSlider("sld_laps", 1, 5, LapPosition(LapCount));
+  SetSlider("sld_view", 1, 5, ViewSize);
+  SetSlider("sld_volumefx", 0, 10, static_cast<int>(FxVolume * 10));
+  SetSlider("sld_volumemusic", 0, 10, static_cast<int>(MusicVolume * 10));
+}
+
+void RefreshLabels() {
+  SetLabel("lbl_lap", std::to_string(LapCount));
+  SetLabel("lbl_view", ViewName(ViewSize));
+  SetLabel("lbl_volumefx", std::to_string(static_cast<int>(FxVolume * 10) * 10) + "%");
+  SetLabel("lbl_volumemusic", std::to_string(static_cast<int>(MusicVolume * 10) * 10) + "%");
+}
+
+void RefreshControlButtons() {
+  Log("Update Control Buttons");
+  for (const TControlButton& entry : kControlButtons) {
+    if (auto* button = Option<kui_TButton>(entry.button)) button->SetText(ControlName(entry.control));
+  }
+  Log("PanelSetupComplete");
+}
+
+// The first input held down now, or 0: keys 0 to 255, then (with a joystick) its buttons and
+// the three axes pushed past 0.4.
+int InputHeld() {
+  for (int code = 0; code <= 255; ++code) {
+    if (KeyDown(code)) return code;
+  }
+  if (JoyCountCache == 0) return 0;
+  for (int button = 0; button < 32; ++button) {
+    if (JoyDown(button)) return -(button + 1);
+  }
+  if (JoyX() < -kAxisLimit) return -100;
+  if (JoyX() > kAxisLimit) return -101;
+  if (JoyY() < -kAxisLimit) return -102;
+  if (JoyY() > kAxisLimit) return -103;
+  if (JoyZ() > -1.1f && JoyZ() < -kAxisLimit) return -104;
+  if (JoyZ() > -1.1f && JoyZ() > kAxisLimit) return -105;
+  return 0;
+}
+
+}  // namespace
+
+void LoadOptions() {
+  Log("LoadOptions");
+  LapCount = DbGetInt("laps", "options", 1);
+  ViewSize = DbGetInt("view", "options", 1);
+  ShowMap = DbGetInt("map", "options", 1);
+  BombZoom = DbGetInt("bombzoom", "options", 1);
+  FxVolume = DbGetFloat("volfx", "options", 1);
+  MusicVolume = DbGetFloat("volmusic", "options", 1);
+  for (const TControlButton& entry : kControlButtons) Controls[entry.control] = DbGetInt(entry.column, "options", 1);
+  CheckControls(JoyCountCache);
+}
+
+void SaveOptions() {
+  DbSetInt("options", "laps", LapCount, 1);
+  DbSetInt("options", "view", ViewSize, 1);
+  DbSetFloat("options", "volfx", FxVolume, 1);
+  DbSetFloat("options", "volmusic", MusicVolume, 1);
+  DbSetInt("options", "map", ShowMap, 1);
+  DbSetInt("options", "bombzoom", BombZoom, 1);
+  for (const TControlButton& entry : kControlButtons) DbSetInt("options", entry.column, Controls[entry.control], 1);
+}
+
+void OpenOptions() {
+  Log("SetUpScreen_Options");
+  kui_ShowScreen("screen_options");
+  RefreshOptionsPanel();
+}
+
+void RefreshOptionsPanel() {
+  Log("SetUpPanel_Options");
+  TScreenMessage::ClearAll();
+  kui_ClearEvents();
+  ShowGadget("pan_options/btn_ok", true);
+  ShowGadget("pan_options/chk_fullscreen", false);
+  ApplyVolumes();
+  ShowGadget("pan_options/sld_laps", !RacePaused());
+  if (RacePaused()) Track->UpdateTrackScale();
+  RefreshSliders();
+  SetCheck("chk_map", ShowMap);
+  SetCheck("chk_fullscreen", FullScreen);
+  SetCheck("chk_bomb", BombZoom);
+  RefreshLabels();
+  RefreshControlButtons();
+}
+
+void OptionsAction(const kui_TGadget& source) {
+  const std::string name = source.gName;
+  if (const auto* box = dynamic_cast<const kui_TCheckBox*>(&source)) {
+    if (name == "chk_map") ShowMap = box->GetState();
+    if (name == "chk_bomb") BombZoom = box->GetState();
+    return;
+  }
+  const auto* slider = dynamic_cast<const kui_TSlider*>(&source);
+  if (!slider) return;
+  const int value = slider->GetValue();
+  if (name == "sld_laps" && value >= 1 && value <= 5) LapCount = kLapChoices[value - 1];
+  if (name == "sld_view") ViewSize = value;
+  if (name == "sld_volumefx") FxVolume = static_cast<float>(value) / 10;
+  if (name == "sld_volumemusic") MusicVolume = static_cast<float>(value) / 10;
+  if (name == "sld_laps" || name == "sld_view" || name == "sld_volumefx" || name == "sld_volumemusic") {
+    RefreshOptionsPanel();
+  }
+}
+
+void CaptureControl(int control) {
+  Controls[control] = GetKey();
+  FlushKeys();
+  FlushJoy();
+  ResolveBinding(control);
+  RefreshOptionsPanel();
+}
+
+void ConfirmOptions() {
+  SaveOptions();
+  if (RacePaused()) {
+    kui_ShowScreen("screen_racepaused");
+  } else {
+    ShowStartScreen();
+  }
+}
+
+int GetKey() {
+  DiscardHits();
+  JoyCountCache = JoyCount();
+  TScreenMessage::ClearAll();
+  TScreenMessage::Create(ScreenW / 2, ScreenH - 40, TLocale::getText("CMESSAGE_GETKEY"), kCaptureMs, 0.7f);
+  ShowGadget("pan_options/btn_ok", false);
+  const int start = GameTime;
+  for (;;) {
+    if (const int code = InputHeld()) return code;
+    if (GameTime - start > kCaptureMs || WindowCloseRequested()) return 0;
+    ScreenFrame();
+  }
+}

@@ -1,0 +1,24 @@
+// The options screen "screen_options": laps, view size, map, bomb zoom, the two volumes heard
+// at once, and the six controls bound by pressing a key or a joystick input. Stored in row 1
+// of the options table; reached from the start screen and from a paused race.
+#pragma once
+
+class kui_TGadget;
+
+// Reads row 1 of the options table into the globals, then checks the controls.
+void LoadOptions();
+// Writes the globals to row 1, one committed change per column.
+void SaveOptions();
+// Shows the screen with every gadget up to date.
+void OpenOptions();
+// Brings every gadget up to date; applies the volumes, and a new view size to a paused race.
+void RefreshOptionsPanel();
+// A check box or slider of the panel changed (GadgetAction).
+void OptionsAction(const kui_TGadget& source);
+// A control button was pressed: capture the new binding for that control (0 .. 6).
+void CaptureControl(int control);
+// OK: store the options and go back to the pause screen or the start screen.
+void ConfirmOptions();
+// One binding from the keyboard or joystick: a key code or a joystick code (see controls.h),
+// or 0 after five seconds without input.
+int GetKey();

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "core/control_bindings.h"
+#include "core/game_state.h"
+
+namespace {
+
+using Codes = std::array<int, kControlCount>;
+
+Codes Current() {
+  Codes codes{};
+  for (int c = 0; c < kControlCount; ++c) codes[size_t(c)] = Controls[c];
+  return codes;
+}
+
+void Set(const Codes& codes) {
+  for (int c = 0; c < kControlCount; ++c) Controls[c] = codes[size_t(c)];
+}
+
+constexpr Codes kDefaults = {37, 39, 38, 40, 27, 32, 88};
+
+struct BindCase {
+  const char* what;
+  int control;
+  int code;
+  Codes after;
+};
+
+class ResolveBindingTest : public testing::TestWithParam<BindCase> {};
+
+TEST_P(ResolveBindingTest, KeepsEveryBindingUsable) {
+  Set(kDefaults);
+  Controls[GetParam().control] = GetParam().code;
+  ResolveBinding(GetParam().control);
+  EXPECT_EQ(Current(), GetParam().after) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bindings, ResolveBindingTest,
+    testing::Values(BindCase{"Escape on steering unbinds it", kControlLeft, 27, {0, 39, 38, 40, 27, 32, 88}},
+                    BindCase{"a key taken from another control unbinds the older", kControlShoot, 38,
+                             {37, 39, 0, 40, 27, 32, 38}},
+                    BindCase{"the pause key taken away gets Escape back", kControlBrake, 27, {37, 39, 38, 0, 27, 32, 88}},
+                    BindCase{"pause moved to a steering key", kControlPause, 37, {0, 39, 38, 40, 37, 32, 88}},
+                    BindCase{"a timed-out capture of pause", kControlPause, 0, {37, 39, 38, 40, 27, 32, 88}},
+                    BindCase{"a joystick button", kControlShoot, -3, {37, 39, 38, 40, 27, 32, -3}}));
+
+TEST(CheckControlsTest, WithoutAJoystickABrokenBindingResetsAllToTheKeyboard) {
+  Set({0, 0, 0, 0, 0, 32, 0});
+  CheckControls(0);
+  EXPECT_EQ(Current(), (Codes{37, 39, 38, 40, 27, 32, 88}));
+  Set({37, 39, 38, 40, 27, 32, -1});
+  CheckControls(0);
+  EXPECT_EQ(Controls[kControlShoot], 88) << "a joystick button cannot work without a joystick";
+}
+
+TEST(CheckControlsTest, WithAJoystickItsBindingsStay) {
+  Set({-100, -101, -1, -2, 27, 32, -3});
+  CheckControls(1);
+  EXPECT_EQ(Current(), (Codes{-100, -101, -1, -2, 27, 32, -3}));
+}
+
+}  // namespace
