@@ -8,6 +8,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/settings.h"
+#include "frontend/gui/event.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
 #include "frontend/lap_record_prompt.h"
@@ -157,6 +158,8 @@ TGameSetup::TGameSetup(const std::string& language) {
   FillRaceHooks();
   CreateShipsOnce();
   FillScreens();
+  // Building the gadgets posted their first values as actions; nobody moved them.
+  kui_ClearEvents();
 }
 
 TGameSetup::~TGameSetup() {

@@ -307,6 +307,10 @@ TEST_F(MenuFlow, TheOptionsBindAKeyTimeOutToUnboundAndAreStored) {
   EXPECT_EQ(Controls[kControlShoot], 88) << "the seed row binds X to shoot";
   robot_.Click("pan_start/btn_options");
   robot_.WaitForScreen("screen_options");
+  robot_.Then([] {
+    EXPECT_EQ(LapCount, 1) << "the test's row, untouched by opening the screen";
+    return true;
+  });
   robot_.Click("pan_options/btn_left");
   robot_.Wait(10);
   robot_.HoldKeyUntil(90, [] { return Controls[kControlLeft] == 90; });  // Z
