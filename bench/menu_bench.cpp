@@ -73,7 +73,7 @@ void OnFlip() {
 int RunChild() {
   FrameLog().start = Clock::now();
   if (chdir(QX_GAME_DIR) != 0) return 1;
-  const CommandLineResult parsed = ParseCommandLine({"--no-vsync", "--seed", "1"});
+  const CommandLineResult parsed = ParseCommandLine({"--no-vsync", "--no-settings-window", "--seed", "1"});
   if (!parsed.error.empty()) return 1;
   SetFlipHook(OnFlip);
   return Main(parsed.options);

@@ -127,6 +127,8 @@ void LoadGameMedia(void (*progress)(float done)) {
   const float total = static_cast<float>(pictures.size() + sounds.size());
   int done = 0;
   for (const auto& entry : pictures) {
+    // The splash pictures come first, on their own; nothing is loaded twice.
+    if (*entry.image) continue;
     *entry.image = LoadImageChecked(entry.path);
     SetHandle(entry.image->get(), entry.handle);
     if (progress) progress(static_cast<float>(++done) / total);
@@ -134,6 +136,14 @@ void LoadGameMedia(void (*progress)(float done)) {
   for (const auto& entry : sounds) {
     *entry.sound = LoadSoundChecked(entry.path, entry.flags);
     if (progress) progress(static_cast<float>(++done) / total);
+  }
+}
+
+void LoadSplashMedia() {
+  for (ImagePtr* image : {&ImgSplash1, &ImgSplash2, &ImgSplash3, &ImgFlare}) {
+    for (const auto& entry : Pictures()) {
+      if (entry.image == image) *image = LoadImageChecked(entry.path);
+    }
   }
 }
 

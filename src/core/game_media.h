@@ -28,5 +28,7 @@ extern SoundPtr VoicePlasma, VoiceCannon, VoiceLaser, VoiceMines, VoiceMissile, 
 // Loads every shared picture and sound through the checked loaders; progress (0..1) is
 // reported after each file when given. The terrain sounds loop.
 void LoadGameMedia(void (*progress)(float done) = nullptr);
+// The three splash pictures and the loading bar's flare, before everything else.
+void LoadSplashMedia();
 // Drops them all (before the audio driver or the window goes).
 void FreeGameMedia();

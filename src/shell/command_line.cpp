@@ -101,6 +101,8 @@ const std::vector<OptionSpec>& Options() {
        [](CommandLineOptions& o, const std::string& v) { return ParseWindowSize(v, o.race.width, o.race.height); }},
       {"--no-vsync", nullptr, "do not wait for the display between frames (for benchmarks)",
        [](CommandLineOptions& o, const std::string&) { o.noVsync = true; return std::string(); }},
+      {"--no-settings-window", nullptr, "start the game with the saved settings, without the settings window",
+       [](CommandLineOptions& o, const std::string&) { o.noSettingsWindow = true; return std::string(); }},
   };
   return kOptions;
 }

@@ -26,6 +26,8 @@ struct CommandLineOptions {
   std::optional<int> screenshotAfterMs;
   std::string screenshotFile;
   bool noVsync = false;
+  // Start the game with the saved settings, without the settings window.
+  bool noSettingsWindow = false;
   // --race and its companions (--ship, --difficulty and --laps serve --tournament too).
   RaceCommand race;
   // The tournament --tournament runs; empty when not asked for.

@@ -11,6 +11,7 @@
 #include "shell/menu_loop.h"
 #include "shell/race_session.h"
 #include "shell/screenshot_after.h"
+#include "shell/settings_window.h"
 #include "shell/show_screen.h"
 #include "shell/show_track.h"
 #include "shell/start_up.h"
@@ -25,6 +26,15 @@ namespace {
 bool PlaysTheGame(const CommandLineOptions& options) {
   return !options.headless && !options.drawTest && options.trackInfo.empty() && options.showTrack.empty() && options.showScreen.empty() &&
          options.race.track.empty() && options.tournament.empty();
+}
+
+// The settings window first (unless asked not to), then the game with what it saved.
+int PlayTheGame(const CommandLineOptions& options) {
+  if (!options.noSettingsWindow) {
+    if (!RunSettingsWindow()) return 0;
+    ReadTimingAndScreen();
+  }
+  return RunMenus(options);
 }
 
 }  // namespace
@@ -45,7 +55,7 @@ int Main(const CommandLineOptions& options) {
   if (!options.race.track.empty() && options.headless) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
   if (!options.tournament.empty()) status = RunTournamentCommand(options);
-  if (PlaysTheGame(options)) status = RunMenus(options);
+  if (PlaysTheGame(options)) status = PlayTheGame(options);
   CloseGameDb();
   Log("End Program");
   CloseStoreBridge();

@@ -31,6 +31,7 @@
 #include "race/screen_message.h"
 #include "race/weapon.h"
 #include "race/star_field.h"
+#include "shell/loading_screen.h"
 #include "shell/menu_frame.h"
 #include "shell/music_player.h"
 #include "shell/race_session.h"
@@ -42,6 +43,7 @@
 namespace {
 
 constexpr int kLowDetailStars = 8;
+constexpr int kSplashMs = 250;
 
 void AllocateChannels(std::unique_ptr<TChannel> (&channels)[5]) {
   for (auto& channel : channels) channel = AllocChannel();
@@ -61,9 +63,23 @@ ImageFontPtr LoadLargeFont(const std::string& language) {
   return font;
 }
 
+// The loading bar moves on in tenths while the pictures and sounds load, from 20 % to 70 %.
+void ShowMediaProgress(float done) {
+  static int shown = 0;
+  const int percent = 20 + static_cast<int>(done * 5) * 10;
+  if (percent == shown) return;
+  shown = percent;
+  ShowLoading(percent);
+}
+
 void LoadSharedMedia() {
-  LoadGameMedia();
+  LoadGameMedia(ShowMediaProgress);
+  ShowLoading(80);
   TParticle::SetUpParticleImage();
+  ShowLoading(90);
+}
+
+void CreateStars() {
   NumStars = DetailLevel == 0 ? kLowDetailStars : LoadEngineInt("numstars", 1, 100);
   Stars = StarField::Create(NumStars);
 }
@@ -142,22 +158,32 @@ void StartAudio() {
   if (!mixer) Log("No audio output: the game runs silent");
 }
 
+// In the order of a start: the splash and the loading bar first, then the interface, the
+// language's fonts, the audio, the shared media, the track, the controls, the ships.
 TGameSetup::TGameSetup(const std::string& language) {
-  StartAudio();
-  AllocateChannels(channels_);
-  LoadOptions();
+  LoadSplashMedia();
+  ShowSplash(ImgSplash1.get(), kSplashMs);
+  ShowLoading(0);
   const std::string code = ChooseLanguage(language);
   LoadInterface(code, false);
+  ShowLoading(10);
   largeFont_ = LoadLargeFont(code);
+  StartAudio();
+  AllocateChannels(channels_);
+  ShowLoading(20);
+  LoadSharedMedia();
+  CreateTrack();
+  ShowLoading(100);
+  LoadOptions();
   const TextLookup text = [](const std::string& key) { return TLocale::getText(key); };
   SetControlTextLookup(text);
   BuildKeyNames(text);
-  LoadSharedMedia();
-  CreateTrack();
   FillTrackLook();
   FillRaceHooks();
   CreateShipsOnce();
+  ShowLoading(110);
   FillScreens();
+  CreateStars();
   // Building the gadgets posted their first values as actions; nobody moved them.
   kui_ClearEvents();
 }

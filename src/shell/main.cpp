@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/restart.h"
 #include "shell/command_line.h"
 #include "shell/game_main.h"
 #include "core/game_state.h"
 
 int main(int argc, char** argv) {
+  // A language change starts the program again with these.
+  SetProgramArguments(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const CommandLineResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {

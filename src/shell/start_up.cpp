@@ -35,17 +35,6 @@ std::string DefaultDataHome() {
   return std::string(home && *home ? home : ".") + "/.local/share";
 }
 
-void ReadTimingAndScreen() {
-  UpdatesPerSecond = LoadEngineInt("updatespersecond", 10, 120);
-  GameSpeed = LoadEngineInt("gamespeed", 10, 100);
-  UpdateUpdateInterval();
-  StartTime = MilliSecs();
-  ScreenW = static_cast<int>(LoadVariable(SettingsPath(), "screenw", 800, 12000));
-  ScreenH = static_cast<int>(LoadVariable(SettingsPath(), "screenh", 600, 12000));
-  FullScreen = static_cast<int>(LoadVariable(SettingsPath(), "fullscreen", 0, 1));
-  UpdateScreenOffsets();
-}
-
 }  // namespace
 
 std::string ChooseSaveFolder() {
@@ -77,6 +66,17 @@ int PrepareSaveFolder() {
   }
   OpenGameDb(SaveFolder + "Database/QX.db");
   return 1;
+}
+
+void ReadTimingAndScreen() {
+  UpdatesPerSecond = LoadEngineInt("updatespersecond", 10, 120);
+  GameSpeed = LoadEngineInt("gamespeed", 10, 100);
+  UpdateUpdateInterval();
+  StartTime = MilliSecs();
+  ScreenW = static_cast<int>(LoadVariable(SettingsPath(), "screenw", 800, 12000));
+  ScreenH = static_cast<int>(LoadVariable(SettingsPath(), "screenh", 600, 12000));
+  FullScreen = static_cast<int>(LoadVariable(SettingsPath(), "fullscreen", 0, 1));
+  UpdateScreenOffsets();
 }
 
 int LoadCredits() {

@@ -12,6 +12,8 @@ std::string ChooseSaveFolder();
 // Creates the save folder and its sub-folders and copies the first-run files into it.
 // Returns 0 when Settings.ini cannot be created (the caller shows "Error 1").
 int PrepareSaveFolder();
+// The simulation rate and the window's size and mode from Engine.ini and Settings.ini.
+void ReadTimingAndScreen();
 // Reads the credits text into CreditsLines; 0 when it cannot be opened.
 int LoadCredits();
 // The whole sequence; returns 1 when the game may run, 0 when it must end.

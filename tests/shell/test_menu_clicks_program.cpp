@@ -17,17 +17,45 @@ std::string ReadText(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Clicks at points of the 800 x 600 window (the skin's layout), keys by name, and waits.
-constexpr const char* kScript = R"(
+// Starts the game with $ARGS, waits for its window, and defines click and key helpers that
+// act on the window at points of the 800 x 600 layout of the skin.
+constexpr const char* kPrelude = R"(
 set -u
 cd "$GAME_DIR"
-ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 SDL_AUDIODRIVER=dummy ./Quorvex > "$LOG" 2>&1 &
+ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 SDL_AUDIODRIVER=dummy ./Quorvex $ARGS > "$LOG" 2>&1 &
 game=$!
-W=$(xdotool search --sync --name '^Quorvex$' | head -1)
+window() { W=$(xdotool search --sync --name '^Quorvex$' | head -1); }
 click() { xdotool mousemove --window "$W" "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep "$3"; }
 key() { xdotool keydown --window "$W" "$1"; sleep 0.15; xdotool keyup --window "$W" "$1"; sleep "$2"; }
-until grep -q 'Create message\|LoadOptions' "$LOG"; do sleep 0.2; done
-sleep 1
+started() { until grep -q 'LoadOptions' "$LOG"; do kill -0 $game 2>/dev/null || return; sleep 0.2; done; sleep 1; }
+window
+)";
+
+// The game is given ten seconds to end by itself, then asked to close as a desktop does.
+constexpr const char* kEpilogue = R"(
+for i in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.2; done
+kill $game 2>/dev/null
+wait $game
+echo "status $?"
+)";
+
+std::string ReadLog(const TempFolder& home) { return ReadText(home.path() + "game.log"); }
+
+RunResult RunScript(const TempFolder& home, const std::string& args, const std::string& steps) {
+  home.Write("clicks.sh", std::string(kPrelude) + steps + kEpilogue);
+  return RunCommand("GAME_DIR='" + std::string(QX_GAME_DIR) + "' LOG='" + home.path() + "game.log' XDG_DATA_HOME='" +
+                    home.path() + "' ARGS='" + args + "' bash '" + home.path() + "clicks.sh'");
+}
+
+bool CanClick() { return std::getenv("DISPLAY") && RunCommand("command -v xdotool").status == 0; }
+
+TEST(MenuClicksProgram, FromTheStartScreenIntoARaceAndBackWithRealClicks) {
+  if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
+  TempFolder home;
+  home.Write("Quorvex/Settings/Settings.ini",
+             "screenw=800\nscreenh=600\nfullscreen=0\nlanguage=en\ndetail=0\ndebug=1\n");
+  const RunResult run = RunScript(home, "--no-settings-window", R"(
+started
 click 400 191 1     # Quick Race
 click 400 246 1     # Normal Race
 click 400 251 1.5   # Easy
@@ -37,23 +65,8 @@ key x 8             # Shoot, through the music's fade
 key ctrl+d 5        # the debug key: the player's ship explodes, the results follow
 click 638 530 4     # Continue
 click 20 20 2       # the start screen's quit button
-for i in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.2; done
-kill $game 2>/dev/null
-wait $game
-echo "status $?"
-)";
-
-TEST(MenuClicksProgram, FromTheStartScreenIntoARaceAndBackWithRealClicks) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-  if (RunCommand("command -v xdotool").status != 0) GTEST_SKIP() << "no xdotool";
-  TempFolder home;
-  home.Write("Quorvex/Settings/Settings.ini",
-             "screenw=800\nscreenh=600\nfullscreen=0\nlanguage=en\ndetail=0\ndebug=1\n");
-  const std::string log = home.path() + "game.log";
-  home.Write("clicks.sh", kScript);
-  const RunResult run = RunCommand("GAME_DIR='" + std::string(QX_GAME_DIR) + "' LOG='" + log + "' XDG_DATA_HOME='" +
-                                   home.path() + "' bash '" + home.path() + "clicks.sh'");
-  const std::string output = ReadText(log);
+)");
+  const std::string output = ReadLog(home);
   EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
   const size_t race = output.find("Race:Test_Track");
   const size_t finish = output.find("Finish Race", race == std::string::npos ? 0 : race);
@@ -62,6 +75,36 @@ TEST(MenuClicksProgram, FromTheStartScreenIntoARaceAndBackWithRealClicks) {
   EXPECT_NE(finish, std::string::npos) << "the results were not continued from";
   EXPECT_NE(exit, std::string::npos) << "the start screen's quit button was not reached";
   EXPECT_NE(output.find("End Program", exit == std::string::npos ? 0 : exit), std::string::npos);
+}
+
+// The real start: the settings window, Enter, the splash and the loading bar, the start
+// screen; the desktop's close request then ends the game cleanly.
+TEST(MenuClicksProgram, EnterInTheSettingsWindowStartsTheGameAndTheCloseButtonEndsIt) {
+  if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
+  TempFolder home;
+  home.Write("Quorvex/Settings/Settings.ini", "fullscreen=0\nlanguage=en\ndebug=1\n");
+  const RunResult run = RunScript(home, "", R"(
+key Return 0
+started
+)");
+  EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
+  const std::string output = ReadLog(home);
+  EXPECT_NE(output.find("LoadOptions"), std::string::npos) << "the game did not start";
+  EXPECT_NE(output.find("End Program"), std::string::npos);
+  const std::string settings = home.Read("Quorvex/Settings/Settings.ini");
+  EXPECT_NE(settings.find("screenw="), std::string::npos) << "the window's choice is written: " << settings;
+  EXPECT_NE(settings.find("fullscreen=0"), std::string::npos) << settings;
+}
+
+TEST(MenuClicksProgram, EscapeInTheSettingsWindowEndsTheProgram) {
+  if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
+  TempFolder home;
+  home.Write("Quorvex/Settings/Settings.ini", "fullscreen=0\nlanguage=en\ndebug=1\n");
+  const RunResult run = RunScript(home, "", "key Escape 1\n");
+  EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
+  const std::string output = ReadLog(home);
+  EXPECT_EQ(output.find("LoadOptions"), std::string::npos) << "the game must not start";
+  EXPECT_EQ(home.Read("Quorvex/Settings/Settings.ini"), "fullscreen=0\nlanguage=en\ndebug=1\n");
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// The resolution list of the settings window: which display modes are offered, how they
+// read, which one is preselected, and Settings.ini written from the window's choices.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/graphics_modes.h"
+
+struct TListedMode {
+  TGraphicsMode mode;
+  // "1024 x 768, 32-bit, 60 Hz", or without the rate when the driver gives none.
+  std::string text;
+};
+
+struct TModeList {
+  std::vector<TListedMode> modes;
+  // The item to preselect: the last one listed when a reported mode equalled the saved one.
+  int selected = 0;
+};
+
+// Walks the modes in the driver's order: listed when the rate is 60 or more (or 0), the
+// depth 16 or 32, at least 800 x 600, and not the same as the mode listed just before.
+// Each mode is also printed to the debug output.
+TModeList ListModes(const std::vector<TGraphicsMode>& reported, const TGraphicsMode& saved);
+// The saved mode of Settings.ini: screenw, screenh, bitdepth and hertz.
+TGraphicsMode SavedMode();
+
+struct TSettingsChoice {
+  int resolution = -1;  // index into the listed modes; -1 writes no mode lines
+  int screen = 0;       // 0 windowed, 1 full screen
+  int language = 0;     // index into the language codes
+  int detail = 1;
+};
+// Settings.ini from the window: the chosen mode's four lines, then fullscreen, language,
+// detail and debug. Returns 1 when written; 0 leaves the previous file whole.
+int SaveSettingsFromWindow(const TModeList& modes, const std::vector<std::string>& languages,
+                           const TSettingsChoice& choice);

@@ -1,0 +1,8 @@
+// Starting the program afresh, as a language change asks: the same program with the same
+// arguments replaces the running one.
+#pragma once
+
+// Kept by main before anything else runs.
+void SetProgramArguments(int argc, char** argv);
+// Replaces the running program by a fresh start of itself; returns only when that failed.
+void RestartProgram();
