@@ -12,9 +12,9 @@ std::string ChooseLanguage(const std::string& requested) {
   return saved.empty() ? "en" : saved;
 }
 
-void LoadLanguage(const std::string& code) {
-  if (TLocale::LoadFromBLF(ResolveDataPath("Languages/QX.blf")) != 1) {
-    std::fprintf(stderr, "quorvex: %s\n", TLocale::LastError().c_str());
-  }
+int LoadLanguage(const std::string& code) {
+  const int read = TLocale::LoadFromBLF(ResolveDataPath("Languages/QX.blf")) == 1 ? 1 : 0;
+  if (!read) std::fprintf(stderr, "quorvex: %s\n", TLocale::LastError().c_str());
   TLocale::SetCurrentLocale(code);
+  return read;
 }

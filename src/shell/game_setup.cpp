@@ -118,6 +118,7 @@ void FillRaceHooks() {
   RaceHud.drawInterface = [] { kui_GUI::Refresh(); };
   // The shoot presses of the whole race are still pending when the results come into view.
   RaceHud.resultsOpened = [] {
+    Log("Results shown");
     DiscardHits();
     kui_ClearEvents();
   };

@@ -142,6 +142,7 @@ int Select(kui_TGadget* source) {
   PlayClick();
   if (!source) return 0;
   if (source == ExitButton) return BackOrQuit();
+  Log("Select: " + PathOf(*source));
   const auto found = Actions().find(PathOf(*source));
   return found == Actions().end() ? 0 : found->second();
 }

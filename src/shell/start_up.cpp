@@ -3,18 +3,20 @@
 #include <cstdlib>
 
 #include "built_in_files.h"
+#include "core/game_db.h"
+#include "core/game_language.h"
+#include "core/game_state.h"
+#include "core/log.h"
+#include "core/random.h"
+#include "core/settings.h"
+#include "locale/locale.h"
 #include "platform/clock.h"
 #include "platform/debug_output.h"
 #include "platform/error_box.h"
 #include "platform/file_system.h"
 #include "platform/open_stream.h"
-#include "core/game_db.h"
-#include "shell/command_line.h"
-#include "core/game_state.h"
-#include "core/log.h"
-#include "core/random.h"
-#include "core/settings.h"
 #include "progress/tournament.h"
+#include "shell/command_line.h"
 #include "shell/store_bridge.h"
 
 namespace {
@@ -103,6 +105,11 @@ int StartUp(const CommandLineOptions& options) {
   DetailLevel = static_cast<int>(LoadVariable(SettingsPath(), "detail", 0, 1));
   if (!LoadCredits()) {
     ShowErrorBox(AppTitle, "Could not open file: Credits.txt", true, !options.headless);
+    return 0;
+  }
+  // Every text the player reads comes from the language file: without it the game cannot run.
+  if (!LoadLanguage(ChooseLanguage(options.lang))) {
+    ShowErrorBox(AppTitle, TLocale::LastError(), true, !options.headless);
     return 0;
   }
   ReadTimingAndScreen();

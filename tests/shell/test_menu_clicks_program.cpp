@@ -19,7 +19,7 @@ std::string ReadText(const std::string& path) {
 
 // Starts the game with $ARGS, waits for its window, and defines click and key helpers that
 // act on the window at points of the 800 x 600 layout of the skin.
-constexpr const char* kPrelude = R"(
+constexpr const char* kPrelude = R"SH(
 set -u
 cd "$GAME_DIR"
 ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 SDL_AUDIODRIVER=dummy ./Quorvex $ARGS > "$LOG" 2>&1 &
@@ -28,16 +28,27 @@ window() { W=$(xdotool search --sync --name '^Quorvex$' | head -1); }
 click() { xdotool mousemove --window "$W" "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep "$3"; }
 key() { xdotool keydown --window "$W" "$1"; sleep 0.15; xdotool keyup --window "$W" "$1"; sleep "$2"; }
 started() { until grep -q 'LoadOptions' "$LOG"; do kill -0 $game 2>/dev/null || return; sleep 0.2; done; sleep 1; }
+count() { grep -c -- "$1" "$LOG"; }
+# Waits (up to a minute) until the log holds more lines matching $1 than $2.
+waitlog() { for i in $(seq 300); do [ "$(count "$1")" -gt "$2" ] && return; sleep 0.2; done; }
+# Clicks until the game logs the gadget's selection, so a loaded machine cannot lose a click.
+choose() {
+  before=$(count "Select: $1")
+  for try in 1 2 3 4 5; do
+    click "$2" "$3" 0
+    for i in $(seq 20); do [ "$(count "Select: $1")" -gt "$before" ] && return; sleep 0.2; done
+  done
+}
 window
-)";
+)SH";
 
 // The game is given ten seconds to end by itself, then asked to close as a desktop does.
-constexpr const char* kEpilogue = R"(
+constexpr const char* kEpilogue = R"SH(
 for i in $(seq 50); do kill -0 $game 2>/dev/null || break; sleep 0.2; done
 kill $game 2>/dev/null
 wait $game
 echo "status $?"
-)";
+)SH";
 
 std::string ReadLog(const TempFolder& home) { return ReadText(home.path() + "game.log"); }
 
@@ -54,18 +65,24 @@ TEST(MenuClicksProgram, FromTheStartScreenIntoARaceAndBackWithRealClicks) {
   TempFolder home;
   home.Write("Quorvex/Settings/Settings.ini",
              "screenw=800\nscreenh=600\nfullscreen=0\nlanguage=en\ndetail=0\ndebug=1\n");
-  const RunResult run = RunScript(home, "--no-settings-window", R"(
+  const RunResult run = RunScript(home, "--no-settings-window", R"SH(
 started
-click 400 191 1     # Quick Race
-click 400 246 1     # Normal Race
-click 400 251 1.5   # Easy
-click 190 528 1     # Continue
-click 670 528 3     # Race!
-key x 8             # Shoot, through the music's fade
-key ctrl+d 5        # the debug key: the player's ship explodes, the results follow
-click 638 530 4     # Continue
-click 20 20 2       # the start screen's quit button
-)");
+choose pan_start/btn_quickrace 400 191
+choose pan_chooseracetype/btn_normalrace 400 246
+choose pan_choosedifficulty/btn_easy 400 251
+choose pan_choosetrack/btn_ok 190 528
+choose pan_chooseship/btn_ok 670 528
+# Shoot held through the music's "Press Shoot" until the race engine runs.
+xdotool keydown --window "$W" x; waitlog '^RaceEngine' 0; xdotool keyup --window "$W" x
+sleep 1
+key ctrl+d 0        # the debug key: the player's ship explodes, the results follow
+waitlog 'Results shown' 0
+sleep 0.5
+choose pan_raceinfo/btn_continue 638 530
+waitlog 'RaceEngine Finished' 0
+# The start screen's quit button, once the title music has faded in.
+for try in 1 2 3 4 5 6; do sleep 2; kill -0 $game 2>/dev/null || break; click 20 20 0; done
+)SH");
   const std::string output = ReadLog(home);
   EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
   const size_t race = output.find("Race:Test_Track");
@@ -83,10 +100,11 @@ TEST(MenuClicksProgram, EnterInTheSettingsWindowStartsTheGameAndTheCloseButtonEn
   if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
   TempFolder home;
   home.Write("Quorvex/Settings/Settings.ini", "fullscreen=0\nlanguage=en\ndebug=1\n");
-  const RunResult run = RunScript(home, "", R"(
+  const RunResult run = RunScript(home, "", R"SH(
 key Return 0
 started
-)");
+kill $game          # the desktop's close request
+)SH");
   EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
   const std::string output = ReadLog(home);
   EXPECT_NE(output.find("LoadOptions"), std::string::npos) << "the game did not start";

@@ -52,10 +52,21 @@ TEST(Program, RunsWithoutEngineIniOnTheRangeMinimums) {
   // The program beside an empty data folder: no Settings/Engine.ini at all.
   const std::string link = data / "Quorvex";
   ASSERT_EQ(symlink(QX_GAME_DIR "/Quorvex", link.c_str()), 0);
+  ASSERT_EQ(symlink(QX_GAME_DIR "/Languages", (data / "Languages").c_str()), 0);
   home.Write("Quorvex/Settings/Settings.ini", "debug=1\r\n");
   const RunResult run = RunGameIn(data.path(), "--headless", home, "SDL_VIDEODRIVER=offscreen");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("End Program"), std::string::npos) << run.output;
+}
+
+// Every text comes from the language file: without it the run ends at once, saying why.
+TEST(Program, AMissingLanguageFileEndsTheRunWithItsError) {
+  TempFolder home, data;
+  ASSERT_EQ(symlink(QX_GAME_DIR "/Quorvex", (data / "Quorvex").c_str()), 0);
+  const RunResult run = RunGameIn(data.path(), "--race Ruze --headless", home, "SDL_VIDEODRIVER=offscreen");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("blf file 'Languages/QX.blf' not found"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Place"), std::string::npos) << "no race was run";
 }
 
 }  // namespace
