@@ -114,6 +114,30 @@ kill $game          # the desktop's close request
   EXPECT_NE(settings.find("fullscreen=0"), std::string::npos) << settings;
 }
 
+// Picking another language writes Settings.ini and starts the program afresh, in that language.
+TEST(MenuClicksProgram, ANewLanguageInTheSettingsWindowRestartsTheProgramInIt) {
+  if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
+  TempFolder home;
+  home.Write("Quorvex/Settings/Settings.ini", "fullscreen=0\nlanguage=en\ndebug=1\n");
+  const RunResult run = RunScript(home, "", R"SH(
+sleep 1.5
+click 370 138 0.8   # the language list: Deutsch, English, Francais
+click 300 171 0
+waitlog 'Language changed: restarting' 0
+waitlog 'Save folder' 1
+sleep 1.5
+window
+key Escape 1
+)SH");
+  EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
+  EXPECT_NE(home.Read("Quorvex/Settings/Settings.ini").find("language=de"), std::string::npos);
+  const std::string output = ReadLog(home);
+  const size_t restart = output.find("Language changed: restarting");
+  ASSERT_NE(restart, std::string::npos) << output;
+  EXPECT_NE(output.find("Save folder", restart), std::string::npos) << "the program started again";
+  EXPECT_EQ(output.find("LoadOptions"), std::string::npos) << "the game itself never started";
+}
+
 TEST(MenuClicksProgram, EscapeInTheSettingsWindowEndsTheProgram) {
   if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
   TempFolder home;
