@@ -29,6 +29,8 @@
 #include "race/screen_message.h"
 #include "race/weapon.h"
 #include "race/star_field.h"
+#include "progress/achievement.h"
+#include "shell/achievement_setup.h"
 #include "shell/menu_frame.h"
 #include "shell/music_player.h"
 #include "shell/race_session.h"
@@ -166,6 +168,7 @@ TGameSetup::TGameSetup(const std::string& language) {
   CreateTrack();
   FillTrackLook();
   FillRaceHooks();
+  SetUpAchievements();
   CreateShipsOnce();
   FillScreens();
 }
@@ -178,6 +181,7 @@ TGameSetup::~TGameSetup() {
   TWeapon::ClearAll();
   TCar::ResetChannelsAll();
   ClearHooks();
+  TAchievement::ClearAll();
   TCar::ClearAll();
   SetImageFont(nullptr);
   Track.reset();

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/window_close.h"
+#include "frontend/achievements_screen.h"
 #include "frontend/choose_screens.h"
 #include "frontend/gui/button.h"
 #include "frontend/gui/event.h"
@@ -100,7 +101,7 @@ const std::map<std::string, TAction>& Actions() {
          return 0;
        }},
       {"pan_start/btn_options", NotYet},
-      {"pan_start/btn_achievements", NotYet},
+      {"pan_start/btn_achievements", [] { return LeaveStartScreen(), ShowAchievementsScreen(), 0; }},
       {"pan_start/btn_leaderboards", NotYet},
       {"pan_start/btn_editor", NotYet},
       {"pan_chooseracetype/btn_normalrace", [] { return ChooseRaceType(kRaceNormal, true); }},
