@@ -146,3 +146,7 @@ std::string MessageBoxFieldText() {
 void SetMessageBoxFieldText(const std::string& text) {
   if (kui_TTextField* field = Field()) field->SetText(text);
 }
+
+void DrawModalFrame() {
+  if (Frame()) Frame()();
+}

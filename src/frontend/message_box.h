@@ -20,3 +20,7 @@ int MessageBox(const std::string& key, int mode, const std::string& item = "", c
                const std::string& noText = "", int withField = 0);
 std::string MessageBoxFieldText();
 void SetMessageBoxFieldText(const std::string& text);
+
+// Draws one frame of what the box draws behind it (the installed frame), so that a screen
+// about to block for a moment (a leaderboard request) shows its state first.
+void DrawModalFrame();
