@@ -14,12 +14,6 @@
 
 namespace {
 
-struct TAchievementText {
-  const char* name;
-  const char* desc;
-};
-
-// In id order, 1 to 20.
 constexpr std::array<TAchievementText, 20> kAchievements = {{
     {"Speed King", "Win a race"},
     {"Ace Pilot", "Complete a lap without taking any damage"},
@@ -71,6 +65,8 @@ void Announce(const TAchievement& achievement) {
 }
 
 }  // namespace
+
+const std::array<TAchievementText, 20>& AchievementTexts() { return kAchievements; }
 
 TAchievement::TStore TAchievement::store;
 

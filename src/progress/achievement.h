@@ -2,12 +2,21 @@
 // announced with a sound and a floating message, and kept in the game database.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/image.h"
+
+// An achievement's title and what earns it, in English (the language file's keys).
+struct TAchievementText {
+  const char* name;
+  const char* desc;
+};
+// The twenty in id order, 1 to 20.
+const std::array<TAchievementText, 20>& AchievementTexts();
 
 class TAchievement {
  public:
