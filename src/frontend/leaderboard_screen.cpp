@@ -51,11 +51,12 @@ void FillTable(kui_TTable& table, const TLeaderboardTable& rows) {
   if (rows.selected >= 0) table.SelectItem(rows.selected);
 }
 
-// The typed name, cut to its 12 characters; empty when the player cannot upload it.
+// The typed name, cut to its 12 characters; empty when the player left the box with Escape
+// or cannot upload the name.
 std::string AskDriverName() {
-  MessageBox("CMESSAGE_UPLOADNAME", 0, "", "", "", 1);
+  if (!MessageBox("CMESSAGE_UPLOADNAME", 0, "", "", "", 1)) return std::string();
   const std::string name = CutDriverName(MessageBoxFieldText());
-  if (name.size() < 2) {
+  if (DriverNameLength(name) < 2) {
     MessageBox("CMESSAGE_NAMETOOSHORT", 0);
     return std::string();
   }

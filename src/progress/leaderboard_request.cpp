@@ -27,14 +27,25 @@ std::string LeaderboardCheckValue(const std::string& name, const std::string& tr
   return HexDigits(digest, length);
 }
 
+namespace {
+
+// A UTF-8 continuation byte belongs to the character before it.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+}  // namespace
+
 std::string CutDriverName(const std::string& name) {
   int characters = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    // A UTF-8 continuation byte belongs to the character before it.
-    if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
-    if (++characters > kMaxDriverName) return name.substr(0, i);
+    if (StartsCharacter(name[i]) && ++characters > kMaxDriverName) return name.substr(0, i);
   }
   return name;
+}
+
+int DriverNameLength(const std::string& name) {
+  int characters = 0;
+  for (const char c : name) characters += StartsCharacter(c) ? 1 : 0;
+  return characters;
 }
 
 std::string EscapeForUrl(const std::string& text) {

@@ -16,6 +16,8 @@ inline constexpr int kMaxDriverName = 12;
 std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime);
 // The first kMaxDriverName UTF-8 characters of name.
 std::string CutDriverName(const std::string& name);
+// The number of UTF-8 characters in name (a byte that starts none counts as one).
+int DriverNameLength(const std::string& name);
 // Percent-escaping of every byte but letters, digits and "-._~" (libcurl's escaping).
 std::string EscapeForUrl(const std::string& text);
 

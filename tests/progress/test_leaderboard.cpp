@@ -62,6 +62,8 @@ TEST(LeaderboardRequest, CheckValueIsTheMd5OfNameTrackTimeAndSalt) {
 TEST(LeaderboardRequest, NamesAreCutToTwelveCharactersNotBytes) {
   EXPECT_EQ(CutDriverName("Fourteen_chars"), "Fourteen_cha");
   EXPECT_EQ(CutDriverName("twelve_chars"), "twelve_chars");
+  EXPECT_EQ(DriverNameLength("\xC3\xBC"), 1);  // one character: too short to upload
+  EXPECT_EQ(DriverNameLength("J\xC3\xBCrgen"), 6);
   EXPECT_EQ(CutDriverName("J\xC3\xBCrgen O'Neil"), "J\xC3\xBCrgen O'Nei");
   EXPECT_EQ(CutDriverName("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC"),
             "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");

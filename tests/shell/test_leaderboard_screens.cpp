@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kEnter = 13;
+constexpr int kEnter = 13, kEscape = 27;
 
 class LeaderboardScreens : public GameScreens {
  protected:
@@ -34,6 +34,19 @@ class LeaderboardScreens : public GameScreens {
       return kui_CurrentScreenName() == "screen_leaderboards" && LabelText("pan_leaderboard/lbl_time") == track &&
              (table->CountItems() == 0 || table->GetText(0, 1) != TLocale::getText("Connecting"));
     });
+  }
+
+  // Opens the name box with the upload button and types name into a cleared field.
+  void UploadAs(const std::u32string& name) {
+    robot_.Click("pan_leaderboard/btn_upload");
+    robot_.Then([] { return MessageBoxOpen == 1; });
+    robot_.Then([name] {
+      SetMessageBoxFieldText("");
+      for (char32_t c : name) EmitInputEvent({kEventKeyChar, int(c), 0, 0});
+      return true;
+    });
+    robot_.PressKey(kEnter);  // ends the typing
+    robot_.PressKey(kEnter);  // answers the box
   }
 
   LeaderboardService service_;
@@ -76,6 +89,7 @@ TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotCon
   EXPECT_EQ(LeaderboardBrowseIndex(), 2);
 }
 
+// Escape, a name too short and a name with a comma send nothing; then the real upload.
 TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
   ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "Zed", "Test_Track", 1)));
@@ -96,12 +110,14 @@ TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   });
   robot_.Click("pan_leaderboard/btn_upload");
   robot_.Then([] { return MessageBoxOpen == 1; });
-  robot_.Then([] {
-    for (char32_t c : std::u32string(U"J\u00fcrgen O'Neil!")) EmitInputEvent({kEventKeyChar, int(c), 0, 0});
-    return true;
-  });
-  robot_.PressKey(kEnter);  // ends the typing
-  robot_.PressKey(kEnter);  // answers the box
+  robot_.PressKey(kEnter);   // ends the typing
+  robot_.PressKey(kEscape);  // leaves the box
+  robot_.Then([] { return MessageBoxOpen == 0; });
+  UploadAs(U"\u00fc");
+  robot_.AnswerMessage("CMESSAGE_NAMETOOSHORT", true);
+  UploadAs(U"ann,bob");
+  robot_.AnswerMessage("CMESSAGE_NAMEBADCHARACTER", true);
+  UploadAs(U"J\u00fcrgen O'Neil!");
   robot_.AnswerMessage("CMESSAGE_LEADERBOARDSUBMITTED", true);
   std::string highlighted;
   robot_.Then([&highlighted] {
@@ -112,11 +128,13 @@ TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   robot_.Click("pan_leaderboard/btn_ok");
   QuitGame();
   Play();
-  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_LEADERBOARDSUBMITTED"});
+  EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_NAMETOOSHORT", "CMESSAGE_NAMEBADCHARACTER",
+                                                      "CMESSAGE_LEADERBOARDSUBMITTED"}));
   EXPECT_EQ(highlighted, "J\u00fcrgen O'Nei");
   const int best = TCar::SelectPlayerCar()->bestlaptime;
   EXPECT_GT(best, 0);
   const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), "Test_Track", "J\u00fcrgen O'Nei");
+  ASSERT_EQ(fetch.table.rows.size(), 2u) << "only Zed's time and the one upload";
   ASSERT_EQ(fetch.table.selected, 1);
   EXPECT_EQ(fetch.table.rows[1].laptime, best);
   EXPECT_EQ(Track->mode, kModeIdle);
