@@ -137,5 +137,4 @@ int LeaderboardUpload() {
   return SubmitTime();
 }
 
-int LeaderboardMode() { return Mode; }
 int LeaderboardBrowseIndex() { return Browser.index; }

@@ -25,6 +25,5 @@ int ShowLeaderboardsFromStart();
 int LeaderboardRefresh();
 int LeaderboardUpload();
 
-int LeaderboardMode();
 // The place in the browse list (1-based, 0 before the first step).
 int LeaderboardBrowseIndex();

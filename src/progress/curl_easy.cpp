@@ -24,14 +24,9 @@ void TCurlEasy::setOptInt(CURLoption option, long value) {
   if (handle_) curl_easy_setopt(handle_, option, value);
 }
 
+// libcurl copies string options, so value need not outlive the call.
 void TCurlEasy::setOptString(CURLoption option, const std::string& value) {
-  if (!handle_) return;
-  if (option == CURLOPT_URL) {
-    url_ = value;
-    curl_easy_setopt(handle_, option, url_.c_str());
-  } else {
-    curl_easy_setopt(handle_, option, value.c_str());
-  }
+  if (handle_) curl_easy_setopt(handle_, option, value.c_str());
 }
 
 CURLcode TCurlEasy::perform() {

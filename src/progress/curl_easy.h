@@ -26,8 +26,6 @@ class TCurlEasy {
 
   CURL* handle_;
   std::string answer_;
-  // libcurl keeps pointers to string options, so the texts live here.
-  std::string url_;
 };
 
 // An HTTP GET with the game's time-outs (seconds to connect and in all); answer is the body.
