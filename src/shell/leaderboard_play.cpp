@@ -14,5 +14,7 @@ int ShowAfterRaceLeaderboard() {
     MenuFrame(0, 1, 0, "");
     result = ProcessGUIEvents();
   }
+  // The back button leads back to the results: the race is not over until they are left.
+  if (result != 1 && !WindowCloseRequested()) kui_ShowScreen("screen_raceinfo");
   return result;
 }

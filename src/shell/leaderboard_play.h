@@ -2,5 +2,6 @@
 // the player leaves it.
 #pragma once
 
-// Answers 1 when the player left the race from the leaderboard (its OK button).
+// Answers 1 when the player left the race from the leaderboard (its OK button); the back
+// button returns to the results.
 int ShowAfterRaceLeaderboard();

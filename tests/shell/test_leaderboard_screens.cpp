@@ -89,7 +89,8 @@ TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotCon
   EXPECT_EQ(LeaderboardBrowseIndex(), 2);
 }
 
-// Escape, a name too short and a name with a comma send nothing; then the real upload.
+// Back to the results and in again; Escape, a name too short and a name with a comma send
+// nothing; then the real upload.
 TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
   ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "Zed", "Test_Track", 1)));
@@ -102,6 +103,14 @@ TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   robot_.Click("pan_chooseship/btn_ok");
   robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
   robot_.Then([] { return RaceHud.ResultsShown; });
+  robot_.Click("pan_raceinfo/btn_leaderboards");
+  robot_.WaitForScreen("screen_leaderboards");
+  robot_.Click("pan_exitgame/btn_ExitGame");  // back to the results, the race still on
+  robot_.Then([] {
+    EXPECT_NE(kui_CurrentScreenName(), "screen_start");
+    return kui_CurrentScreenName() == "screen_raceinfo";
+  });
+  robot_.Then([] { return Track->mode != kModeIdle; });
   robot_.Click("pan_raceinfo/btn_leaderboards");
   robot_.WaitForScreen("screen_leaderboards");
   robot_.Then([] {
