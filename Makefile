@@ -6,7 +6,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench screenshot clean
+.PHONY: all deps configure build run test bench screenshot clean leaderboard-server
 
 all: build
 
@@ -40,6 +40,12 @@ screenshot: build
 	@home=$$(mktemp -d) && cd $(BUILD)/game && XDG_DATA_HOME=$$home $(TEST_ENV) $(XVFB) ./Quorvex --race Ruze \
 	  --ship 1 --windowed --size 1280x720 --screenshot-after 9000 $(CURDIR)/docs/race.png >/dev/null; \
 	  status=$$?; rm -rf $$home; exit $$status
+
+# The reference leaderboard service on this machine, where the game looks by default
+# (Engine.ini's leaderboardurl). Times are kept in server/data/.
+LEADERBOARD_PORT ?= 8642
+leaderboard-server: deps
+	PHP_CLI_SERVER_WORKERS=4 php -S 127.0.0.1:$(LEADERBOARD_PORT) -t server/public
 
 clean:
 	rm -rf $(BUILD)

@@ -16,3 +16,4 @@ int MessageBox(const std::string& key, int mode, const std::string& item = "", c
                const std::string& noText = "", int withField = 0);
 std::string MessageBoxFieldText();
 void SetMessageBoxFieldText(const std::string& text);
+

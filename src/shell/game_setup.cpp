@@ -22,6 +22,7 @@
 #include "platform/audio_driver.h"
 #include "platform/draw_state.h"
 #include "platform/input.h"
+#include "progress/achievement.h"
 #include "race/car.h"
 #include "race/format_time.h"
 #include "race/particle.h"
@@ -29,8 +30,9 @@
 #include "race/race_hooks.h"
 #include "race/race_hud.h"
 #include "race/screen_message.h"
-#include "race/weapon.h"
 #include "race/star_field.h"
+#include "race/weapon.h"
+#include "shell/achievement_setup.h"
 #include "shell/loading_screen.h"
 #include "shell/menu_frame.h"
 #include "shell/music_player.h"
@@ -181,6 +183,7 @@ TGameSetup::TGameSetup(const std::string& language) {
   BuildKeyNames(text);
   FillTrackLook();
   FillRaceHooks();
+  SetUpAchievements();
   CreateShipsOnce();
   ShowLoading(110);
   FillScreens();
@@ -197,6 +200,7 @@ TGameSetup::~TGameSetup() {
   TWeapon::ClearAll();
   TCar::ResetChannelsAll();
   ClearHooks();
+  TAchievement::ClearAll();
   TCar::ClearAll();
   SetImageFont(nullptr);
   Track.reset();

@@ -10,7 +10,9 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/window_close.h"
+#include "frontend/achievements_screen.h"
 #include "frontend/choose_screens.h"
+#include "frontend/leaderboard_screen.h"
 #include "frontend/gui/button.h"
 #include "frontend/gui/event.h"
 #include "frontend/gui/gui.h"
@@ -19,6 +21,7 @@
 #include "frontend/screens.h"
 #include "race/car.h"
 #include "race/race_control.h"
+#include "shell/leaderboard_play.h"
 #include "shell/music_player.h"
 #include "shell/race_start.h"
 #include "shell/tournament_play.h"
@@ -106,8 +109,8 @@ const std::map<std::string, TAction>& Actions() {
          OpenOptions();
          return 0;
        }},
-      {"pan_start/btn_achievements", NotYet},
-      {"pan_start/btn_leaderboards", NotYet},
+      {"pan_start/btn_achievements", [] { return LeaveStartScreen(), ShowAchievementsScreen(), 0; }},
+      {"pan_start/btn_leaderboards", ShowLeaderboardsFromStart},
       {"pan_start/btn_editor", NotYet},
       {"pan_chooseracetype/btn_normalrace", [] { return ChooseRaceType(kRaceNormal, true); }},
       {"pan_chooseracetype/btn_eliminator", [] { return ChooseRaceType(kRaceEliminator, false); }},
@@ -129,10 +132,12 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_options/btn_shoot", [] { return CaptureControl(kControlShoot), 0; }},
       {"pan_options/btn_ok", [] { return ConfirmOptions(), 0; }},
       {"pan_racepaused/btn_quit", QuitFromPause},
-      {"pan_raceinfo/btn_leaderboards", NotYet},
+      {"pan_raceinfo/btn_leaderboards", ShowAfterRaceLeaderboard},
       {"pan_raceinfo/btn_continue", [] { return QuitRace(), 1; }},
       {"pan_tournamentinfo/btn_continue", [] { return 1; }},
       {"pan_leaderboard/btn_ok", LeaderboardOk},
+      {"pan_leaderboard/btn_refresh", LeaderboardRefresh},
+      {"pan_leaderboard/btn_upload", LeaderboardUpload},
       {"pan_achievements/btn_continue", [] { return ShowStartScreen(), 0; }},
   };
   return actions;

@@ -23,6 +23,7 @@
 #include "platform/image.h"
 #include "platform/input.h"
 #include "platform/render_driver.h"
+#include "progress/achievement.h"
 #include "shell/command_line.h"
 #include "core/draw_helpers.h"
 #include "core/game_language.h"
@@ -140,14 +141,11 @@ void FillAchievements(const TExampleImages& images) {
   auto* table = Find<kui_TTable>("pan_achievements/tbl_achievements");
   if (!table) return;
   table->SetHeader(0);
-  const char* const rows[][2] = {{"Speed King", "Finish a race with the fastest lap"},
-                                 {"Ace Pilot", "Win a race on hard"},
-                                 {"Survivor", "Win a survival race"},
-                                 {"Eliminator", "Win an eliminator race"},
-                                 {"Space Farer", "Race on every track"},
-                                 {"Specialist", "Win every race of a tournament"}};
-  for (int i = 0; i < 6; ++i) {
-    table->AddItem({"", rows[i][0], rows[i][1]}, 0, {}, {i < 2 ? images.achievement.get() : images.locked.get()});
+  // The real texts, so that a look at the screen shows whether they fit.
+  int row = 0;
+  for (const TAchievementText& text : AchievementTexts()) {
+    TImage* icon = row++ < 2 ? images.achievement.get() : images.locked.get();
+    table->AddItem({"", TLocale::getText(text.name), TLocale::getText(text.desc)}, 0, {}, {icon});
   }
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
 #include "frontend/tournament_info_screen.h"
+#include "progress/achievement.h"
 #include "progress/tournament.h"
 #include "progress/tournament_calls.h"
 #include "progress/tournament_run.h"
@@ -37,6 +38,8 @@ void PlayChosenTournament() {
   calls.showStandings = [tournament] { return ShowTournamentStandings(tournament->name); };
   calls.waitForContinue = WaitForContinue;
   calls.messageBox = [](const std::string& key) { MessageBox(key, 0); };
+  calls.checkAchievement = [](int event) { TAchievement::CheckAchievement(event); };
+  calls.updateAchievements = [] { TAchievement::UpdateDatabase(); };
   RunTournament(*tournament, calls);
   SetExitPicture(false);
 }

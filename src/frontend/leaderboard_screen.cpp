@@ -1,0 +1,140 @@
+#include "frontend/leaderboard_screen.h"
+
+#include "core/log.h"
+#include "frontend/gui/button.h"
+#include "frontend/gui/gui.h"
+#include "frontend/gui/label.h"
+#include "frontend/gui/table.h"
+#include "frontend/message_box.h"
+#include "frontend/screens.h"
+#include "locale/locale.h"
+#include "progress/leaderboard_client.h"
+#include "progress/leaderboard_request.h"
+#include "race/car.h"
+#include "race/format_time.h"
+#include "track/track.h"
+
+namespace {
+
+int Mode = kLeaderboardBrowse;
+TLeaderboardBrowser Browser;
+
+kui_TTable* Table() { return FindGadget<kui_TTable>("pan_leaderboard/tbl_leaderboard"); }
+
+void SetLabel(const std::string& text) {
+  if (auto* label = FindGadget<kui_TLabel>("pan_leaderboard/lbl_time")) label->SetText(text);
+}
+
+void SetButtons(const std::string& refresh, const std::string& upload) {
+  if (auto* button = FindGadget<kui_TButton>("pan_leaderboard/btn_refresh")) button->SetText(refresh);
+  if (auto* button = FindGadget<kui_TButton>("pan_leaderboard/btn_upload")) button->SetText(upload);
+}
+
+std::string CurrentTrack() { return Track ? Track->name : std::string(); }
+
+int PlayerBestLap() {
+  const TCar* player = TCar::SelectPlayerCar();
+  return player ? player->bestlaptime : 0;
+}
+
+// The request blocks for up to the time-out: the screen says so before it does.
+void ShowConnecting(kui_TTable& table) {
+  table.ClearItems();
+  table.AddItem({"", TLocale::getText("Connecting")});
+  ScreenFrame();
+}
+
+void FillTable(kui_TTable& table, const TLeaderboardTable& rows) {
+  for (const TLeaderboardRow& row : rows.rows) {
+    table.AddItem({std::to_string(row.rank), row.name, FormatTime(row.laptime, 0)});
+  }
+  if (rows.selected >= 0) table.SelectItem(rows.selected);
+}
+
+// The typed name, cut to its 12 characters; empty when the player left the box with Escape
+// or cannot upload the name.
+std::string AskDriverName() {
+  if (!MessageBox("CMESSAGE_UPLOADNAME", 0, "", "", "", 1)) return std::string();
+  const std::string name = CutDriverName(MessageBoxFieldText());
+  if (DriverNameLength(name) < 2) {
+    MessageBox("CMESSAGE_NAMETOOSHORT", 0);
+    return std::string();
+  }
+  if (NameHasBadCharacter(name)) {
+    Log("Leaderboard name refused: " + name);
+    MessageBox("CMESSAGE_NAMEBADCHARACTER", 0);
+    return std::string();
+  }
+  return name;
+}
+
+}  // namespace
+
+int SetUpLeaderboardScreen(const std::string& track) {
+  Log("SetUpScreen_Leaderboards");
+  kui_ShowScreen("screen_leaderboards");
+  if (track.empty()) {
+    Mode = kLeaderboardAfterRace;
+    SetButtons(TLocale::getText("Refresh"), TLocale::getText("Upload"));
+    SetLabel(TLocale::getText("Your Time") + ": " + FormatTime(PlayerBestLap(), 0));
+    RetrieveLeaderboard(CurrentTrack(), "");
+    return 0;
+  }
+  Mode = kLeaderboardBrowse;
+  SetButtons("<<", ">>");
+  SetLabel(track);
+  RetrieveLeaderboard(track, "");
+  return 0;
+}
+
+int RetrieveLeaderboard(const std::string& track, const std::string& highlight) {
+  kui_TTable* table = Table();
+  if (!table) return 0;
+  ShowConnecting(*table);
+  const TLeaderboardFetch fetch = FetchLeaderboard(LeaderboardAddress(), track, highlight);
+  table->ClearItems();
+  if (!fetch.connected) {
+    table->AddItem({"", TLocale::getText("CMESSAGE_CANNOTCONNECT")});
+    return 0;
+  }
+  FillTable(*table, fetch.table);
+  return fetch.table.complete ? 1 : 0;
+}
+
+int SubmitTime() {
+  const std::string name = AskDriverName();
+  if (name.empty()) return 0;
+  const std::string track = CurrentTrack();
+  const std::string reply = SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap());
+  if (TimeSubmitted(reply)) {
+    if (RetrieveLeaderboard(track, name) == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
+  } else {
+    Log("Leaderboard upload refused: " + reply);
+    MessageBox("CMESSAGE_LEADERBOARDNOTSUBMITTED", 0);
+  }
+  return 0;
+}
+
+int BrowseStep(int step) {
+  const std::string track = Browser.Step(step, BrowseTrackNames());
+  if (track.empty()) return 0;
+  return SetUpLeaderboardScreen(track);
+}
+
+int ShowLeaderboardsFromStart() {
+  LeaveStartScreen();
+  return BrowseStep(+1);
+}
+
+int LeaderboardRefresh() {
+  if (Mode == kLeaderboardBrowse) return BrowseStep(-1);
+  RetrieveLeaderboard(CurrentTrack(), "");
+  return 0;
+}
+
+int LeaderboardUpload() {
+  if (Mode == kLeaderboardBrowse) return BrowseStep(+1);
+  return SubmitTime();
+}
+
+int LeaderboardBrowseIndex() { return Browser.index; }

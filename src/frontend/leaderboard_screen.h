@@ -1,0 +1,29 @@
+// The leaderboard screen: the lap-time table of a track from the leaderboard service, either
+// browsed track by track from the start screen or, after a race, with the player's best lap
+// ready to upload.
+#pragma once
+
+#include <string>
+
+// The screen's two modes.
+inline constexpr int kLeaderboardAfterRace = 0;
+inline constexpr int kLeaderboardBrowse = 1;
+
+// Shows the screen for track, or after a race (track empty) for the current track.
+int SetUpLeaderboardScreen(const std::string& track);
+// Fills the table with track's times, selecting the row named highlight; 1 when the whole
+// answer was read.
+int RetrieveLeaderboard(const std::string& track, const std::string& highlight);
+// Asks the player's name and uploads the player's best lap on the current track.
+int SubmitTime();
+// The next (+1) or previous (-1) tournament track, wrapping round.
+int BrowseStep(int step);
+// The start screen's leaderboards button: the back picture, then the next track.
+int ShowLeaderboardsFromStart();
+// The screen's two buttons, by mode: "<<" and ">>" while browsing, refresh and upload after
+// a race.
+int LeaderboardRefresh();
+int LeaderboardUpload();
+
+// The place in the browse list (1-based, 0 before the first step).
+int LeaderboardBrowseIndex();

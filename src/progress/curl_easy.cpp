@@ -1,0 +1,49 @@
+#include "progress/curl_easy.h"
+
+TCurlEasy::TCurlEasy() : handle_(curl_easy_init()) {
+  // Time-outs by signal would break a program with threads (the load benchmark).
+  if (handle_) curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+}
+
+TCurlEasy::~TCurlEasy() {
+  if (handle_) curl_easy_cleanup(handle_);
+}
+
+size_t TCurlEasy::Collect(char* data, size_t size, size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+void TCurlEasy::setWriteString() {
+  if (!handle_) return;
+  curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &TCurlEasy::Collect);
+  curl_easy_setopt(handle_, CURLOPT_WRITEDATA, &answer_);
+}
+
+void TCurlEasy::setOptInt(CURLoption option, long value) {
+  if (handle_) curl_easy_setopt(handle_, option, value);
+}
+
+// libcurl copies string options, so value need not outlive the call.
+void TCurlEasy::setOptString(CURLoption option, const std::string& value) {
+  if (handle_) curl_easy_setopt(handle_, option, value.c_str());
+}
+
+CURLcode TCurlEasy::perform() {
+  if (!handle_) return CURLE_FAILED_INIT;
+  answer_.clear();
+  return curl_easy_perform(handle_);
+}
+
+std::string TCurlEasy::errorText(CURLcode code) { return curl_easy_strerror(code); }
+
+CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer) {
+  TCurlEasy curl;
+  curl.setWriteString();
+  curl.setOptInt(CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
+  curl.setOptInt(CURLOPT_TIMEOUT, timeoutSeconds);
+  curl.setOptString(CURLOPT_URL, url);
+  const CURLcode result = curl.perform();
+  answer = curl.toString();
+  return result;
+}

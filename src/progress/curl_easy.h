@@ -1,0 +1,32 @@
+// One HTTP request through libcurl's easy interface, its answer collected into a string.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <string>
+
+class TCurlEasy {
+ public:
+  TCurlEasy();
+  ~TCurlEasy();
+  TCurlEasy(const TCurlEasy&) = delete;
+  TCurlEasy& operator=(const TCurlEasy&) = delete;
+
+  // Collects the answer's body for toString.
+  void setWriteString();
+  void setOptInt(CURLoption option, long value);
+  void setOptString(CURLoption option, const std::string& value);
+  CURLcode perform();
+  const std::string& toString() const { return answer_; }
+  // libcurl's text for a result code.
+  static std::string errorText(CURLcode code);
+
+ private:
+  static size_t Collect(char* data, size_t size, size_t count, void* target);
+
+  CURL* handle_;
+  std::string answer_;
+};
+
+// An HTTP GET with the game's time-outs (seconds to connect and in all); answer is the body.
+CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer);

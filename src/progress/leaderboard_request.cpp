@@ -1,0 +1,66 @@
+#include "progress/leaderboard_request.h"
+
+#include <curl/curl.h>
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace {
+
+std::string HexDigits(const unsigned char* bytes, unsigned int count) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned int i = 0; i < count; ++i) {
+    hex += kDigits[bytes[i] >> 4];
+    hex += kDigits[bytes[i] & 15];
+  }
+  return hex;
+}
+
+}  // namespace
+
+std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime) {
+  const std::string text = name + track + std::to_string(laptime) + kLeaderboardSalt;
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  if (!EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr)) return std::string();
+  return HexDigits(digest, length);
+}
+
+namespace {
+
+// A UTF-8 continuation byte belongs to the character before it.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+}  // namespace
+
+std::string CutDriverName(const std::string& name) {
+  int characters = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if (StartsCharacter(name[i]) && ++characters > kMaxDriverName) return name.substr(0, i);
+  }
+  return name;
+}
+
+int DriverNameLength(const std::string& name) {
+  int characters = 0;
+  for (const char c : name) characters += StartsCharacter(c) ? 1 : 0;
+  return characters;
+}
+
+std::string EscapeForUrl(const std::string& text) {
+  const std::unique_ptr<char, decltype(&curl_free)> escaped(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  return escaped ? std::string(escaped.get()) : std::string();
+}
+
+std::string SubmitTimeText(const std::string& address, const std::string& name, const std::string& track,
+                           int laptime, bool escaped) {
+  const auto field = [escaped](const std::string& text) { return escaped ? EscapeForUrl(text) : text; };
+  return address + "/leaderboards/qx_submittime.php?driver=" + field(name) + "&trackname=" + field(track) +
+         "&laptime=" + std::to_string(laptime) + "&mdfive=" + LeaderboardCheckValue(name, track, laptime);
+}
+
+std::string LeaderboardText(const std::string& address, const std::string& track) {
+  return address + "/leaderboards/qx_leaderboard.php?trackname=" + EscapeForUrl(track);
+}

@@ -1,0 +1,29 @@
+// The texts the game sends to the leaderboard service: the lap-time upload with its check
+// value, and the table request. Names and tracks are escaped, so the service receives exactly
+// what was typed.
+#pragma once
+
+#include <string>
+
+// The service's address when Engine.ini names none: the reference service on this machine.
+inline constexpr const char* kDefaultLeaderboardUrl = "http://127.0.0.1:8642";
+// What the check value mixes in, shared with the service.
+inline constexpr const char* kLeaderboardSalt = "ruvezuvev";
+// A driver name is cut to this many characters (not bytes) before it is hashed and sent.
+inline constexpr int kMaxDriverName = 12;
+
+// 32 lowercase hex digits of the MD5 of name + track + laptime in decimal + the salt.
+std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime);
+// The first kMaxDriverName UTF-8 characters of name.
+std::string CutDriverName(const std::string& name);
+// The number of UTF-8 characters in name (a byte that starts none counts as one).
+int DriverNameLength(const std::string& name);
+// Percent-escaping of every byte but letters, digits and "-._~" (libcurl's escaping).
+std::string EscapeForUrl(const std::string& text);
+
+// The upload: address + "/leaderboards/qx_submittime.php?driver=..&trackname=..&laptime=..
+// &mdfive=..". Plain (as logged) or escaped (as sent).
+std::string SubmitTimeText(const std::string& address, const std::string& name, const std::string& track,
+                           int laptime, bool escaped);
+// The table: address + "/leaderboards/qx_leaderboard.php?trackname=" + the escaped track.
+std::string LeaderboardText(const std::string& address, const std::string& track);

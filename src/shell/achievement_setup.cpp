@@ -1,0 +1,12 @@
+#include "shell/achievement_setup.h"
+
+#include "progress/achievement.h"
+#include "race/race_hooks.h"
+#include "shell/store_bridge.h"
+
+void SetUpAchievements() {
+  if (StoreEnabled) TAchievement::store = {StoreGetAchievement, StoreSetAchievement};
+  TAchievement::SetUp();
+  RaceHooks.checkAchievement = [](int event) { TAchievement::CheckAchievement(event); };
+  RaceHooks.updateAchievements = [] { TAchievement::UpdateDatabase(); };
+}

@@ -1,0 +1,106 @@
+// The leaderboard client's texts and reading: the table answer over its edge cases, the check
+// value, the name cut, the request texts, the browse list wrapping round.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "progress/leaderboard_answer.h"
+#include "progress/leaderboard_client.h"
+#include "progress/leaderboard_request.h"
+
+namespace {
+
+struct ParseCase {
+  const char* label;
+  const char* answer;
+  const char* highlight;
+  std::vector<TLeaderboardRow> rows;
+  int selected;
+  bool complete;
+};
+
+const ParseCase kParseCases[] = {
+    {"two rows, highlight the second", "ann,61000,bob,62500,", "bob", {{1, "ann", 61000}, {2, "bob", 62500}}, 1, true},
+    {"no highlight", "ann,61000,bob,62500,", "", {{1, "ann", 61000}, {2, "bob", 62500}}, -1, true},
+    {"no trailing comma keeps the rows, selects nothing", "ann,61000,bob,62500", "bob",
+     {{1, "ann", 61000}, {2, "bob", 62500}}, -1, false},
+    {"empty first name skipped and not ranked", ",5,ann,61000,", "ann", {{1, "ann", 61000}}, 0, true},
+    {"empty answer", "", "ann", {}, -1, false},
+    {"a lone name", "ann", "ann", {}, -1, false},
+    {"name and comma only", "ann,", "ann", {{1, "ann", 0}}, 0, true},
+    {"a non-numeric time reads as 0", "ann,fast,bob,62500,", "", {{1, "ann", 0}, {2, "bob", 62500}}, -1, true},
+    {"an empty time field", "ann,,bob,62500,", "", {{1, "ann", 0}, {2, "bob", 62500}}, -1, true},
+    {"a time too large for an int reads as 0", "ann,99999999999999,", "", {{1, "ann", 0}}, -1, true},
+    {"quotes and non-ASCII names are kept whole", "O'Neil \"Q\",61000,J\xC3\xBCrgen,62000,", "J\xC3\xBCrgen",
+     {{1, "O'Neil \"Q\"", 61000}, {2, "J\xC3\xBCrgen", 62000}}, 1, true},
+    {"highlight matches exactly, not by prefix", "bobby,61000,bob,62000,", "bob",
+     {{1, "bobby", 61000}, {2, "bob", 62000}}, 1, true},
+};
+
+TEST(LeaderboardAnswer, ParsesEveryCase) {
+  for (const ParseCase& c : kParseCases) {
+    const TLeaderboardTable table = ParseLeaderboard(c.answer, c.highlight);
+    EXPECT_EQ(table.rows, c.rows) << c.label;
+    EXPECT_EQ(table.selected, c.selected) << c.label;
+    EXPECT_EQ(table.complete, c.complete) << c.label;
+  }
+}
+
+TEST(LeaderboardAnswer, OddAnswersSayWhatWasOdd) {
+  EXPECT_EQ(ParseLeaderboard("ann,61000,", "").problem, "");
+  EXPECT_NE(ParseLeaderboard("ann,61000", "").problem, "");
+  EXPECT_NE(ParseLeaderboard("ann,fast,", "").problem.find("fast"), std::string::npos);
+}
+
+TEST(LeaderboardRequest, CheckValueIsTheMd5OfNameTrackTimeAndSalt) {
+  EXPECT_EQ(LeaderboardCheckValue("ann", "Ruze", 61000), "29d9ff2272b4646042c72b09c17dc930");
+  // The bytes as typed (UTF-8), spaces and quotes included.
+  EXPECT_EQ(LeaderboardCheckValue("J\xC3\xBCrgen O'Nei", "Test Track", 59999), "457c3f6c71b0b1219557f7ba0786ff13");
+}
+
+TEST(LeaderboardRequest, NamesAreCutToTwelveCharactersNotBytes) {
+  EXPECT_EQ(CutDriverName("Fourteen_chars"), "Fourteen_cha");
+  EXPECT_EQ(CutDriverName("twelve_chars"), "twelve_chars");
+  EXPECT_EQ(DriverNameLength("\xC3\xBC"), 1);  // one character: too short to upload
+  EXPECT_EQ(DriverNameLength("J\xC3\xBCrgen"), 6);
+  EXPECT_EQ(CutDriverName("J\xC3\xBCrgen O'Neil"), "J\xC3\xBCrgen O'Nei");
+  EXPECT_EQ(CutDriverName("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC"),
+            "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");
+}
+
+TEST(LeaderboardRequest, TextsAsLoggedAndAsSent) {
+  const std::string base = "http://127.0.0.1:8642";
+  const std::string check = LeaderboardCheckValue("ann", "Ruze", 61000);
+  EXPECT_EQ(SubmitTimeText(base, "ann", "Ruze", 61000, false),
+            base + "/leaderboards/qx_submittime.php?driver=ann&trackname=Ruze&laptime=61000&mdfive=" + check);
+  EXPECT_EQ(LeaderboardText(base, "Ruze"), base + "/leaderboards/qx_leaderboard.php?trackname=Ruze");
+}
+
+TEST(LeaderboardRequest, SpacesAndOtherCharactersAreEscapedButTheCheckValueCoversTheTypedText) {
+  const std::string base = "http://h";
+  const std::string name = "J\xC3\xBCrgen O'Nei";
+  const std::string sent = SubmitTimeText(base, name, "Test Track", 0, true);
+  EXPECT_EQ(sent, base + "/leaderboards/qx_submittime.php?driver=J%C3%BCrgen%20O%27Nei&trackname=Test%20Track"
+                         "&laptime=0&mdfive=" + LeaderboardCheckValue(name, "Test Track", 0));
+  EXPECT_EQ(LeaderboardText(base, "Test Track"), base + "/leaderboards/qx_leaderboard.php?trackname=Test%20Track");
+  EXPECT_EQ(EscapeForUrl("a&b=c,d"), "a%26b%3Dc%2Cd");
+}
+
+TEST(LeaderboardClient, BadCharactersInNames) {
+  EXPECT_TRUE(NameHasBadCharacter("ann,bob"));
+  EXPECT_TRUE(NameHasBadCharacter("ann\tbob"));
+  EXPECT_FALSE(NameHasBadCharacter("J\xC3\xBCrgen O'Neil \"Q\""));
+}
+
+TEST(LeaderboardClient, BrowsingWrapsRoundBothWays) {
+  const std::vector<std::string> names = {"A", "B", "C"};
+  TLeaderboardBrowser browser;
+  EXPECT_EQ(browser.Step(+1, names), "A");
+  EXPECT_EQ(browser.Step(-1, names), "C");  // back from the first: the last
+  EXPECT_EQ(browser.Step(+1, names), "A");  // on from the last: the first
+  EXPECT_EQ(browser.Step(+1, names), "B");
+  EXPECT_EQ(browser.Step(+1, {}), "");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+// The leaderboard client against the reference service on loopback: uploads and tables, the
+// best time kept, refusals, and a service that is stopped or never answers.
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <chrono>
+
+#include "progress/curl_easy.h"
+#include "progress/leaderboard_client.h"
+#include "progress/leaderboard_request.h"
+#include "support/leaderboard_service.h"
+
+namespace {
+
+class LeaderboardServiceTest : public testing::Test {
+ protected:
+  std::string Table(const std::string& track, const std::string& highlight = "") {
+    const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), track, highlight);
+    EXPECT_TRUE(fetch.connected) << fetch.error;
+    std::string text;
+    for (const TLeaderboardRow& row : fetch.table.rows) text += row.name + "=" + std::to_string(row.laptime) + " ";
+    return text;
+  }
+  LeaderboardService service_;
+};
+
+TEST_F(LeaderboardServiceTest, AnUploadShowsHighlightedAndAWorseTimeKeepsTheBetter) {
+  ASSERT_TRUE(service_.running());
+  EXPECT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "ann", "Ruze", 61000)));
+  EXPECT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "bob", "Ruze", 60000)));
+  EXPECT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "ann", "Ruze", 64000)));
+  const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), "Ruze", "ann");
+  EXPECT_TRUE(fetch.table.complete);
+  EXPECT_EQ(fetch.table.selected, 1);
+  EXPECT_EQ(Table("Ruze"), "bob=60000 ann=61000 ");
+}
+
+TEST_F(LeaderboardServiceTest, TypedNamesAndTrackNamesArriveWhole) {
+  const std::string name = CutDriverName("J\xC3\xBCrgen O'Neil Q");
+  EXPECT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), name, "Test Track", 59000)));
+  EXPECT_EQ(FetchLeaderboard(service_.address(), "Test Track", name).table.selected, 0);
+  EXPECT_EQ(Table("Test Track"), name + "=59000 ");
+  EXPECT_EQ(Table("Test"), "");
+}
+
+TEST_F(LeaderboardServiceTest, RefusedUploadsSayWhyAndStoreNothing) {
+  struct Case {
+    const char* label;
+    std::string url;
+    const char* reason;
+  };
+  const std::string forged = service_.address() +
+                             "/leaderboards/qx_submittime.php?driver=ann&trackname=Ruze&laptime=1000&mdfive=" +
+                             LeaderboardCheckValue("ann", "Ruze", 999);
+  const Case cases[] = {
+      {"forged check value", forged, "wrong check value"},
+      {"comma in the name", SubmitTimeText(service_.address(), "ann,bob", "Ruze", 1000, true), "comma"},
+      {"no lap", SubmitTimeText(service_.address(), "ann", "Ruze", 0, true), "lap time"},
+  };
+  for (const Case& c : cases) {
+    std::string reply;
+    ASSERT_EQ(HttpGet(c.url, kLeaderboardTimeout, reply), CURLE_OK) << c.label;
+    EXPECT_FALSE(TimeSubmitted(reply)) << c.label;
+    EXPECT_NE(reply.find(c.reason), std::string::npos) << c.label << ": " << reply;
+  }
+  EXPECT_EQ(Table("Ruze"), "");
+}
+
+TEST_F(LeaderboardServiceTest, AStoppedServiceCannotConnectAtOnce) {
+  service_.Stop();
+  const auto start = std::chrono::steady_clock::now();
+  const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), "Ruze", "");
+  EXPECT_FALSE(fetch.connected);
+  EXPECT_FALSE(fetch.error.empty());
+  EXPECT_TRUE(fetch.table.rows.empty());
+  EXPECT_EQ(SubmitLapTime(service_.address(), "ann", "Ruze", 61000), "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(kLeaderboardTimeout));
+}
+
+// A service that takes the connection and never answers: the request ends at the time-out.
+TEST(LeaderboardSilentService, GivesUpAfterTheTimeOut) {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(fd, 4), 0);
+  socklen_t length = sizeof address;
+  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  const std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  const auto start = std::chrono::steady_clock::now();
+  const TLeaderboardFetch fetch = FetchLeaderboard(silent, "Ruze", "");
+  const auto waited = std::chrono::steady_clock::now() - start;
+  close(fd);
+  EXPECT_FALSE(fetch.connected);
+  EXPECT_GE(waited, std::chrono::seconds(kLeaderboardTimeout - 1));
+  EXPECT_LT(waited, std::chrono::seconds(kLeaderboardTimeout + 2));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The leaderboard screen from the start screen and from the results, by synthetic held clicks
+// through the real toolkit and dispatcher, against the reference leaderboard service started
+// on loopback for each test.
+#include "core/controls.h"
+#include "frontend/leaderboard_screen.h"
+#include "game_screens_fixture.h"
+#include "progress/leaderboard_client.h"
+#include "race/race_hud.h"
+#include "support/leaderboard_service.h"
+#include "track/track.h"
+
+namespace {
+
+constexpr int kEnter = 13, kEscape = 27;
+
+class LeaderboardScreens : public GameScreens {
+ protected:
+  void SetUp() override {
+    GameScreens::SetUp();
+    UseLeaderboardAddress(service_.address());
+  }
+  void TearDown() override {
+    UseLeaderboardAddress("");
+    GameScreens::TearDown();
+  }
+
+  // Waits for the browse screen to show track, noting whether "Connecting..." came first.
+  void WaitForTrack(const std::string& track, bool& connectingSeen) {
+    robot_.Then([track, &connectingSeen] {
+      kui_TTable* table = Table("pan_leaderboard/tbl_leaderboard");
+      if (table && table->CountItems() > 0 && table->GetText(0, 1) == TLocale::getText("Connecting")) {
+        connectingSeen = true;
+      }
+      return kui_CurrentScreenName() == "screen_leaderboards" && LabelText("pan_leaderboard/lbl_time") == track &&
+             (table->CountItems() == 0 || table->GetText(0, 1) != TLocale::getText("Connecting"));
+    });
+  }
+
+  // Opens the name box with the upload button and types name into a cleared field.
+  void UploadAs(const std::u32string& name) {
+    robot_.Click("pan_leaderboard/btn_upload");
+    robot_.Then([] { return MessageBoxOpen == 1; });
+    robot_.Then([name] {
+      SetMessageBoxFieldText("");
+      for (char32_t c : name) EmitInputEvent({kEventKeyChar, int(c), 0, 0});
+      return true;
+    });
+    robot_.PressKey(kEnter);  // ends the typing
+    robot_.PressKey(kEnter);  // answers the box
+  }
+
+  LeaderboardService service_;
+};
+
+TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotConnect) {
+  const std::vector<std::string> tracks = BrowseTrackNames();
+  ASSERT_GE(tracks.size(), 3u);
+  ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "ann", tracks.front(), 61000)));
+  bool connecting = false;
+  robot_.Click("pan_start/btn_leaderboards");
+  WaitForTrack(tracks.front(), connecting);
+  robot_.Then([] {
+    kui_TTable* table = Table("pan_leaderboard/tbl_leaderboard");
+    EXPECT_EQ(table->CountItems(), 1);
+    EXPECT_EQ(table->GetText(0, 1), "ann");
+    EXPECT_EQ(table->GetText(0, 2), "01:01:000");
+    return true;
+  });
+  robot_.Click("pan_leaderboard/btn_refresh");  // "<<" from the first: the last
+  WaitForTrack(tracks.back(), connecting);
+  robot_.Click("pan_leaderboard/btn_upload");   // ">>" from the last: the first
+  WaitForTrack(tracks.front(), connecting);
+  robot_.Then([this] {
+    service_.Stop();
+    return true;
+  });
+  robot_.Click("pan_leaderboard/btn_upload");
+  WaitForTrack(tracks[1], connecting);
+  robot_.Then([] {
+    kui_TTable* table = Table("pan_leaderboard/tbl_leaderboard");
+    EXPECT_EQ(table->CountItems(), 1);
+    EXPECT_EQ(table->GetText(0, 1), TLocale::getText("CMESSAGE_CANNOTCONNECT"));
+    return true;
+  });
+  robot_.Click("pan_leaderboard/btn_ok");
+  QuitGame();
+  Play();
+  EXPECT_TRUE(connecting) << "the screen said it was connecting before it waited";
+  EXPECT_EQ(LeaderboardBrowseIndex(), 2);
+}
+
+// Back to the results and in again; Escape, a name too short and a name with a comma send
+// nothing; then the real upload.
+TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
+  GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
+  ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "Zed", "Test_Track", 1)));
+  robot_.Click("pan_start/btn_quickrace");
+  robot_.Click("pan_chooseracetype/btn_normalrace");
+  robot_.Click("pan_choosedifficulty/btn_easy");
+  robot_.WaitForScreen("screen_choosetrack");
+  robot_.Click("pan_choosetrack/btn_ok");
+  robot_.WaitForScreen("screen_chooseship");
+  robot_.Click("pan_chooseship/btn_ok");
+  robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
+  robot_.Then([] { return RaceHud.ResultsShown; });
+  robot_.Click("pan_raceinfo/btn_leaderboards");
+  robot_.WaitForScreen("screen_leaderboards");
+  robot_.Click("pan_exitgame/btn_ExitGame");  // back to the results, the race still on
+  robot_.Then([] {
+    EXPECT_NE(kui_CurrentScreenName(), "screen_start");
+    return kui_CurrentScreenName() == "screen_raceinfo";
+  });
+  robot_.Then([] { return Track->mode != kModeIdle; });
+  robot_.Click("pan_raceinfo/btn_leaderboards");
+  robot_.WaitForScreen("screen_leaderboards");
+  robot_.Then([] {
+    EXPECT_EQ(LabelText("pan_leaderboard/lbl_time").rfind("Your Time: ", 0), 0u);
+    return true;
+  });
+  robot_.Click("pan_leaderboard/btn_upload");
+  robot_.Then([] { return MessageBoxOpen == 1; });
+  robot_.PressKey(kEnter);   // ends the typing
+  robot_.PressKey(kEscape);  // leaves the box
+  robot_.Then([] { return MessageBoxOpen == 0; });
+  UploadAs(U"\u00fc");
+  robot_.AnswerMessage("CMESSAGE_NAMETOOSHORT", true);
+  UploadAs(U"ann,bob");
+  robot_.AnswerMessage("CMESSAGE_NAMEBADCHARACTER", true);
+  UploadAs(U"J\u00fcrgen O'Neil!");
+  robot_.AnswerMessage("CMESSAGE_LEADERBOARDSUBMITTED", true);
+  std::string highlighted;
+  robot_.Then([&highlighted] {
+    kui_TTable* table = Table("pan_leaderboard/tbl_leaderboard");
+    if (table->SelectedItem() >= 0) highlighted = table->GetText(table->SelectedItem(), 1);
+    return true;
+  });
+  robot_.Click("pan_leaderboard/btn_ok");
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_NAMETOOSHORT", "CMESSAGE_NAMEBADCHARACTER",
+                                                      "CMESSAGE_LEADERBOARDSUBMITTED"}));
+  EXPECT_EQ(highlighted, "J\u00fcrgen O'Nei");
+  const int best = TCar::SelectPlayerCar()->bestlaptime;
+  EXPECT_GT(best, 0);
+  const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), "Test_Track", "J\u00fcrgen O'Nei");
+  ASSERT_EQ(fetch.table.rows.size(), 2u) << "only Zed's time and the one upload";
+  ASSERT_EQ(fetch.table.selected, 1);
+  EXPECT_EQ(fetch.table.rows[1].laptime, best);
+  EXPECT_EQ(Track->mode, kModeIdle);
+}
+
+}  // namespace
