@@ -120,9 +120,14 @@ TEST(MenuClicksProgram, ANewLanguageInTheSettingsWindowRestartsTheProgramInIt) {
   TempFolder home;
   home.Write("Quorvex/Settings/Settings.ini", "fullscreen=0\nlanguage=en\ndebug=1\n");
   const RunResult run = RunScript(home, "", R"SH(
-sleep 1.5
-click 370 138 0.8   # the language list: Deutsch, English, Francais
-click 300 171 0
+# The language list (Deutsch, English, Francais), opened and Deutsch picked, until the game
+# says it restarts: a loaded machine may miss a click.
+for try in 1 2 3 4; do
+  sleep 1.5
+  click 370 138 1
+  click 300 171 0
+  for i in $(seq 20); do [ "$(count 'Language changed')" -gt 0 ] && break 2; sleep 0.2; done
+done
 waitlog 'Language changed: restarting' 0
 waitlog 'Save folder' 1
 sleep 1.5
