@@ -119,12 +119,15 @@ void PaintStar(raster::Canvas& c) {
 
 void PaintGlowDot(raster::Canvas& c) {
   // The glow lines sample its middle column across their width and its right half for their
-  // caps: a thin bright core inside a wide soft halo.
+  // caps. The core is only a few pixels of the picture: a 50-pixel wall shows it whole and
+  // bright, while the 13-pixel background grid, which samples the picture sparsely, catches
+  // a fraction of it and stays a soft glow that does not drown the road.
   const Point m = Centre(c);
   const float r = float(c.width()) * 0.5f;
   Light(c, kWhite, [&](float x, float y) {
     const float d = std::min(std::hypot(x - m.x, y - m.y) / r, 1.0f);
-    return 0.9f * std::exp(-std::pow(d / 0.14f, 2.0f)) + 0.4f * std::pow(1.0f - d, 2.2f);
+    return 1.0f * std::exp(-std::pow(d / 0.035f, 2.0f)) + 0.24f * std::exp(-std::pow(d / 0.16f, 2.0f)) +
+           0.08f * std::pow(1.0f - d, 2.0f);
   });
 }
 
