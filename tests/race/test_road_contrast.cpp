@@ -2,16 +2,20 @@
 // pixels over the road are clearly brighter on average than the pixels beside it. Each pixel
 // is classed by the ground a ship would feel there (GetTerrain of the world point under it),
 // with the generated tiles, the game's glow picture and wall colour, in a real window.
+// With QX_ROAD_SHOTS set to a folder, every view measured is also saved there as a PNG, to be
+// looked at as a player would.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "built_in_files.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/pixmap_codecs.h"
 #include "race/car.h"
 #include "core/game_state.h"
 #include "track/tile_set.h"
@@ -22,8 +26,9 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-// Road over off-road, mean brightness: below this the road no longer stands out at a glance.
-constexpr double kLeastRatio = 1.8;
+// Road over off-road, mean brightness. The road stands out plainly from about 3.5 up; a grid
+// bright enough to drown it (as glow lines as thick as the road's edges did) gives 1.3 to 1.6.
+constexpr double kLeastRatio = 2.5;
 
 struct Means {
   double road = 0, off = 0;
@@ -82,12 +87,20 @@ class RoadContrast : public testing::TestWithParam<const char*> {
     CameraY = Track->prevcameray = cy;
   }
 
-  static void Measure(Means& means) {
+  static void SaveShot(const TPixmap& screen, int view) {
+    const char* folder = std::getenv("QX_ROAD_SHOTS");
+    if (!folder) return;
+    SavePixmapPNG(screen, std::string(folder) + "/" + Track->name + "_" + std::to_string(DetailLevel) + "_" +
+                              std::to_string(view) + ".png");
+  }
+
+  static void Measure(Means& means, int view) {
     ResetDrawState(kWidth, kHeight);
     SetClsColor(0, 0, 0);
     Cls();
     Track->Draw(1);
     const TPixmap screen = GrabPixmap(0, 0, kWidth, kHeight);
+    SaveShot(screen, view);
     const float scale = Track->scale;
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
@@ -111,7 +124,7 @@ class RoadContrast : public testing::TestWithParam<const char*> {
     for (size_t k = 0; k < 4 && !line.empty(); ++k) {
       const TWayPoint& point = line[k * line.size() / 4];
       LookAt(float(point.x), float(point.y));
-      Measure(means);
+      Measure(means, int(k));
     }
     if (means.roadPixels > 0) means.road /= double(means.roadPixels);
     if (means.offPixels > 0) means.off /= double(means.offPixels);

@@ -126,8 +126,8 @@ void PaintGlowDot(raster::Canvas& c) {
   const float r = float(c.width()) * 0.5f;
   Light(c, kWhite, [&](float x, float y) {
     const float d = std::min(std::hypot(x - m.x, y - m.y) / r, 1.0f);
-    return 1.0f * std::exp(-std::pow(d / 0.035f, 2.0f)) + 0.24f * std::exp(-std::pow(d / 0.16f, 2.0f)) +
-           0.08f * std::pow(1.0f - d, 2.0f);
+    return 1.5f * std::exp(-std::pow(d / 0.022f, 2.0f)) + 0.2f * std::exp(-std::pow(d / 0.3f, 2.0f)) +
+           0.04f * std::pow(1.0f - d, 2.0f);
   });
 }
 

@@ -65,13 +65,13 @@ void Shade(Canvas& picture, int x, int y, const Sample& s) {
   const double road = s.roadDistance, pit = s.pitDistance;
   if (s.ground == kRoad) {
     const double r = road / kRoadHalf;
-    double value = 0.34 + 0.08 * (1 - r * r);
-    if (road < 2.5 && std::fmod(s.along, 64.0) < 32.0) value = 0.7;
+    double value = 0.44 + 0.08 * (1 - r * r);
+    if (road < 2.5 && std::fmod(s.along, 64.0) < 32.0) value = 0.75;
     picture.Max(x, y, value, 1.0);
   } else if (s.ground == kKerbZone) {
-    picture.Max(x, y, std::fmod(s.along, 48.0) < 24.0 ? 0.75 : 0.45, 1.0);
+    picture.Max(x, y, std::fmod(s.along, 48.0) < 24.0 ? 0.8 : 0.55, 1.0);
   } else if (s.ground == kPit) {
-    picture.Max(x, y, 0.3, 1.0);
+    picture.Max(x, y, 0.36, 1.0);
   }
   const double edge = std::fabs(road - kRoadHalf);
   if (edge < 2.5) picture.Max(x, y, 1.0, 1.0);
