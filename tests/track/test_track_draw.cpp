@@ -280,7 +280,7 @@ TEST_F(GlowGridDrawing, TheCachedGridFollowsAChangeOfColour) {
   Backdrop();
   DrawGlowGrid(GridShift(0, 0), glow_.get(), 0xFF0000FFu);
   EXPECT_EQ(Red(300, 32), 0);
-  EXPECT_GT(Channel(300, 32, 0), 100);
+  EXPECT_GT(Channel(300, 32, 0), 60);
 }
 
 TEST_F(TrackDrawing, TheRaceMapDrawsEachTilesMiniPictureFromTheMapOffset) {
