@@ -26,9 +26,10 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-// Road over off-road, mean brightness. The road stands out plainly from about 3.5 up; a grid
-// bright enough to drown it (as glow lines as thick as the road's edges did) gives 1.3 to 1.6.
-constexpr double kLeastRatio = 2.5;
+// Road over off-road, mean brightness. The road stands out plainly at 2.4 and up (walls as
+// bright as they must be weigh on the ground beside it); a grid bright enough to drown it, as
+// thick glow lines with a wide halo did, gives 1.3 to 1.6.
+constexpr double kLeastRatio = 2.0;
 
 struct Means {
   double road = 0, off = 0;

@@ -119,15 +119,16 @@ void PaintStar(raster::Canvas& c) {
 
 void PaintGlowDot(raster::Canvas& c) {
   // The glow lines sample its middle column across their width and its right half for their
-  // caps. The core is only a few pixels of the picture: a 50-pixel wall shows it whole and
-  // bright, while the 13-pixel background grid, which samples the picture sparsely, catches
-  // a fraction of it and stays a soft glow that does not drown the road.
+  // caps. A flat bright core a tenth of the radius across falls steeply into a faint shoulder:
+  // a 50-pixel wall keeps a core ten pixels wide at full light, while the 13-pixel background
+  // grid gets a thin line with little glow round it, so that the road's surface stands out.
   const Point m = Centre(c);
   const float r = float(c.width()) * 0.5f;
+  constexpr float kCore = 0.095f;
   Light(c, kWhite, [&](float x, float y) {
     const float d = std::min(std::hypot(x - m.x, y - m.y) / r, 1.0f);
-    return 1.5f * std::exp(-std::pow(d / 0.022f, 2.0f)) + 0.2f * std::exp(-std::pow(d / 0.3f, 2.0f)) +
-           0.04f * std::pow(1.0f - d, 2.0f);
+    const float core = d <= kCore ? 1.0f : std::exp(-std::pow((d - kCore) / 0.02f, 2.0f));
+    return core + 0.18f * std::exp(-std::pow(d / 0.35f, 2.0f)) + 0.03f * std::pow(1.0f - d, 2.0f);
   });
 }
 
