@@ -10,6 +10,9 @@ class TImage;
 void DrawImage(TImage* image, float x, float y, int frame = 0);
 // The same with the whole frame stretched to w x h.
 void DrawImageRect(TImage* image, float x, float y, float w, float h, int frame = 0);
+// Fills the w x h rectangle at (x, y) with copies of the frame laid edge to edge, one copy's
+// top-left corner at (startX, startY) in the rectangle: one quad. Wants a kRepeatedImage.
+void DrawImageTiled(TImage* image, float x, float y, float w, float h, float startX, float startY, int frame = 0);
 void DrawRect(float x, float y, float w, float h);
 // With lastPixel the end point is plotted too.
 void DrawLine(float x, float y, float x2, float y2, bool lastPixel = true);

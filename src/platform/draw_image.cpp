@@ -32,3 +32,11 @@ void DrawImage(TImage* image, float x, float y, int frame) {
 void DrawImageRect(TImage* image, float x, float y, float w, float h, int frame) {
   DrawFrameQuad(image, x, y, w, h, frame);
 }
+
+void DrawImageTiled(TImage* image, float x, float y, float w, float h, float startX, float startY, int frame) {
+  if (!image) return;
+  TGLImageFrame* texture = image->Frame(frame);
+  if (!texture) return;
+  const float x0 = -image->handle_x, y0 = -image->handle_y;
+  texture->Draw(x0, y0, x0 + w, y0 + h, x, y, -startX, -startY, w, h, image->width, image->height);
+}

@@ -1,5 +1,6 @@
 // The track as the race and the editor show it: background grid and walls, the tiles of the
 // track level, the objects and the checkpoint lines, all in light blend.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,6 +11,7 @@
 #include "platform/render_driver.h"
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
+#include "track/background_grid.h"
 #include "track/tile_names.h"
 #include "track/tile_set.h"
 #include "track/track.h"
@@ -18,8 +20,6 @@
 
 namespace {
 
-constexpr float kGridStep = 32.0f;
-constexpr float kGridGlowWidth = 13.0f;
 constexpr float kWallGlowWidth = 50.0f;
 constexpr float kCullMargin = 512.0f;
 constexpr int kKeyLeftControl = 162;
@@ -35,26 +35,28 @@ bool OnScreen(float px, float py) {
          py < float(ScreenH) + kCullMargin;
 }
 
+// Whether any of an image centred on (px, py) at the current scale, turned any way, reaches
+// into the screen: a tile wholly outside it costs the software renderer as much to set up
+// and clip as it is worth nothing.
+bool ReachesScreen(const TImage* image, float px, float py, float scale) {
+  const float w = float(ImageWidth(image)), h = float(ImageHeight(image));
+  const float reach = 0.5f * std::sqrt(w * w + h * h) * std::fabs(scale);
+  return px + reach > 0 && py + reach > 0 && px - reach < float(ScreenW) && py - reach < float(ScreenH);
+}
+
+// A glow line reaches its width beyond its ends and to each side; a plain one a pixel.
+bool SegmentReachesScreen(float x1, float y1, float x2, float y2, float reach) {
+  return std::max(x1, x2) + reach > 0 && std::max(y1, y2) + reach > 0 && std::min(x1, x2) - reach < float(ScreenW) &&
+         std::min(y1, y2) - reach < float(ScreenH);
+}
+
 void Segment(float x1, float y1, float x2, float y2, bool glow, uint32_t argb, float width) {
+  if (!SegmentReachesScreen(x1, y1, x2, y2, glow ? width : 1.0f)) return;
   if (glow) {
     // Without its picture a glow line draws nothing, like any missing picture.
     if (TrackLook.glow) TPoly::Line(TrackLook.glow, 0, x1, y1, argb, x2, y2, argb, width, true, false);
   } else {
     DrawLine(x1, y1, x2, y2);
-  }
-}
-
-// Lines every 32 pixels, shifted with the view so that the grid seems fixed to the world.
-void DrawBackgroundGrid(const TView& view, bool glow, uint32_t argb) {
-  const int shiftX = static_cast<int>(std::fmod(view.x, kGridStep));
-  const int shiftY = static_cast<int>(std::fmod(view.y, kGridStep));
-  for (int k = 0; float(k) * kGridStep <= float(ScreenW) + kGridStep; ++k) {
-    const float x = float(k) * kGridStep + float(shiftX);
-    Segment(x, 0, x, float(ScreenH), glow, argb, kGridGlowWidth);
-  }
-  for (int k = 0; float(k) * kGridStep <= float(ScreenH) + kGridStep; ++k) {
-    const float y = float(k) * kGridStep + float(shiftY);
-    Segment(0, y, float(ScreenW), y, glow, argb, kGridGlowWidth);
   }
 }
 
@@ -74,13 +76,14 @@ void DrawGridAndWalls(const TTrack& track, const TView& view) {
   const bool glow = DetailLevel == 1;
   if (glow) {
     SetColor(255, 255, 255);
-    DrawBackgroundGrid(view, true, ColourTextToArgb(track.s_Colour));
+    DrawGlowGrid(GridShift(view.x, view.y), TrackLook.glow, ColourTextToArgb(track.s_Colour));
+    SetDrawState(255, 255, 255, 1.0f, kBlendLight);
     DrawWalls(track, view, true, ColourTextToArgb(TrackLook.wallColour));
     return;
   }
   SetAlpha(0.5f);
   SetColourText(track.s_Colour);
-  DrawBackgroundGrid(view, false, 0);
+  DrawGridLines(GridShift(view.x, view.y), nullptr, 0);
   SetAlpha(1.0f);
   SetColor(255, 255, 255);
   DrawWalls(track, view, false, 0);
@@ -116,7 +119,7 @@ void DrawTiles(const TTrack& track, const TView& view) {
       TImage* image = tiles[size_t(cell.id)]->img.get();
       const float px = view.x + float(x) * track.tilesize + float(ImageWidth(image)) * track.scale / 2;
       const float py = view.y + float(y) * track.tilesize + float(ImageHeight(image)) * track.scale / 2;
-      if (!image || !OnScreen(px, py)) continue;
+      if (!image || !OnScreen(px, py) || !ReachesScreen(image, px, py, track.scale)) continue;
       SetTileColour(track, cell.id);
       DrawCentred(image, px, py, cell.rotation);
     }
@@ -145,7 +148,7 @@ void DrawObjects(const TTrack& track, const TView& view) {
     TImage* image = tiles[size_t(object.id)]->img.get();
     const float px = view.x + float(object.parentx) * track.scale;
     const float py = view.y + float(object.parenty) * track.scale;
-    if (!image || !OnScreen(px, py)) continue;
+    if (!image || !OnScreen(px, py) || !ReachesScreen(image, px, py, track.scale)) continue;
     if (int(i) + 1 == highlighted) {
       SetColor(255, 90, 90);
     } else {

@@ -303,3 +303,33 @@ TEST_F(WindowDrawing, ReopeningTheWindowRemakesTexturesInTheNewContext) {
   DrawImage(image.get(), 30, 30);
   ExpectNear(ScreenPixel(35, 35), {0, 255, 0}, 0, "drawn from the remade texture");
 }
+
+TEST_F(WindowDrawing, TiledImageRepeatsFromItsStartCornerInsideTheRectangle) {
+  // A 4 x 4 picture whose top-left pixel alone is white: every fourth pixel of the rectangle
+  // is lit, counted from the start corner, whether that lies inside it or left of it.
+  TPixmap pixmap(4, 4, kPixelRGBA8888);
+  pixmap.ClearPixels(0xFF000000u);
+  pixmap.WritePixel(0, 0, 0xFFFFFFFFu);
+  ImagePtr image = LoadImage(pixmap, kRepeatedImage);
+  struct Case {
+    float startX, startY;
+    int firstX, firstY;
+  } cases[] = {{0, 0, 10, 20}, {1, 2, 11, 22}, {-1, -3, 13, 21}, {-38, 7, 12, 23}};
+  SetBlend(kBlendSolid);
+  for (const Case& c : cases) {
+    Cls();
+    DrawImageTiled(image.get(), 10, 20, 40, 24, c.startX, c.startY);
+    const TPixmap screen = GrabPixmap(0, 0, kWidth, kHeight);
+    int lit = 0;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if ((screen.ReadPixel(x, y) & 0xFFFFFF) == 0) continue;
+        ++lit;
+        EXPECT_TRUE(x >= 10 && x < 50 && y >= 20 && y < 44) << x << "," << y;
+        EXPECT_EQ((x - c.firstX) % 4, 0) << x << " start " << c.startX;
+        EXPECT_EQ((y - c.firstY) % 4, 0) << y << " start " << c.startY;
+      }
+    }
+    EXPECT_EQ(lit, 10 * 6) << "start " << c.startX << "," << c.startY;
+  }
+}

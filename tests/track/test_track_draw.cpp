@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/image.h"
 #include "platform/render_driver.h"
 #include "core/game_state.h"
+#include "track/background_grid.h"
 #include "track/tile_names.h"
 #include "track/tile_set.h"
 #include "track/track.h"
@@ -203,6 +205,82 @@ TEST_F(TrackDrawing, HighDetailDrawsGlowLinesInTheTrackAndWallColours) {
   // The wall, 50 wide, in the wall colour (on top of the red grid, added).
   EXPECT_EQ(Green(500, 300 + 40), 200);
   EXPECT_EQ(Green(500, 300 + 60), 0);
+}
+
+// The glow grid laid from its cached cell against the same grid drawn line by line, with the
+// game's own glow picture, over a busy corner (the cell is made there, and what was there must
+// come back). A view right of or below the world's origin (never in a race: the camera stops
+// at the track's edge) has lines left of the first one the line-by-line grid leaves out, so
+// there only the part beyond a glow width from the left and top is compared.
+struct GridView {
+  float vx, vy;
+};
+
+class GlowGridDrawing : public TrackDrawing {
+ protected:
+  void SetUp() override {
+    TrackDrawing::SetUp();
+    if (!opened_) return;
+    glow_ = LoadImage("incbin::Inc/glowing_dot.png");
+    ASSERT_TRUE(glow_);
+  }
+
+  // The frame before the grid: a few lit shapes, some in the corner the cell is made in.
+  static void Backdrop() {
+    SetClsColor(0, 0, 0);
+    Cls();
+    SetBlend(kBlendSolid);
+    SetRotation(0);
+    SetScale(1, 1);
+    SetAlpha(1);
+    SetColor(40, 90, 200);
+    DrawRect(5, 7, 50, 30);
+    SetColor(250, 250, 250);
+    DrawRect(60, 60, 3, 3);
+    DrawRect(500, 400, 20, 20);
+    SetBlend(kBlendLight);
+    SetColor(255, 255, 255);
+  }
+
+  static int LargestDifference(const TPixmap& a, const TPixmap& b, int fromX, int fromY) {
+    int largest = 0;
+    for (int y = fromY; y < kHeight; ++y) {
+      for (int x = fromX; x < kWidth; ++x) {
+        const uint32_t p = a.ReadPixel(x, y), q = b.ReadPixel(x, y);
+        for (int shift : {0, 8, 16}) largest = std::max(largest, std::abs(int((p >> shift) & 255) - int((q >> shift) & 255)));
+      }
+    }
+    return largest;
+  }
+
+  ImagePtr glow_;
+};
+
+TEST_F(GlowGridDrawing, TheCachedGridMatchesTheGridDrawnLineByLine) {
+  const GridView views[] = {{0, 0}, {-37.5f, -37.5f}, {-31.9f, -0.4f}, {-1000.25f, -613.0f}, {-16, -45}, {20, 7}, {40.5f, 0}};
+  for (const uint32_t argb : {0xFF00FF00u, 0xFFFF0000u, 0xFFFFC040u}) {
+    for (const GridView& view : views) {
+      const TGridShift shift = GridShift(view.vx, view.vy);
+      Backdrop();
+      DrawGridLines(shift, glow_.get(), argb);
+      const TPixmap lines = GrabPixmap(0, 0, kWidth, kHeight);
+      Backdrop();
+      DrawGlowGrid(shift, glow_.get(), argb);
+      const TPixmap cached = GrabPixmap(0, 0, kWidth, kHeight);
+      const int fromX = shift.x > 0 ? shift.x + 13 : 0, fromY = shift.y > 0 ? shift.y + 13 : 0;
+      EXPECT_LE(LargestDifference(lines, cached, fromX, fromY), 2)
+          << "view " << view.vx << "," << view.vy << " colour " << std::hex << argb;
+    }
+  }
+}
+
+TEST_F(GlowGridDrawing, TheCachedGridFollowsAChangeOfColour) {
+  Backdrop();
+  DrawGlowGrid(GridShift(0, 0), glow_.get(), 0xFFFF0000u);
+  Backdrop();
+  DrawGlowGrid(GridShift(0, 0), glow_.get(), 0xFF0000FFu);
+  EXPECT_EQ(Red(300, 32), 0);
+  EXPECT_GT(Channel(300, 32, 0), 60);
 }
 
 TEST_F(TrackDrawing, TheRaceMapDrawsEachTilesMiniPictureFromTheMapOffset) {

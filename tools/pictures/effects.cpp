@@ -119,12 +119,16 @@ void PaintStar(raster::Canvas& c) {
 
 void PaintGlowDot(raster::Canvas& c) {
   // The glow lines sample its middle column across their width and its right half for their
-  // caps: a thin bright core inside a wide soft halo.
+  // caps. A flat bright core a tenth of the radius across falls steeply into a faint shoulder:
+  // a 50-pixel wall keeps a core ten pixels wide at full light, while the 13-pixel background
+  // grid gets a thin line with little glow round it, so that the road's surface stands out.
   const Point m = Centre(c);
   const float r = float(c.width()) * 0.5f;
+  constexpr float kCore = 0.095f;
   Light(c, kWhite, [&](float x, float y) {
     const float d = std::min(std::hypot(x - m.x, y - m.y) / r, 1.0f);
-    return 0.9f * std::exp(-std::pow(d / 0.14f, 2.0f)) + 0.4f * std::pow(1.0f - d, 2.2f);
+    const float core = d <= kCore ? 1.0f : std::exp(-std::pow((d - kCore) / 0.02f, 2.0f));
+    return core + 0.18f * std::exp(-std::pow(d / 0.35f, 2.0f)) + 0.03f * std::pow(1.0f - d, 2.0f);
   });
 }
 

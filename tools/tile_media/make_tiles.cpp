@@ -1,4 +1,4 @@
-// Draws the game's tile pictures: bright edges and soft surfaces on black, because the game
+// Draws the game's tile pictures: lit surfaces with bright edges on black, because the game
 // tints each tile with the track colour and adds it to the screen. Every track tile comes
 // with its terrain pattern ("Pat" + name: black off the road, grey road, red kerb, green pit
 // lane) and its minimap picture ("Mini" + name, 16 pixels per cell). The output is the same
@@ -57,26 +57,29 @@ Sample Measure(const TrackTile& tile, Vec p) {
   return s;
 }
 
-// The brightness of the road picture at one sample: surface, kerb stripes, edge line, glow.
+// The brightness of the road picture at one sample. The road is a lit surface, clearly
+// brighter than the background grid that shows through everywhere, with a bright edge line and
+// kerb stripes marking its border; only a short glow leaks off it, so the ground beside the
+// road stays dark. The pit lane has a surface of its own inside its edge lines.
 void Shade(Canvas& picture, int x, int y, const Sample& s) {
   const double road = s.roadDistance, pit = s.pitDistance;
   if (s.ground == kRoad) {
     const double r = road / kRoadHalf;
-    double value = 0.14 + 0.10 * (1 - r * r);
-    if (road < 2.5 && std::fmod(s.along, 64.0) < 32.0) value = 0.45;
+    double value = 0.58 + 0.08 * (1 - r * r);
+    if (road < 2.5 && std::fmod(s.along, 64.0) < 32.0) value = 0.9;
     picture.Max(x, y, value, 1.0);
   } else if (s.ground == kKerbZone) {
-    picture.Max(x, y, std::fmod(s.along, 48.0) < 24.0 ? 0.55 : 0.28, 1.0);
+    picture.Max(x, y, std::fmod(s.along, 48.0) < 24.0 ? 0.95 : 0.7, 1.0);
   } else if (s.ground == kPit) {
-    picture.Max(x, y, 0.12, 1.0);
+    picture.Max(x, y, 0.45, 1.0);
   }
   const double edge = std::fabs(road - kRoadHalf);
   if (edge < 2.5) picture.Max(x, y, 1.0, 1.0);
   if (road > kRoadHalf && s.ground != kPit) {
-    const double glow = 0.8 * std::exp(-(road - kRoadHalf) / 8.0);
+    const double glow = 0.45 * std::exp(-(road - kRoadHalf) / 4.0);
     picture.Max(x, y, glow, glow);
   }
-  if (s.ground == kPit && std::fabs(pit - kPitHalf) < 2.5) picture.Max(x, y, 0.8, 1.0);
+  if (s.ground == kPit && std::fabs(pit - kPitHalf) < 2.5) picture.Max(x, y, 0.9, 1.0);
 }
 
 void Pattern(Canvas& pattern, int x, int y, Ground ground) {
@@ -135,26 +138,32 @@ void Checkers(Canvas& c) {
   }
 }
 
-// The four grid places of a start tile, facing +x, as the race puts the ships there.
+// The four grid places of a start tile, facing +x, as the race puts the ships there: boxes cut
+// dark into the lit road, so that they read on it.
 void GridBoxes(Canvas& c) {
   const Vec places[4] = {{208, 81}, {144, 177}, {80, 81}, {16, 177}};
   for (const Vec& p : places) {
-    c.GlowLine({p.x + 30, p.y - 24}, {p.x + 30, p.y + 24}, 3, 0.9);
-    c.GlowLine({p.x + 30, p.y - 24}, {p.x + 6, p.y - 24}, 3, 0.9);
-    c.GlowLine({p.x + 30, p.y + 24}, {p.x + 6, p.y + 24}, 3, 0.9);
+    c.CutLine({p.x + 30, p.y - 24}, {p.x + 30, p.y + 24}, 4, 0.05);
+    c.CutLine({p.x + 30, p.y - 24}, {p.x + 6, p.y - 24}, 4, 0.05);
+    c.CutLine({p.x + 30, p.y + 24}, {p.x + 6, p.y + 24}, 4, 0.05);
   }
 }
 
+// The pit boxes' dividers and a cross: bright, where the pit lane's surface is dimmer than the
+// road's, with a dark cut beside each so they read on the surface too.
 void PitBoxes(Canvas& c) {
-  for (double x : {8.0, 88.0, 168.0, 248.0}) c.GlowLine({x, kMid - kPitHalf + 6}, {x, kMid + kPitHalf - 6}, 3, 0.7);
-  c.GlowLine({48, kMid - 12}, {48, kMid + 12}, 4, 0.9);
-  c.GlowLine({36, kMid}, {60, kMid}, 4, 0.9);
+  for (double x : {8.0, 88.0, 168.0, 248.0}) {
+    c.CutLine({x + 4, kMid - kPitHalf + 6}, {x + 4, kMid + kPitHalf - 6}, 3, 0.05);
+    c.GlowLine({x, kMid - kPitHalf + 6}, {x, kMid + kPitHalf - 6}, 3, 1.0);
+  }
+  c.GlowLine({48, kMid - 12}, {48, kMid + 12}, 4, 1.0);
+  c.GlowLine({36, kMid}, {60, kMid}, 4, 1.0);
 }
 
 void Chevrons(Canvas& c) {
   for (double x : {72.0, 136.0, 200.0}) {
-    c.GlowLine({x - 24, kMid - 44}, {x + 8, kMid}, 4, 0.8);
-    c.GlowLine({x + 8, kMid}, {x - 24, kMid + 44}, 4, 0.8);
+    c.CutLine({x - 24, kMid - 44}, {x + 8, kMid}, 5, 0.05);
+    c.CutLine({x + 8, kMid}, {x - 24, kMid + 44}, 5, 0.05);
   }
 }
 

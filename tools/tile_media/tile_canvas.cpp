@@ -92,6 +92,20 @@ void Canvas::GlowLine(Vec from, Vec to, double width, double brightness) {
   }
 }
 
+void Canvas::CutLine(Vec from, Vec to, double width, double value) {
+  const Path line = Straight(from, to);
+  const int reach = static_cast<int>(width + 2);
+  const int x0 = static_cast<int>(std::min(from.x, to.x)) - reach, x1 = static_cast<int>(std::max(from.x, to.x)) + reach;
+  const int y0 = static_cast<int>(std::min(from.y, to.y)) - reach, y1 = static_cast<int>(std::max(from.y, to.y)) + reach;
+  for (int y = std::max(y0, 0); y <= std::min(y1, height_ - 1); ++y) {
+    for (int x = std::max(x0, 0); x <= std::min(x1, width_ - 1); ++x) {
+      const double cover = std::clamp(width / 2 + 0.5 - line.Distance({x + 0.5, y + 0.5}), 0.0, 1.0);
+      double* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 4];
+      for (int c = 0; c < 3; ++c) p[c] += (std::min(p[c], value) - p[c]) * cover;
+    }
+  }
+}
+
 void Canvas::FillRect(double x0, double y0, double x1, double y1, double value) {
   for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y) {
     for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x) Max(x, y, value, 1.0);

@@ -28,6 +28,9 @@ class Canvas {
   void Set(int x, int y, double r, double g, double b, double a);
   // A bright line with a soft glow, width in pixels.
   void GlowLine(Vec from, Vec to, double width, double brightness);
+  // Darkens a line width wide down to value (soft by a pixel at its sides): a mark cut into a
+  // lit surface, which reads where a bright line on it would not.
+  void CutLine(Vec from, Vec to, double width, double value);
   void FillRect(double x0, double y0, double x1, double y1, double value);
   // Writes 8-bit RGBA, or RGB when withAlpha is false; true on success.
   bool WritePng(const std::string& path, bool withAlpha) const;
