@@ -17,13 +17,16 @@
 #include "frontend/gui/table.h"
 #include "menu_robot.h"
 #include "platform/graphics.h"
+#include "core/controls.h"
 #include "race/car.h"
+#include "race/race_hud.h"
 #include "race/screen_message.h"
 #include "shell/command_line.h"
 #include "shell/game_setup.h"
 #include "shell/menu_loop.h"
 #include "shell/start_up.h"
 #include "support/temp_folder.h"
+#include "track/track.h"
 
 inline kui_TTable* Table(const std::string& path) { return dynamic_cast<kui_TTable*>(kui_FindGadget(path)); }
 inline std::string LabelText(const std::string& path) {
@@ -64,11 +67,32 @@ class GameScreens : public testing::Test {
     unsetenv("XDG_DATA_HOME");
   }
 
+  // From the start screen to the ship table of a quick normal race on easy.
+  void ToShipTable() {
+    robot_.Click("pan_start/btn_quickrace");
+    robot_.Click("pan_chooseracetype/btn_normalrace");
+    robot_.Click("pan_choosedifficulty/btn_easy");
+    robot_.WaitForScreen("screen_choosetrack");
+    robot_.Click("pan_choosetrack/btn_ok");
+    robot_.WaitForScreen("screen_chooseship");
+  }
+  // Race! and the shoot control held through the music's "Press Shoot" fade.
+  void Race() {
+    robot_.Click("pan_chooseship/btn_ok");
+    robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
+  }
+  // The results screen is set at the first ship's lap; the player sees it once home.
+  void WaitForResults() {
+    robot_.Then([] { return RaceHud.ResultsShown; });
+  }
+  // After a race the title music fades in first; the interface is live once it has.
   void QuitGame() {
     robot_.WaitForScreen("screen_start");
     robot_.Wait(100);
     robot_.Click("pan_exitgame/btn_ExitGame");
   }
+  // Runs the menu loop until the robot's last click ends it; the quit button closes the
+  // database, so it is opened again for the checks.
   void Play() {
     RunMenuLoop();
     EXPECT_TRUE(robot_.Done()) << "the game ended with the robot at step " << robot_.stepsDone;

@@ -94,15 +94,9 @@ TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotCon
 TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
   ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "Zed", "Test_Track", 1)));
-  robot_.Click("pan_start/btn_quickrace");
-  robot_.Click("pan_chooseracetype/btn_normalrace");
-  robot_.Click("pan_choosedifficulty/btn_easy");
-  robot_.WaitForScreen("screen_choosetrack");
-  robot_.Click("pan_choosetrack/btn_ok");
-  robot_.WaitForScreen("screen_chooseship");
-  robot_.Click("pan_chooseship/btn_ok");
-  robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
-  robot_.Then([] { return RaceHud.ResultsShown; });
+  ToShipTable();
+  Race();
+  WaitForResults();
   robot_.Click("pan_raceinfo/btn_leaderboards");
   robot_.WaitForScreen("screen_leaderboards");
   robot_.Click("pan_exitgame/btn_ExitGame");  // back to the results, the race still on

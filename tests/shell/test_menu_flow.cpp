@@ -17,6 +17,7 @@
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "frontend/lap_record_prompt.h"
+#include "game_screens_fixture.h"
 #include "menu_robot.h"
 #include "platform/file_system.h"
 #include "progress/tournament.h"
@@ -34,80 +35,8 @@ namespace {
 
 constexpr int kEnter = 13, kEscape = 27;
 
-class MenuFlow : public testing::Test {
- protected:
-  void SetUp() override {
-    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    DataRoot = std::string(QX_GAME_DIR) + "/";
-    UseVirtualClock(0);
-    SetHeadlessGraphics(true);
-    CommandLineOptions options;
-    options.headless = true;
-    options.seed = 5;
-    ASSERT_TRUE(StartUp(options));
-    // One lap, so that a race is over in a few hundred steps.
-    DbSetInt("options", "laps", 1, 1);
-    ScreenW = 800;
-    ScreenH = 600;
-    ASSERT_TRUE(Graphics(ScreenW, ScreenH, 0, 60));
-    UpdateScreenOffsets();
-    ResetCreditsTicker();
-    TScreenMessage::ClearAll();
-    setup_ = std::make_unique<TGameSetup>("en");
-    // The computer steers the player's ship; it stays the player's for the results.
-    TCar::ComputerDrivesPlayer = 1;
-  }
-  void TearDown() override {
-    TCar::ComputerDrivesPlayer = 0;
-    setup_.reset();
-    EndGraphics();
-    CloseGameDb();
-    SetHeadlessGraphics(false);
-    UseSystemClock();
-    ClearWindowCloseRequest();
-    DataRoot.clear();
-    unsetenv("XDG_DATA_HOME");
-  }
-
-  // From the start screen to the ship table of a quick normal race on easy.
-  void ToShipTable() {
-    robot_.Click("pan_start/btn_quickrace");
-    robot_.Click("pan_chooseracetype/btn_normalrace");
-    robot_.Click("pan_choosedifficulty/btn_easy");
-    robot_.WaitForScreen("screen_choosetrack");
-    robot_.Click("pan_choosetrack/btn_ok");
-    robot_.WaitForScreen("screen_chooseship");
-  }
-  // Race! and the shoot control held through the music's "Press Shoot" fade.
-  void Race() {
-    robot_.Click("pan_chooseship/btn_ok");
-    robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
-  }
-  // The results screen is set at the first ship's lap; the player sees it once home.
-  void WaitForResults() {
-    robot_.Then([] { return RaceHud.ResultsShown; });
-  }
-  void QuitGame() {
-    robot_.WaitForScreen("screen_start");
-    // After a race the title music fades in first; the interface is live once it has.
-    robot_.Wait(100);
-    robot_.Click("pan_exitgame/btn_ExitGame");
-  }
-  // Runs the menu loop until the robot's last click ends it.
-  // Runs the menu loop until the robot's last click ends it; the quit button closes the
-  // database, so it is opened again for the checks.
-  void Play() {
-    RunMenuLoop();
-    EXPECT_TRUE(robot_.Done()) << "the game ended with the robot at step " << robot_.stepsDone;
-    EXPECT_LT(robot_.frames, robot_.limitFrames) << "the robot ran out of frames at step " << robot_.stepsDone
-                                                 << " on " << kui_CurrentScreenName();
-    OpenGameDb(SaveFolder + "Database/QX.db");
-  }
-
-  TempFolder home_;
-  std::unique_ptr<TGameSetup> setup_;
-  TMenuRobot robot_;
-};
+// The game on its start screen (one lap a race), played by the robot.
+using MenuFlow = GameScreens;
 
 TEST_F(MenuFlow, AQuickRaceFromTheStartScreenToTheResultsAndBack) {
   // A record nobody beats, so that no name is asked for.
