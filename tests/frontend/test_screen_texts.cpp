@@ -1,0 +1,70 @@
+// Every screen of the shipped skin, laid out for the game window in each of the three
+// languages with the game's own fonts: no text shows as a marked key, and no label's text
+// runs out of its gadget.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "built_in_files.h"
+#include "core/game_state.h"
+#include "frontend/gui/draw_state_saver.h"
+#include "frontend/gui/gui.h"
+#include "frontend/gui/label.h"
+#include "frontend/skin_setup.h"
+#include "locale/locale.h"
+#include "platform/clock.h"
+#include "platform/draw.h"
+#include "platform/graphics.h"
+
+namespace {
+
+void CollectLabels(kui_TGadget* gadget, std::vector<kui_TLabel*>& labels) {
+  if (auto* label = dynamic_cast<kui_TLabel*>(gadget)) labels.push_back(label);
+  for (kui_TGadget* child : gadget->gChildren) CollectLabels(child, labels);
+}
+
+std::string PathOf(const kui_TGadget& gadget) {
+  return (gadget.gParent ? PathOf(*gadget.gParent) + "/" : std::string()) + gadget.gName;
+}
+
+class ScreenTextsTest : public testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    UseVirtualClock(0);
+    // The game runs in the folder that holds its data, and so does this test.
+    ASSERT_EQ(chdir(QX_GAME_DIR), 0);
+    // The fonts are built into the program.
+    RegisterBuiltInFiles();
+    if (!Graphics(800, 600, 0, 60)) GTEST_SKIP() << "no drawing context";
+    TLocale::Clear();
+    kui_GUI::Reset();
+    LoadInterface(GetParam(), false);
+  }
+  void TearDown() override {
+    kui_GUI::Reset();
+    TLocale::Clear();
+    EndGraphics();
+    UseSystemClock();
+  }
+};
+
+TEST_P(ScreenTextsTest, NoMarkedKeyAndNoLabelRunsOutOfItsGadget) {
+  std::vector<kui_TLabel*> labels;
+  for (kui_TGadget* panel : kui_GUI::Panels()) CollectLabels(panel, labels);
+  ASSERT_GT(labels.size(), 50u);
+  for (kui_TLabel* label : labels) {
+    const std::string where = PathOf(*label) + " \"" + label->gOrigText + "\" in " + GetParam();
+    EXPECT_NE(label->gOrigText.rfind('@', 0), 0u) << where;
+    if (label->gW <= 0 || label->gOrigText.empty()) continue;
+    const kui_FontScope font(label->gFont);
+    for (const std::string& line : label->gText) EXPECT_LE(TextWidth(line), int(label->gW) + 1) << where;
+    const int height = (TextHeight("") + 3) * int(label->gText.size()) - 3;
+    EXPECT_LE(height, int(label->gH) + 4) << where << ": " << label->gText.size() << " lines";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest, testing::Values("en", "de", "fr"));
+
+}  // namespace
