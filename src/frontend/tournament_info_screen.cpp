@@ -13,15 +13,14 @@ int ShowTournamentStandings(const std::string& name) {
     title->SetText(name + " " + TLocale::getText("Tournament"));
   }
   const std::vector<StandingRow> rows = TournamentStandings();
-  int standing = 0;
+  const int standing = PlayerStanding(rows);
   auto* table = FindGadget<kui_TTable>("pan_tournamentinfo/tbl_info");
   if (table) {
     table->ClearItems();
     table->SetImageWidth(1, 32);
   }
   for (const StandingRow& row : rows) {
-    if (row.human) standing = row.place;
-    if (!table) continue;
+    if (!table) break;
     table->AddItem({std::to_string(row.place), row.name, std::to_string(row.points)});
     table->SetImage(table->CountItems() - 1, 1, row.picture);
   }

@@ -24,3 +24,30 @@ std::u32string DecodeText(const std::string& text) {
   }
   return out;
 }
+
+namespace {
+
+// A continuation byte belongs to the character before it.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+}  // namespace
+
+size_t CountCharacters(const std::string& text) {
+  size_t characters = 0;
+  for (const char c : text) characters += StartsCharacter(c) ? 1 : 0;
+  return characters;
+}
+
+std::string FirstCharacters(const std::string& text, size_t count) {
+  size_t characters = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (StartsCharacter(text[i]) && ++characters > count) return text.substr(0, i);
+  }
+  return text;
+}
+
+std::string TrimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}

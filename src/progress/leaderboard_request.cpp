@@ -1,9 +1,10 @@
 #include "progress/leaderboard_request.h"
 
 #include <curl/curl.h>
+#include <memory>
 #include <openssl/evp.h>
 
-#include <memory>
+#include "platform/utf8.h"
 
 namespace {
 
@@ -27,26 +28,9 @@ std::string LeaderboardCheckValue(const std::string& name, const std::string& tr
   return HexDigits(digest, length);
 }
 
-namespace {
+std::string CutDriverName(const std::string& name) { return FirstCharacters(name, kMaxDriverName); }
 
-// A UTF-8 continuation byte belongs to the character before it.
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-}  // namespace
-
-std::string CutDriverName(const std::string& name) {
-  int characters = 0;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (StartsCharacter(name[i]) && ++characters > kMaxDriverName) return name.substr(0, i);
-  }
-  return name;
-}
-
-int DriverNameLength(const std::string& name) {
-  int characters = 0;
-  for (const char c : name) characters += StartsCharacter(c) ? 1 : 0;
-  return characters;
-}
+int DriverNameLength(const std::string& name) { return static_cast<int>(CountCharacters(name)); }
 
 std::string EscapeForUrl(const std::string& text) {
   const std::unique_ptr<char, decltype(&curl_free)> escaped(

@@ -1,7 +1,5 @@
 #include "shell/gui_events.h"
 
-#include <algorithm>
-#include <cctype>
 #include <functional>
 #include <map>
 #include <string>
@@ -30,16 +28,6 @@
 namespace {
 
 using TAction = std::function<int()>;
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return text;
-}
-
-// "panel/gadget", as the table below names them.
-std::string PathOf(const kui_TGadget& gadget) {
-  return Lower((gadget.gParent ? gadget.gParent->gName + "/" : std::string()) + gadget.gName);
-}
 
 // Until their screens arrive, these buttons say so.
 int NotYet() {
@@ -147,14 +135,18 @@ int Select(kui_TGadget* source) {
   PlayClick();
   if (!source) return 0;
   if (source == ExitButton) return BackOrQuit();
-  Log("Select: " + PathOf(*source));
-  const auto found = Actions().find(PathOf(*source));
-  return found == Actions().end() ? 0 : found->second();
+  // The toolkit's own path lookup names the gadget, the way the skin spells it or not.
+  for (const auto& [path, action] : Actions()) {
+    if (kui_FindGadget(path) != source) continue;
+    Log("Select: " + path);
+    return action();
+  }
+  return 0;
 }
 
 // Check boxes and sliders report changes as actions; only the options panel has any.
 void Act(const kui_TGadget* source) {
-  if (source && source->gParent && Lower(source->gParent->gName) == "pan_options") OptionsAction(*source);
+  if (source && source->gParent && source->gParent == kui_GUI::GetPanel("pan_options")) OptionsAction(*source);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/error_box.h"
 #include "platform/file_system.h"
 #include "platform/open_stream.h"
+#include "platform/utf8.h"
 #include "progress/tournament.h"
 #include "shell/command_line.h"
 #include "shell/store_bridge.h"
@@ -22,13 +23,6 @@
 namespace {
 
 constexpr const char* kSupportAddress = "https://quorvex.example/forum";
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 std::string DefaultDataHome() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
@@ -40,7 +34,7 @@ std::string DefaultDataHome() {
 }  // namespace
 
 std::string ChooseSaveFolder() {
-  const std::string configured = Trim(LoadTextVariableKeepCase(EnginePath(), "saveloc"));
+  const std::string configured = TrimBlanks(LoadTextVariableKeepCase(EnginePath(), "saveloc"));
   if (configured.size() >= 4) return configured;
   return DefaultDataHome() + "/Quorvex/";
 }
