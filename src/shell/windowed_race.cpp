@@ -28,18 +28,16 @@ class TCommandLineRaceClient : public TMenuRaceClient {
   }
 };
 
-void ChooseRace(const RaceCommand& command) {
-  RaceType = command.type;
-  Difficulty = command.difficulty;
-  LapCount = command.laps;
-  TCar::ResetCarsAll(1);
+int RunRace(const RaceCommand& command) {
+  RaceOptions race;
+  race.track = command.track;
   // The player drives ship 1 unless the command line picks another (or 0: nobody).
-  TCar::SetHumanRacer(command.ship < 0 ? 1 : command.ship, 0);
-}
-
-int RunRace(const std::string& trackName) {
-  if (!LoadRaceTrack(trackName)) {
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", trackName.c_str(),
+  race.ship = command.ship < 0 ? 1 : command.ship;
+  race.type = command.type;
+  race.difficulty = command.difficulty;
+  race.laps = command.laps;
+  if (!PrepareRace(race)) {
+    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),
                  SaveFolder.c_str());
     return 2;
   }
@@ -70,9 +68,8 @@ int RunWindowedRace(const CommandLineOptions& options) {
   int status = 0;
   {
     TGameSetup setup(options.lang);
-    ChooseRace(command);
     kui_ShowScreen("screen_start");
-    status = RunRace(command.track);
+    status = RunRace(command);
   }
   EndGraphics();
   return status;
