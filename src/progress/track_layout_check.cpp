@@ -127,16 +127,18 @@ struct TLineProblems {
   TTrackProblem point, stretch, wall;
 };
 
-// Each point in turn, then the stretch to the one after it, on the road and through no wall;
-// a loop closes from its last point back to its first, as the ships drive it.
+// Every point on the road first (a point put wrong is the cause; the stretches to it only
+// show it), then each stretch to the next point on the road and through no wall; a loop
+// closes from its last point back to its first, as the ships drive it.
 bool CheckLine(const TWayPointList& points, bool loop, const TLineProblems& problems, TTrackCheckReport& report) {
+  for (const TWayPoint& p : points) {
+    if (OnRoad(static_cast<float>(p.x), static_cast<float>(p.y))) continue;
+    report.point = p.id;
+    Name(report, problems.point, At(p));
+    return true;
+  }
   for (size_t i = 0; i < points.size(); ++i) {
     const TWayPoint& p = points[i];
-    if (!OnRoad(static_cast<float>(p.x), static_cast<float>(p.y))) {
-      report.point = p.id;
-      Name(report, problems.point, At(p));
-      return true;
-    }
     const bool last = i + 1 == points.size();
     if (last && (!loop || points.size() < 2)) break;
     const TWayPoint& q = last ? points.front() : points[i + 1];

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,8 @@ struct BrokenCase {
   const char* names;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+
 class BrokenTrack : public TrackCheck, public testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenTrack, FailsWithItsOwnProblemNamed) {
@@ -192,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                      pit.front().y = spot.y;
                    },
                    TTrackProblem::kPitPointOffRoad, "pit lane leaves the road at point 1"}),
-    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BrokenCase>& c) { return std::string(c.param.name); });
 
 // --- what the check leaves behind ---
 
