@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <ostream>
@@ -17,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/stream.h"
 #include "progress/track_check.h"
+#include "progress/track_layout_check.h"
 #include "race/car.h"
 #include "race/screen_message.h"
 #include "shell/command_line.h"
@@ -176,6 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
                      line = TWayLine{line.id, spot.x - 60, spot.y, spot.x + 60, spot.y};
                    },
                    TTrackProblem::kCheckpointOffRoad, "Checkpoint 5 does not touch the road"},
+        BrokenCase{"CheckpointNoShipCrosses",
+                   [] {
+                     // A stub at the edge of the road, where no ship drives.
+                     TWayLine& line = Track->l_waylines[4];
+                     const float dx = float(line.x2 - line.x1), dy = float(line.y2 - line.y1);
+                     const float length = std::hypot(dx, dy);
+                     float along = 0;
+                     while (along < length && !OnRoad(line.x1 + dx * along / length, line.y1 + dy * along / length)) {
+                       along += 2;
+                     }
+                     line.x1 += static_cast<int>(dx * (along - 16) / length);
+                     line.y1 += static_cast<int>(dy * (along - 16) / length);
+                     line.x2 = line.x1 + static_cast<int>(dx * 32 / length);
+                     line.y2 = line.y1 + static_cast<int>(dy * 32 / length);
+                   },
+                   TTrackProblem::kCheckpointNotCrossed, "No ship crossed checkpoint 5"},
         BrokenCase{"RacingLineThroughAWall", [] { WallAcrossRacingLine(20); }, TTrackProblem::kRacingLineThroughWall,
                    "Racing line 0 runs through a wall between points 20 and 21"},
         BrokenCase{"RacingPointOffTheRoad",
