@@ -1,0 +1,164 @@
+// The editor's "Check track" button played by a scripted player: the bar over the editor
+// while the ships race, the report in the message box, and the edited track as it was.
+// With QX_CHECK_SHOTS=/some/folder it runs in a real window (under a display) and saves what
+// the player sees there (QX_CHECK_LANG picks the language, QX_CHECK_SIZE=WxH the window).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/window_close.h"
+#include "frontend/credits_ticker.h"
+#include "frontend/gui/gui.h"
+#include "frontend/gui/label.h"
+#include "frontend/gui/progress_bar.h"
+#include "frontend/message_box.h"
+#include "locale/locale.h"
+#include "menu_robot.h"
+#include "platform/graphics.h"
+#include "platform/stream.h"
+#include "race/car.h"
+#include "race/screen_message.h"
+#include "shell/command_line.h"
+#include "shell/game_setup.h"
+#include "shell/menu_loop.h"
+#include "shell/screenshot_after.h"
+#include "shell/start_up.h"
+#include "support/temp_folder.h"
+#include "track/track.h"
+#include "track/track_file.h"
+
+namespace {
+
+std::string Env(const char* name, const std::string& fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+bool PopUpOpen(const std::string& panel) {
+  const auto& popUps = kui_GUI::PopUps();
+  return std::find(popUps.begin(), popUps.end(), kui_GUI::GetPanel(panel)) != popUps.end();
+}
+
+// The track as its file would be written, to tell whether anything of it changed.
+std::string TrackBytes() {
+  class TTextStream : public TStream {
+   public:
+    size_t Read(void*, size_t) override { return 0; }
+    size_t Write(const void* buffer, size_t count) override {
+      text.append(static_cast<const char*>(buffer), count);
+      return count;
+    }
+    int64_t Pos() const override { return int64_t(text.size()); }
+    int64_t Size() const override { return int64_t(text.size()); }
+    bool Seek(int64_t) override { return false; }
+    void Close() override {}
+    std::string text;
+  } stream;
+  WriteTrackData(stream, *Track);
+  return stream.text;
+}
+
+class EditorTrackCheck : public testing::Test {
+ protected:
+  void SetUp() override {
+    shots_ = Env("QX_CHECK_SHOTS", "");
+    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
+    DataRoot = std::string(QX_GAME_DIR) + "/";
+    UseVirtualClock(0);
+    SetHeadlessGraphics(shots_.empty());
+    CommandLineOptions options;
+    options.headless = true;
+    options.seed = 5;
+    ASSERT_TRUE(StartUp(options));
+    const std::string size = Env("QX_CHECK_SIZE", "800x600");
+    ScreenW = std::stoi(size.substr(0, size.find('x')));
+    ScreenH = std::stoi(size.substr(size.find('x') + 1));
+    ASSERT_TRUE(Graphics(ScreenW, ScreenH, 0, 60));
+    UpdateScreenOffsets();
+    ResetCreditsTicker();
+    TScreenMessage::ClearAll();
+    setup_ = std::make_unique<TGameSetup>(Env("QX_CHECK_LANG", "en"));
+  }
+  void TearDown() override {
+    setup_.reset();
+    EndGraphics();
+    CloseGameDb();
+    SetHeadlessGraphics(false);
+    UseSystemClock();
+    ClearWindowCloseRequest();
+    DataRoot.clear();
+    unsetenv("XDG_DATA_HOME");
+  }
+  void Shot(const std::string& name) {
+    if (!shots_.empty()) SaveScreenshot(shots_ + "/" + name + "_" + Env("QX_CHECK_LANG", "en") + ".png");
+  }
+
+  TempFolder home_;
+  std::string shots_;
+  std::unique_ptr<TGameSetup> setup_;
+  TMenuRobot robot_;
+};
+
+TEST_F(EditorTrackCheck, TheButtonShowsABarThenTheReportAndLeavesTheTrackAsItWas) {
+  std::string before, after, report;
+  int barValue = -1;
+  robot_.Then([&before] {
+    // The editor's menu over a track being edited.
+    Track->LoadTrack("Ruze", 0);
+    Track->mode = kModeEditorMenu;
+    Track->editing = 1;
+    Track->editlevel = 4;
+    kui_ShowScreen("screen_editor");
+    before = TrackBytes();
+    return true;
+  });
+  robot_.Wait(10);
+  robot_.Then([this] {
+    Shot("editor");
+    return true;
+  });
+  robot_.Click("pan_editorcheck/btn_checktrack");
+  robot_.Then([this, &barValue] {
+    if (MessageBoxOpen) return true;
+    auto* bar = dynamic_cast<kui_TProgressBar*>(kui_FindGadget("pan_editorcheckprogress/prg_race"));
+    if (!PopUpOpen("pan_editorcheckprogress") || !bar || bar->gValue < 20) return false;
+    barValue = bar->gValue;
+    Shot("progress");
+    return true;
+  });
+  robot_.Then([this, &report] {
+    if (!MessageBoxOpen) return false;
+    report = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_messageboxfore/lbl_Description"))->gOrigText;
+    Shot("report");
+    return true;
+  });
+  robot_.AnswerMessage("CMESSAGE_TRACKCHECK_SOUND", true);
+  robot_.Then([&after] {
+    after = TrackBytes();
+    return !MessageBoxOpen && !PopUpOpen("pan_editorcheckprogress");
+  });
+  robot_.Click("pan_exitgame/btn_ExitGame");
+  robot_.WaitForScreen("screen_start");
+  robot_.Wait(100);
+  robot_.Click("pan_exitgame/btn_ExitGame");
+  RunMenuLoop();
+  OpenGameDb(SaveFolder + "Database/QX.db");
+
+  EXPECT_TRUE(robot_.Done()) << "the robot stopped at step " << robot_.stepsDone;
+  EXPECT_GE(barValue, 20) << "the bar was drawn while the ships raced";
+  const std::string sound = TLocale::getText("CMESSAGE_TRACKCHECK_SOUND");
+  EXPECT_EQ(report.rfind(sound.substr(0, sound.find(" $item")), 0), 0u) << report;
+  EXPECT_NE(report.find("\n" + TLocale::getText("CMESSAGE_TRACKCHECK_ALLFINISHED") + "\n"), std::string::npos) << report;
+  EXPECT_FALSE(before.empty());
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(Track->mode, kModeEditorMenu);
+  EXPECT_EQ(Track->editing, 1);
+  EXPECT_EQ(Track->editlevel, 4);
+}
+
+}  // namespace
