@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -104,61 +105,95 @@ class EditorTrackCheck : public testing::Test {
   TMenuRobot robot_;
 };
 
-TEST_F(EditorTrackCheck, TheButtonShowsABarThenTheReportAndLeavesTheTrackAsItWas) {
+// A wall across racing line 0 between its points 20 and 21.
+void WallAcrossRacingLine() {
+  const TWayPoint& a = Track->l_waypoints[0][19];
+  const TWayPoint& b = Track->l_waypoints[0][20];
+  const int mx = (a.x + b.x) / 2, my = (a.y + b.y) / 2, dx = b.x - a.x, dy = b.y - a.y;
+  const int n = static_cast<int>(Track->l_wallpoints.size());
+  Track->l_wallpoints.push_back(TWayPoint::Create(0, mx - dy / 4, my + dx / 4));
+  Track->l_wallpoints.push_back(TWayPoint::Create(n + 2, mx + dy / 4, my - dx / 4));
+}
+
+struct TPlayed {
   std::string before, after, report;
   int barValue = -1;
-  robot_.Then([&before] {
-    // The editor's menu over a track being edited.
+};
+
+// Opens the editor's menu over Ruze (broken as asked), clicks "Check track", waits for the
+// bar and the report, answers OK and leaves the game.
+TPlayed PlayCheck(TMenuRobot& robot, const std::function<void()>& breakIt, const std::function<void(const std::string&)>& shot) {
+  auto played = std::make_shared<TPlayed>();
+  robot.Then([played, breakIt] {
     Track->LoadTrack("Ruze", 0);
+    breakIt();
     Track->mode = kModeEditorMenu;
     Track->editing = 1;
     Track->editlevel = 4;
     kui_ShowScreen("screen_editor");
-    before = TrackBytes();
+    played->before = TrackBytes();
     return true;
   });
-  robot_.Wait(10);
-  robot_.Then([this] {
-    Shot("editor");
+  robot.Wait(10);
+  robot.Then([shot] {
+    shot("editor");
     return true;
   });
-  robot_.Click("pan_editorcheck/btn_checktrack");
-  robot_.Then([this, &barValue] {
+  robot.Click("pan_editorcheck/btn_checktrack");
+  robot.Then([played, shot] {
     if (MessageBoxOpen) return true;
     auto* bar = dynamic_cast<kui_TProgressBar*>(kui_FindGadget("pan_editorcheckprogress/prg_race"));
     if (!PopUpOpen("pan_editorcheckprogress") || !bar || bar->gValue < 20) return false;
-    barValue = bar->gValue;
-    Shot("progress");
+    played->barValue = bar->gValue;
+    shot("progress");
     return true;
   });
-  robot_.Then([this, &report] {
+  robot.Then([played, shot] {
     if (!MessageBoxOpen) return false;
-    report = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_messageboxfore/lbl_Description"))->gOrigText;
-    Shot("report");
+    played->report = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_messageboxfore/lbl_Description"))->gOrigText;
+    shot("report");
     return true;
   });
-  robot_.AnswerMessage("CMESSAGE_TRACKCHECK_SOUND", true);
-  robot_.Then([&after] {
-    after = TrackBytes();
+  robot.Click("pan_messageboxfore/btn_yes");
+  robot.Then([played] {
+    played->after = TrackBytes();
     return !MessageBoxOpen && !PopUpOpen("pan_editorcheckprogress");
   });
-  robot_.Click("pan_exitgame/btn_ExitGame");
-  robot_.WaitForScreen("screen_start");
-  robot_.Wait(100);
-  robot_.Click("pan_exitgame/btn_ExitGame");
+  robot.Click("pan_exitgame/btn_ExitGame");
+  robot.WaitForScreen("screen_start");
+  robot.Wait(100);
+  robot.Click("pan_exitgame/btn_ExitGame");
   RunMenuLoop();
   OpenGameDb(SaveFolder + "Database/QX.db");
+  return *played;
+}
 
+std::string Heading(const char* key) {
+  const std::string text = TLocale::getText(key);
+  return text.substr(0, text.find(" $item"));
+}
+
+TEST_F(EditorTrackCheck, TheButtonShowsABarThenTheReportAndLeavesTheTrackAsItWas) {
+  const TPlayed played = PlayCheck(robot_, [] {}, [this](const std::string& name) { Shot(name); });
   EXPECT_TRUE(robot_.Done()) << "the robot stopped at step " << robot_.stepsDone;
-  EXPECT_GE(barValue, 20) << "the bar was drawn while the ships raced";
-  const std::string sound = TLocale::getText("CMESSAGE_TRACKCHECK_SOUND");
-  EXPECT_EQ(report.rfind(sound.substr(0, sound.find(" $item")), 0), 0u) << report;
-  EXPECT_NE(report.find("\n" + TLocale::getText("CMESSAGE_TRACKCHECK_ALLFINISHED") + "\n"), std::string::npos) << report;
-  EXPECT_FALSE(before.empty());
-  EXPECT_EQ(after, before);
+  EXPECT_GE(played.barValue, 20) << "the bar was drawn while the ships raced";
+  EXPECT_EQ(played.report.rfind(Heading("CMESSAGE_TRACKCHECK_SOUND"), 0), 0u) << played.report;
+  EXPECT_NE(played.report.find("\n" + TLocale::getText("CMESSAGE_TRACKCHECK_ALLFINISHED") + "\n"), std::string::npos)
+      << played.report;
+  EXPECT_FALSE(played.before.empty());
+  EXPECT_EQ(played.after, played.before);
   EXPECT_EQ(Track->mode, kModeEditorMenu);
   EXPECT_EQ(Track->editing, 1);
   EXPECT_EQ(Track->editlevel, 4);
+}
+
+TEST_F(EditorTrackCheck, ABrokenTrackIsReportedWithItsProblemAndKeptAsItWas) {
+  const TPlayed played =
+      PlayCheck(robot_, WallAcrossRacingLine, [this](const std::string& name) { Shot(name + "_broken"); });
+  EXPECT_TRUE(robot_.Done()) << "the robot stopped at step " << robot_.stepsDone;
+  EXPECT_EQ(played.report.rfind(Heading("CMESSAGE_TRACKCHECK_FAULT"), 0), 0u) << played.report;
+  EXPECT_NE(played.report.find("20"), std::string::npos) << played.report;
+  EXPECT_EQ(played.after, played.before);
 }
 
 }  // namespace
