@@ -21,6 +21,7 @@
 #include "locale/locale.h"
 #include "menu_robot.h"
 #include "platform/graphics.h"
+#include "platform/input_events.h"
 #include "platform/stream.h"
 #include "race/car.h"
 #include "race/screen_message.h"
@@ -194,6 +195,43 @@ TEST_F(EditorTrackCheck, ABrokenTrackIsReportedWithItsProblemAndKeptAsItWas) {
   EXPECT_EQ(played.report.rfind(Heading("CMESSAGE_TRACKCHECK_FAULT"), 0), 0u) << played.report;
   EXPECT_NE(played.report.find("20"), std::string::npos) << played.report;
   EXPECT_EQ(played.after, played.before);
+}
+
+TEST_F(EditorTrackCheck, TheWindowsCloseButtonCallsTheCheckOffAndEndsTheGame) {
+  std::string before;
+  bool reportShown = false;
+  bool barShown = false;
+  robot_.Then([&before] {
+    Track->LoadTrack("Ruze", 0);
+    Track->mode = kModeEditorMenu;
+    Track->editing = 1;
+    kui_ShowScreen("screen_editor");
+    before = TrackBytes();
+    return true;
+  });
+  robot_.Wait(10);
+  robot_.Click("pan_editorcheck/btn_checktrack");
+  robot_.Then([&reportShown, &barShown] {
+    reportShown = reportShown || MessageBoxOpen;
+    if (reportShown) return true;
+    if (!PopUpOpen("pan_editorcheckprogress")) return false;
+    barShown = true;
+    EmitInputEvent({kEventAppTerminate, 0, 0, 0});
+    return true;
+  });
+  // Watches until the game ends.
+  robot_.Then([&reportShown] {
+    reportShown = reportShown || MessageBoxOpen;
+    return false;
+  });
+  RunMenuLoop();
+  OpenGameDb(SaveFolder + "Database/QX.db");
+  EXPECT_TRUE(barShown);
+  EXPECT_FALSE(reportShown) << "a check called off shows no report";
+  EXPECT_TRUE(WindowCloseRequested());
+  EXPECT_LT(robot_.frames, robot_.limitFrames);
+  EXPECT_EQ(TrackBytes(), before);
+  EXPECT_EQ(Track->mode, kModeEditorMenu);
 }
 
 }  // namespace
