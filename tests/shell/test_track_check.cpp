@@ -19,6 +19,7 @@
 #include "platform/stream.h"
 #include "progress/track_check.h"
 #include "progress/track_layout_check.h"
+#include "progress/track_race_watch.h"
 #include "race/car.h"
 #include "race/screen_message.h"
 #include "shell/command_line.h"
@@ -214,6 +215,44 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    TTrackProblem::kPitPointOffRoad, "pit lane leaves the road at point 1"}),
     [](const testing::TestParamInfo<BrokenCase>& c) { return std::string(c.param.name); });
+
+// --- the race watched ---
+
+// Eleven ships move on every tenth of a second; one stays where it is, hitting a wall.
+TEST_F(TrackCheck, AShipThatStopsGettingOnIsNamedWithItsPlace) {
+  Load("Ruze");
+  CreateShipsOnce();
+  Track->mode = kModeRacing;
+  Track->racestatus = 1;
+  Track->totallaps = 3;
+  TCar* stuck = TCar::list()[3];
+  stuck->x = 1000;
+  stuck->y = 700;
+  TTrackRaceWatch watch;
+  for (int step = 0; step < 150; ++step) {
+    GameTime += 100;
+    for (TCar* ship : TCar::list()) {
+      ship->oldx = ship->x;
+      ship->oldy = ship->y;
+      if (ship != stuck) ship->x += 20;
+    }
+    stuck->x = 1000 + static_cast<float>(step % 3);  // it shakes against the wall, no further
+    stuck->lastwallcollision = GameTime;
+    watch.Observe();
+    EXPECT_EQ(watch.Over(), false);
+  }
+  TTrackCheckReport report;
+  watch.Report(report);
+  EXPECT_EQ(report.problem, TTrackProblem::kShipStuckAtWall);
+  EXPECT_EQ(report.ship, stuck->name);
+  EXPECT_NEAR(report.x, 1000, 3);
+  EXPECT_EQ(report.y, 700);
+  EXPECT_EQ(report.cellx, 3);
+  EXPECT_EQ(report.celly, 2);
+  const std::string text = TrackCheckText(report);
+  EXPECT_NE(text.find(stuck->name + " got stuck against a wall at 100"), std::string::npos) << text;
+  EXPECT_NE(text.find("(cell 3, 2)"), std::string::npos) << text;
+}
 
 // --- what the check leaves behind ---
 

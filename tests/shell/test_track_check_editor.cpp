@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -119,6 +120,8 @@ void WallAcrossRacingLine() {
 struct TPlayed {
   std::string before, after, report;
   int barValue = -1;
+  // Real time from the click to the report.
+  int checkMs = 0;
 };
 
 // Opens the editor's menu over Ruze (broken as asked), clicks "Check track", waits for the
@@ -140,6 +143,10 @@ TPlayed PlayCheck(TMenuRobot& robot, const std::function<void()>& breakIt, const
     shot("editor");
     return true;
   });
+  robot.Then([played] {
+    played->checkMs = SystemMilliSecs();
+    return true;
+  });
   robot.Click("pan_editorcheck/btn_checktrack");
   robot.Then([played, shot] {
     if (MessageBoxOpen) return true;
@@ -152,6 +159,7 @@ TPlayed PlayCheck(TMenuRobot& robot, const std::function<void()>& breakIt, const
   robot.Then([played, shot] {
     if (!MessageBoxOpen) return false;
     played->report = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_messageboxfore/lbl_Description"))->gOrigText;
+    played->checkMs = SystemMilliSecs() - played->checkMs;
     shot("report");
     return true;
   });
@@ -178,6 +186,7 @@ TEST_F(EditorTrackCheck, TheButtonShowsABarThenTheReportAndLeavesTheTrackAsItWas
   const TPlayed played = PlayCheck(robot_, [] {}, [this](const std::string& name) { Shot(name); });
   EXPECT_TRUE(robot_.Done()) << "the robot stopped at step " << robot_.stepsDone;
   EXPECT_GE(played.barValue, 20) << "the bar was drawn while the ships raced";
+  std::printf("the check in the window took %d ms from the click to the report\n", played.checkMs);
   EXPECT_EQ(played.report.rfind(Heading("CMESSAGE_TRACKCHECK_SOUND"), 0), 0u) << played.report;
   EXPECT_NE(played.report.find("\n" + TLocale::getText("CMESSAGE_TRACKCHECK_ALLFINISHED") + "\n"), std::string::npos)
       << played.report;
