@@ -14,9 +14,10 @@
 
 namespace {
 
-// The bar is drawn at most this often, in real time: smooth to the eye, and the race between
-// two frames costs more than the frame.
-constexpr int kFrameEveryMs = 50;
+// Between two frames of the bar the race runs for this long in real time: the bar still
+// moves smoothly and the close button answers at once, and however slow a frame is to draw
+// (a large window on a software renderer), the race keeps most of the time.
+constexpr int kRaceBetweenFramesMs = 80;
 
 }  // namespace
 
@@ -24,13 +25,13 @@ int CheckEditedTrack() {
   if (!Track) return 0;
   Log("Check track: " + Track->name);
   OpenTrackCheckProgress();
-  int lastFrame = SystemMilliSecs() - kFrameEveryMs;
-  const auto progress = [&lastFrame](float done) {
+  int frameDone = SystemMilliSecs() - kRaceBetweenFramesMs;
+  const auto progress = [&frameDone](float done) {
     if (WindowCloseRequested()) return false;
-    if (SystemMilliSecs() - lastFrame < kFrameEveryMs) return true;
-    lastFrame = SystemMilliSecs();
+    if (SystemMilliSecs() - frameDone < kRaceBetweenFramesMs) return true;
     ShowTrackCheckProgress(done);
     ScreenFrame();
+    frameDone = SystemMilliSecs();
     return !WindowCloseRequested();
   };
   const TTrackCheckReport report = CheckTrack(TrackCheckCalls(progress));
