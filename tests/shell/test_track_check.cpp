@@ -21,6 +21,8 @@
 #include "progress/track_layout_check.h"
 #include "progress/track_race_watch.h"
 #include "race/car.h"
+#include "race/race_control.h"
+#include "race/race_hooks.h"
 #include "race/screen_message.h"
 #include "shell/command_line.h"
 #include "shell/race_session.h"
@@ -272,6 +274,10 @@ TEST_F(TrackCheck, LeavesTheTrackTheShipsAndTheGameAsItFoundThem) {
   ship->pts = 17;
   ship->nextwp = &Track->l_waypoints[0][3];
   TScreenMessage::Create(400, 300, "Track saved", 2000, 1);
+  // The game's hooks: a results screen or a lap record must not reach the player.
+  int resultsShown = 0, recordsStored = 0;
+  RaceHooks.showRaceInfo = [&resultsShown](const std::string&, const std::vector<RaceResultRow>&) { ++resultsShown; };
+  RaceHooks.storeLapRecord = [&recordsStored] { ++recordsStored; };
   const std::string bytes = Bytes();
   const std::vector<TCar*> order = TCar::list();
   const TTrack* track = Track.get();
@@ -302,6 +308,10 @@ TEST_F(TrackCheck, LeavesTheTrackTheShipsAndTheGameAsItFoundThem) {
   EXPECT_EQ(GameTime, gameTime);
   EXPECT_EQ(MilliSecs(), clock);
   EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), record) << "the check stored no lap record";
+  EXPECT_EQ(resultsShown, 0);
+  EXPECT_EQ(recordsStored, 0);
+  EXPECT_TRUE(RaceHooks.showRaceInfo) << "the game's hooks are back";
+  RaceHooks = TRaceHooks{};
   RandomGenerator expected = random;
   EXPECT_EQ(Rand(1, 1000000), static_cast<int>(1 + expected.Below(1000000))) << "the game's random numbers go on";
 }
