@@ -88,7 +88,7 @@ const std::vector<OptionSpec>& Options() {
          return v.empty() ? std::string("--tournament needs a tournament name") : std::string();
        }},
       {"--check-track", "NAME", "race the built-in or saved track NAME with twelve computer ships for three laps "
-                                "and print whether it is sound (status 0) or its first problem (status 1)",
+                                "and print whether it is sound (status 0) or its first problem (status 1; 2 for no such track)",
        [](CommandLineOptions& o, const std::string& v) {
          o.checkTrack = v;
          o.headless = true;  // the check races on the virtual clock and needs no window
