@@ -218,6 +218,44 @@ INSTANTIATE_TEST_SUITE_P(
                    TTrackProblem::kPitPointOffRoad, "pit lane leaves the road at point 1"}),
     [](const testing::TestParamInfo<BrokenCase>& c) { return std::string(c.param.name); });
 
+// How near the racing lines, drawn as the ships drive them, come to a point.
+float DistanceToRacingLines(const TWayPoint& p) {
+  float nearest = 1e9f;
+  for (const TWayPointList& line : Track->l_waypoints) {
+    for (size_t i = 0; line.size() > 1 && i < line.size(); ++i) {
+      const TWayPoint& a = line[i];
+      const TWayPoint& b = line[(i + 1) % line.size()];
+      const float dx = float(b.x - a.x), dy = float(b.y - a.y);
+      const float length2 = dx * dx + dy * dy;
+      const float t = length2 > 0 ? std::clamp((float(p.x - a.x) * dx + float(p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+      nearest = std::min(nearest, std::hypot(float(p.x) - (float(a.x) + dx * t), float(p.y) - (float(a.y) + dy * t)));
+    }
+  }
+  return nearest;
+}
+
+// The pit lane cut down to a stretch of its own that no racing line comes near: on the road,
+// over the pit surface, but no ship ever turns in.
+TEST_F(TrackCheck, APitEntryNoRacingLineComesNearIsNamed) {
+  for (const char* name : kBuiltInTracks) {
+    Load(name);
+    TWayPointList& pit = Track->l_pitwaypoints;
+    const auto entry = std::find_if(pit.begin(), pit.end() - 1, [](const TWayPoint& p) {
+      return DistanceToRacingLines(p) > kPitTurnInDistance + 16;
+    });
+    if (entry == pit.end() - 1) continue;
+    const TWayPointList stretch{TWayPoint::Create(1, entry->x, entry->y),
+                                TWayPoint::Create(2, (entry + 1)->x, (entry + 1)->y)};
+    pit = stretch;
+    const TTrackCheckReport report = Check();
+    EXPECT_EQ(report.problem, TTrackProblem::kPitEntryUnreachable) << name << ": " << TrackCheckText(report);
+    EXPECT_EQ(report.x, stretch[0].x);
+    EXPECT_EQ(report.y, stretch[0].y);
+    return;
+  }
+  FAIL() << "no built-in pit lane strays from the racing lines";
+}
+
 // --- the race watched ---
 
 // Eleven ships move on every tenth of a second; one stays where it is, hitting a wall.
