@@ -60,6 +60,10 @@ double RandomGenerator::Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
 
 void SeedRnd(uint64_t seed) { GameRandom().Seed(seed); }
 
+RandomGenerator SaveRnd() { return GameRandom(); }
+
+void RestoreRnd(const RandomGenerator& state) { GameRandom() = state; }
+
 int Rand(int a, int b) {
   const int64_t lo = std::min(a, b), hi = std::max(a, b);
   const uint64_t span = static_cast<uint64_t>(hi - lo) + 1;

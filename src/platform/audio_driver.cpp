@@ -119,12 +119,23 @@ std::unique_ptr<TSound> LoadSound(TAudioSample sample, int flags) {
 
 std::unique_ptr<TChannel> AllocChannel() { return AudioDriver().AllocChannel(); }
 
+namespace {
+bool soundsMuted = false;
+}  // namespace
+
+void SetSoundsMuted(bool muted) { soundsMuted = muted; }
+
+bool SoundsMuted() { return soundsMuted; }
+
 TChannel* PlaySound(TSound* sound, TChannel* channel) {
+  // Muted, nothing starts and the caller's channel is left as it was.
+  if (soundsMuted) return &SilentChannel();
   if (!sound) return channel ? channel : &SilentChannel();
   return sound->Play(channel);
 }
 
 TChannel* CueSound(TSound* sound, TChannel* channel) {
+  if (soundsMuted) return &SilentChannel();
   if (!sound) return channel ? channel : &SilentChannel();
   return sound->Cue(channel);
 }

@@ -54,3 +54,7 @@ std::unique_ptr<TChannel> AllocChannel();
 TChannel* PlaySound(TSound* sound, TChannel* channel);
 // Prepares sound on channel (or a temporary one) paused at its start.
 TChannel* CueSound(TSound* sound, TChannel* channel);
+// While muted, PlaySound and CueSound start nothing and hand back a channel that ignores
+// every call: a race run behind the scenes (a track check) stays silent.
+void SetSoundsMuted(bool muted);
+bool SoundsMuted();

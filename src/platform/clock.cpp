@@ -26,7 +26,7 @@ void MoveVirtualClock(long long ms) {
   jitter.reading = std::max(jitter.reading, virtualNow + offset(jitter.generator));
 }
 
-long long SystemMilliSecs() {
+long long SteadyMilliSecs() {
   using namespace std::chrono;
   static const steady_clock::time_point origin = steady_clock::now();
   return duration_cast<milliseconds>(steady_clock::now() - origin).count();
@@ -36,7 +36,7 @@ long long SystemMilliSecs() {
 
 int MilliSecs() {
   // Truncation to 32 bits is the wrap the game accepts.
-  if (!virtualActive) return static_cast<int>(SystemMilliSecs());
+  if (!virtualActive) return static_cast<int>(SteadyMilliSecs());
   return static_cast<int>(jitter.span > 1 ? jitter.reading : virtualNow);
 }
 
@@ -67,4 +67,24 @@ void Delay(int ms) {
   } else {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
   }
+}
+
+int SystemMilliSecs() { return static_cast<int>(SteadyMilliSecs()); }
+
+TClockState SaveClock() {
+  TClockState state;
+  state.virtualActive = virtualActive;
+  state.virtualNow = virtualNow;
+  state.jitterSpan = jitter.span;
+  state.jitterGenerator = jitter.generator;
+  state.jitterReading = jitter.reading;
+  return state;
+}
+
+void RestoreClock(const TClockState& state) {
+  virtualActive = state.virtualActive;
+  virtualNow = state.virtualNow;
+  jitter.span = state.jitterSpan;
+  jitter.generator = state.jitterGenerator;
+  jitter.reading = state.jitterReading;
 }

@@ -2,6 +2,8 @@
 // so that a headless run can swap in a virtual clock that only moves when told to.
 #pragma once
 
+#include <random>
+
 // Milliseconds since an arbitrary start; wraps after about 24 days, which the game ignores.
 int MilliSecs();
 
@@ -19,3 +21,19 @@ void SetVirtualClockJitter(int spanMs, unsigned long long seed);
 void AdvanceVirtualClock(int ms);
 // Waits: sleeps on the system clock, advances the virtual one.
 void Delay(int ms);
+
+// The system's steady clock in milliseconds, whichever clock MilliSecs reads: for pacing what
+// a person sees (a progress bar) while a run goes on at its own virtual pace.
+int SystemMilliSecs();
+
+// Which clock runs and where it stands, jitter included: a run on a clock of its own (a
+// track check inside a game) saves the game's clock, and puts it back whole afterwards.
+struct TClockState {
+  bool virtualActive = false;
+  long long virtualNow = 0;
+  int jitterSpan = 0;
+  std::mt19937_64 jitterGenerator;
+  long long jitterReading = 0;
+};
+TClockState SaveClock();
+void RestoreClock(const TClockState& state);

@@ -13,6 +13,9 @@
 #include "race/coll_circle.h"
 #include "track/way_point.h"
 
+// A computer ship turns into the pit lane only when it passes this close to the pit entry.
+inline constexpr float kPitTurnInDistance = 120;
+
 class TCar {
  public:
   TCar();

@@ -22,9 +22,7 @@ constexpr float kTripleLaserSpread = 15;
 constexpr float kTriplePlasmaSpread = 6;
 constexpr float kTurboCharge = 100;
 constexpr float kShieldStrength = 40;
-// Pads: tile 0 boosts, tile 1 hands out weapons; the ship must come this close.
-constexpr int kBoostPad = 0;
-constexpr int kWeaponPad = 1;
+// The ship must come this close to a pad.
 constexpr float kPadReach = 24;
 constexpr float kBoostPerPad = 80;
 constexpr float kMostBoost = 200;

@@ -48,7 +48,7 @@ void TCar::DriveComputer(float t, int roadclear) {
   const bool wantpit = WantsPit(*this);
   if (wantpit && !pitting && left > 1) {
     const TWayPoint* entry = TTrack::GetWayPoint(1, pits);
-    if (entry && WaypointDistance(*this, *entry) < 120) {
+    if (entry && WaypointDistance(*this, *entry) < kPitTurnInDistance) {
       pitting = 1;
       nextwp = entry;
     }

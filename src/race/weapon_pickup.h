@@ -19,6 +19,10 @@ inline constexpr int kWeaponCannon = 8;
 inline constexpr int kWeaponShield = 9;
 inline constexpr int kWeaponBomb = 10;
 
+// The pads among the track's objects, by object tile: tile 0 boosts, tile 1 hands out weapons.
+inline constexpr int kBoostPad = 0;
+inline constexpr int kWeaponPad = 1;
+
 // A weapon for the ship: never the one it picked up last; in survival never the shield; the
 // leader never gets the turbo and seldom the shield; the last two places get the shield or
 // the turbo more often; nobody gets a second shield while one is up.

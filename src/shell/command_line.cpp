@@ -87,6 +87,13 @@ const std::vector<OptionSpec>& Options() {
          o.tournament = v;
          return v.empty() ? std::string("--tournament needs a tournament name") : std::string();
        }},
+      {"--check-track", "NAME", "race the built-in or saved track NAME with twelve computer ships for three laps "
+                                "and print whether it is sound (status 0) or its first problem (status 1; 2 for no such track)",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.checkTrack = v;
+         o.headless = true;  // the check races on the virtual clock and needs no window
+         return v.empty() ? std::string("--check-track needs a track name") : std::string();
+       }},
       {"--ship", "ID", "drive ship ID (1..12, ship 1 unless given) in the --race race; 0 lets the computer drive all",
        [](CommandLineOptions& o, const std::string& v) { return ParseShip(v, o.race.ship); }},
       {"--type", "TYPE", "race type: normal, eliminator or survival",

@@ -32,6 +32,8 @@ struct CommandLineOptions {
   RaceCommand race;
   // The tournament --tournament runs; empty when not asked for.
   std::string tournament;
+  // The track --check-track checks; empty when not asked for.
+  std::string checkTrack;
 };
 
 struct CommandLineResult {

@@ -16,6 +16,7 @@
 #include "shell/show_track.h"
 #include "shell/start_up.h"
 #include "shell/store_bridge.h"
+#include "shell/track_check_command.h"
 #include "shell/track_info.h"
 #include "shell/windowed_race.h"
 
@@ -55,6 +56,7 @@ int Main(const CommandLineOptions& options) {
   if (!options.race.track.empty() && options.headless) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
   if (!options.tournament.empty()) status = RunTournamentCommand(options);
+  if (!options.checkTrack.empty()) status = RunTrackCheckCommand(options);
   if (PlaysTheGame(options)) status = PlayTheGame(options);
   CloseGameDb();
   Log("End Program");

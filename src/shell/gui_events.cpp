@@ -23,6 +23,7 @@
 #include "shell/music_player.h"
 #include "shell/race_start.h"
 #include "shell/tournament_play.h"
+#include "shell/track_check_play.h"
 #include "track/track.h"
 
 namespace {
@@ -127,6 +128,8 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_leaderboard/btn_refresh", LeaderboardRefresh},
       {"pan_leaderboard/btn_upload", LeaderboardUpload},
       {"pan_achievements/btn_continue", [] { return ShowStartScreen(), 0; }},
+      // The track check.
+      {"pan_editorcheck/btn_checktrack", CheckEditedTrack},
   };
   return actions;
 }

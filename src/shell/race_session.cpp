@@ -9,7 +9,9 @@
 #include "shell/command_line.h"
 #include "core/game_language.h"
 #include "core/game_state.h"
+#include "core/game_time.h"
 #include "core/log.h"
+#include "platform/clock.h"
 #include "shell/race_engine.h"
 #include "track/tile_set.h"
 #include "track/track.h"
@@ -18,12 +20,6 @@
 namespace {
 
 constexpr int kShips = 12;
-
-void EnsureTrack() {
-  if (!Track) Track = TTrack::Create();
-  if (!Track->tileset) Track->tileset = TTileSet::Create();
-  InstallRaceTrackHooks();
-}
 
 // The headless pass: no drawing, but the start sequence still runs once a pass as it does
 // once a frame on screen, then the virtual clock moves on by one step.
@@ -44,36 +40,64 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
 
 }  // namespace
 
+void EnsureRaceTrack() {
+  if (!Track) Track = TTrack::Create();
+  if (!Track->tileset) Track->tileset = TTileSet::Create();
+  InstallRaceTrackHooks();
+}
+
 void CreateShipsOnce() {
   if (!TCar::list().empty()) return;
   LoadRaceTunables();
   for (int team = 1; team <= kShips; ++team) TCar::Create(0, team);
 }
 
-bool LoadRaceTrack(const std::string& trackName) {
+namespace {
+
+// The race start's state before the track is put on its grid.
+void ReadyRaceStart(const std::string& trackName) {
   TWeapon::ClearAll();
   CountdownStep = 3;
   BannerFade = 20;
   Log("Race:" + trackName);
   Track->mode = kModeRacing;
   Track->racestatus = 0;
-  if (!Track->LoadTrack(trackName, 1)) {
-    Track->mode = kModeIdle;
-    return false;
-  }
-  Track->totallaps = IsEliminationRace(RaceType) ? 99 : LapCount;
-  return true;
 }
 
-bool PrepareRace(const RaceOptions& options) {
+void SetRaceLaps() { Track->totallaps = IsEliminationRace(RaceType) ? 99 : LapCount; }
+
+void ReadyShips(const RaceOptions& options) {
   RaceType = options.type;
   Difficulty = options.difficulty;
   LapCount = options.laps;
   CreateShipsOnce();
-  EnsureTrack();
+  EnsureRaceTrack();
   TCar::ResetCarsAll(1);
   TCar::SetHumanRacer(options.ship, 0);
+}
+
+}  // namespace
+
+bool LoadRaceTrack(const std::string& trackName) {
+  ReadyRaceStart(trackName);
+  if (!Track->LoadTrack(trackName, 1)) {
+    Track->mode = kModeIdle;
+    return false;
+  }
+  SetRaceLaps();
+  return true;
+}
+
+bool PrepareRace(const RaceOptions& options) {
+  ReadyShips(options);
   return LoadRaceTrack(options.track);
+}
+
+void StartRaceOnTrack(const RaceOptions& options) {
+  ReadyShips(options);
+  ReadyRaceStart(Track->name);
+  Track->PutOnGrid(0);
+  SetRaceLaps();
 }
 
 void StepRace() {
@@ -83,6 +107,32 @@ void StepRace() {
   TCar::UpdateAll();
   TWeapon::UpdateAll();
   TParticle::UpdateParticlesAll();
+}
+
+void StepRaceHeadless() {
+  RefreshGameTime();
+  StepRace();
+  UpdateStartSequence();
+  AdvanceVirtualClock(UpdateInterval);
+}
+
+TTrackCheckCalls TrackCheckCalls(std::function<bool(float done)> progress) {
+  TTrackCheckCalls calls;
+  calls.startRace = [](int laps, int difficulty) {
+    if (!Track) return false;
+    RaceOptions race;
+    race.track = Track->name;
+    race.ship = 0;
+    race.type = kRaceNormal;
+    race.difficulty = difficulty;
+    race.laps = laps;
+    StartRaceOnTrack(race);
+    return true;
+  };
+  calls.step = StepRaceHeadless;
+  calls.allShipsDone = AllShipsDone;
+  calls.progress = std::move(progress);
+  return calls;
 }
 
 bool AllShipsDone() {

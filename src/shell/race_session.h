@@ -2,9 +2,11 @@
 // with its grid, stepping the simulation, and the results as a table.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "progress/track_check.h"
 #include "race/race_control.h"
 
 struct CommandLineOptions;
@@ -28,16 +30,28 @@ bool PrepareRace(const RaceOptions& options);
 // the track loaded with its grid (Track->mode 2, racestatus 0) and its laps (99 for races
 // that end by elimination). False, with the track idle, when it cannot be loaded.
 bool LoadRaceTrack(const std::string& trackName);
+// A race on the one track as it stands in memory, no file read (the editor's work, or the
+// track a check copies): the options' type, difficulty and laps, the ships reset (the
+// player's by options.ship, 0 for none) and put on the track's grid.
+void StartRaceOnTrack(const RaceOptions& options);
 // One simulation step of the race engine while racing: the track, then the ships, the
 // weapons and the particles.
 void StepRace();
+// One pass of a race on the virtual clock, as the headless runner makes it: the game time,
+// one step, the start sequence, then the clock on by one step.
+void StepRaceHeadless();
 // True once every ship's race is over, or the race ended by elimination.
 bool AllShipsDone();
 
 
+// The track check's race, stepped here on the virtual clock; progress as given.
+TTrackCheckCalls TrackCheckCalls(std::function<bool(float done)> progress);
+
 // One line a ship, fixed columns, for the standard output.
 std::string FormatResults(const std::vector<RaceResultRow>& rows);
 
+// The one track with its tile set and the race's hooks, made when missing.
+void EnsureRaceTrack();
 // Shared ships for the run: the twelve of the team table, made once.
 void CreateShipsOnce();
 

@@ -32,6 +32,10 @@ class TTrack {
   // Fills the track from "Inc/Tracks/<name>.trk" built in, else from the save folder's
   // "Tracks/". Returns 1 when a file was read; when none is found the track stays erased.
   int LoadTrack(const std::string& name, int startmusic);
+  // What loading does once the file is read, for the track as it stands in memory: the lap
+  // record, the ships reset onto the grid, the map extent and view, the music when startmusic
+  // is non-zero, no particles, and the race clock from now.
+  void PutOnGrid(int startmusic);
   // Writes the save folder's "Tracks/<name>.trk" after the editor's checks; 1 when written.
   int SaveTrack(const std::string& name);
 

@@ -38,6 +38,11 @@ int TTrack::LoadTrack(const std::string& trackName, int startmusic) {
   ReadTrackData(*stream, *this);
   stream->Close();
   name = trackName;
+  PutOnGrid(startmusic);
+  return 1;
+}
+
+void TTrack::PutOnGrid(int startmusic) {
   LookUpLapRecord();
   Call(hooks.resetCars);
   UpdateMapExtent();
@@ -48,7 +53,6 @@ int TTrack::LoadTrack(const std::string& trackName, int startmusic) {
   gridstarttime = 0;
   Call(hooks.flushMouse);
   Log("racestarttime: " + std::to_string(racestarttime));
-  return 1;
 }
 
 int TTrack::SaveTrack(const std::string& trackName) {

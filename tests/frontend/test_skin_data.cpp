@@ -17,6 +17,7 @@
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/panel.h"
+#include "frontend/gui/progress_bar.h"
 #include "frontend/gui/skin_images.h"
 #include "frontend/gui/slider.h"
 #include "frontend/gui/table.h"
@@ -31,7 +32,7 @@ namespace {
 const std::string kGameDir = QX_GAME_DIR;
 const std::vector<std::string> kLanguages = {"en", "de", "fr"};
 
-enum class Kind { Panel, Button, Label, Table, TextField, CheckBox, Slider, ComboBox };
+enum class Kind { Panel, Button, Label, Table, TextField, CheckBox, Slider, ComboBox, ProgressBar };
 
 bool IsKind(kui_TGadget* g, Kind kind) {
   switch (kind) {
@@ -43,6 +44,7 @@ bool IsKind(kui_TGadget* g, Kind kind) {
     case Kind::CheckBox: return dynamic_cast<kui_TCheckBox*>(g) != nullptr;
     case Kind::Slider: return dynamic_cast<kui_TSlider*>(g) != nullptr;
     case Kind::ComboBox: return dynamic_cast<kui_TComboBox*>(g) != nullptr;
+    case Kind::ProgressBar: return dynamic_cast<kui_TProgressBar*>(g) != nullptr;
   }
   return false;
 }
@@ -100,6 +102,9 @@ const GadgetPath kGamePaths[] = {
     {"pan_messageboxfore", Kind::Panel}, {"pan_messageboxfore/lbl_Description", Kind::Label},
     {"pan_messageboxfore/btn_yes", Kind::Button}, {"pan_messageboxfore/btn_no", Kind::Button},
     {"pan_messageboxfore/txt_field", Kind::TextField},
+    // The track check.
+    {"pan_editorcheck/btn_checktrack", Kind::Button}, {"pan_editorcheckprogress", Kind::Panel},
+    {"pan_editorcheckprogress/lbl_title", Kind::Label}, {"pan_editorcheckprogress/prg_race", Kind::ProgressBar},
 };
 
 const char* const kScreens[] = {"screen_settings", "screen_start", "screen_chooseracetype", "screen_choosedifficulty",

@@ -105,3 +105,23 @@ TEST_F(AudioDriverTest, PlayingNoSoundGivesAChannelThatIgnoresEveryCall) {
     EXPECT_EQ(own->Playing(), 0);
   }
 }
+
+TEST_F(AudioDriverTest, MutedNothingStartsAndTheCallersChannelIsLeftAlone) {
+  ASSERT_EQ(SetAudioDriver("freeaudio"), 1);
+  const std::string ogg = EncodeOggVorbis(SineTone(1000, 1, 22050, 440.0), 1, 22050);
+  TRamStream stream(reinterpret_cast<const unsigned char*>(ogg.data()), ogg.size());
+  std::unique_ptr<TSound> sound = LoadSound(stream, kSoundLoop);
+  ASSERT_NE(sound, nullptr);
+  std::unique_ptr<TChannel> channel = AllocChannel();
+  SetSoundsMuted(true);
+  TChannel* used = PlaySound(sound.get(), channel.get());
+  EXPECT_NE(used, channel.get());
+  used->SetVolume(1.0f);
+  EXPECT_EQ(used->Playing(), 0);
+  EXPECT_EQ(PlaySound(sound.get(), nullptr)->Playing(), 0);
+  EXPECT_EQ(channel->Playing(), 0);
+  SetSoundsMuted(false);
+  EXPECT_EQ(PlaySound(sound.get(), channel.get()), channel.get());
+  EXPECT_EQ(channel->Playing(), 1);
+  channel->Stop();
+}

@@ -81,3 +81,38 @@ TEST_F(VirtualClockTest, TheSameSeedGivesTheSameReadings) {
   EXPECT_EQ(readings(3), readings(3));
   EXPECT_NE(readings(3), readings(4));
 }
+
+// A run on a clock of its own saves the game's clock and puts it back: the game's readings
+// then go on exactly as if the run had never been.
+TEST_F(VirtualClockTest, ARestoredClockReadsOnAsIfNothingHappened) {
+  auto next = [] {
+    std::vector<int> out;
+    for (int i = 0; i < 20; ++i) {
+      AdvanceVirtualClock(16);
+      out.push_back(MilliSecs());
+    }
+    return out;
+  };
+  UseVirtualClock(1000);
+  SetVirtualClockJitter(16, 7);
+  const TClockState game = SaveClock();
+  const std::vector<int> expected = next();
+  RestoreClock(game);
+  UseVirtualClock(0);  // the run's own clock
+  SetVirtualClockJitter(16, 99);
+  next();
+  RestoreClock(game);
+  EXPECT_EQ(next(), expected);
+  const TClockState system{};
+  RestoreClock(system);
+  EXPECT_FALSE(VirtualClockActive());
+}
+
+TEST_F(VirtualClockTest, TheSystemClockIsReadableWhileAVirtualOneRuns) {
+  UseVirtualClock(0);
+  const int before = SystemMilliSecs();
+  Delay(50);  // moves only the virtual clock
+  EXPECT_EQ(MilliSecs(), 50);
+  EXPECT_LT(SystemMilliSecs() - before, 50);
+  EXPECT_GE(SystemMilliSecs(), before);
+}

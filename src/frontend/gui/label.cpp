@@ -52,19 +52,25 @@ void kui_TLabel::WrapLines(int limit) {
     gText.push_back(gOrigText);
     return;
   }
-  std::istringstream words(gOrigText);
-  std::string line, word;
-  while (std::getline(words, word, ' ')) {
-    if (line.empty()) {
-      line = word;
-    } else if (TextWidth(line + " " + word) <= limit) {
-      line += " " + word;
-    } else {
-      gText.push_back(line);
-      line = word;
+  // A line feed always starts a new line; within a paragraph words wrap at the width.
+  std::istringstream paragraphs(gOrigText);
+  std::string paragraph;
+  while (std::getline(paragraphs, paragraph, '\n')) {
+    std::istringstream words(paragraph);
+    std::string line, word;
+    while (std::getline(words, word, ' ')) {
+      if (line.empty()) {
+        line = word;
+      } else if (TextWidth(line + " " + word) <= limit) {
+        line += " " + word;
+      } else {
+        gText.push_back(line);
+        line = word;
+      }
     }
+    gText.push_back(line);
   }
-  gText.push_back(line);
+  if (gText.empty()) gText.push_back("");
 }
 
 void kui_TLabel::Refresh() {

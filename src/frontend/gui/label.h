@@ -1,4 +1,4 @@
-// A label: text laid out in lines, wrapped at spaces to its width, aligned both ways.
+// A label: text laid out in lines, wrapped at spaces to its width and at line feeds, aligned both ways.
 #pragma once
 
 #include <string>

@@ -23,6 +23,9 @@ TEST_F(LabelTest, TextWrapsGreedilyAtSpacesWithinTheWidth) {
       {"supercalifragilistic ab", 50, 0, {"supercalifragilistic", "ab"}},  // a long word stands alone
       {"ab supercalifragilistic", 50, 0, {"ab", "supercalifragilistic"}},
       {"", 50, 0, {""}},
+      {"aaa\nbbb ccc", 200, 0, {"aaa", "bbb ccc"}},    // a line feed always starts a new line
+      {"aaa bbb ccc\nd", 84, 0, {"aaa bbb", "ccc", "d"}},
+      {"aaa\n\nbbb", 200, 0, {"aaa", "", "bbb"}},
   };
   for (const TWrapCase& c : cases) {
     kui_TLabel* label = kui_TLabel::Create("", "", 0, 0, c.width, 100, 0, 0, nullptr);

@@ -1,0 +1,56 @@
+#include "progress/track_check.h"
+
+#include <algorithm>
+
+#include "core/game_state.h"
+#include "core/game_types.h"
+#include "progress/track_check_scope.h"
+#include "progress/track_layout_check.h"
+#include "progress/track_race_watch.h"
+#include "race/weapon_pickup.h"
+#include "track/track.h"
+
+namespace {
+
+// The progress is reported every this many steps: often enough for a smooth bar, seldom
+// enough that swapping the game's state in and out costs nothing to speak of.
+constexpr int kStepsPerReport = 16;
+
+// The raced copy: no weapon pads, and every pad ready from the start.
+void ReadyPads(TTrack& track) {
+  std::erase_if(track.l_objects, [](const TTileData& object) { return object.id == kWeaponPad; });
+  for (TTileData& object : track.l_objects) object.life = 0;
+}
+
+bool Report(TTrackCheckScope& scope, const TTrackCheckCalls& calls, float done) {
+  if (!calls.progress) return true;
+  return scope.Outside([&calls, done] { return calls.progress(done); });
+}
+
+}  // namespace
+
+TTrackCheckReport CheckTrack(const TTrackCheckCalls& calls) {
+  TTrackCheckReport report;
+  if (!Track) return report;
+  TTrackCheckScope scope(kTrackCheckSeed);
+  ReadyPads(*Track);
+  RaceType = kRaceNormal;
+  FindLayoutProblem(report);
+  if (!Report(scope, calls, 0)) {
+    report.problem = TTrackProblem::kStopped;
+    return report;
+  }
+  if (!calls.startRace(kTrackCheckLaps, kDifficultyNormal)) return report;
+  TTrackRaceWatch watch;
+  for (int steps = 1; !calls.allShipsDone() && !watch.Over(); ++steps) {
+    calls.step();
+    watch.Observe();
+    if (steps % kStepsPerReport == 0 && !Report(scope, calls, watch.Progress())) {
+      report.problem = TTrackProblem::kStopped;
+      return report;
+    }
+  }
+  watch.Report(report);
+  Report(scope, calls, 1);
+  return report;
+}
