@@ -65,8 +65,8 @@ class DebianPackage : public testing::Test {
 TEST_F(DebianPackage, HoldsTheGameAndNothingElse) {
   std::set<std::string> expected = {
       "/usr/games/quorvex",
-      "/usr/lib/quorvex/liborvelink.so",
-      "/usr/lib/quorvex/libsteam_api.so",
+      "/usr/lib/games/quorvex/liborvelink.so",
+      "/usr/lib/games/quorvex/libsteam_api.so",
       "/usr/share/applications/" + kAppId + ".desktop",
       "/usr/share/metainfo/" + kAppId + ".metainfo.xml",
       "/usr/share/icons/hicolor/scalable/apps/" + kAppId + ".svg",
@@ -97,7 +97,7 @@ TEST_F(DebianPackage, DependsOnThePackagesOfTheLibrariesItLinks) {
   ASSERT_FALSE(depends.empty());
   TempFolder unpacked;
   ASSERT_EQ(RunCommand("dpkg-deb -x '" + deb_ + "' '" + unpacked.path() + "'").status, 0);
-  const std::string elves = "'" + unpacked.path() + "usr/games/quorvex' '" + unpacked.path() + "usr/lib/quorvex/'*.so";
+  const std::string elves = "'" + unpacked.path() + "usr/games/quorvex' '" + unpacked.path() + "usr/lib/games/quorvex/'*.so";
   const RunResult needed = RunCommand("readelf -d " + elves + " | sed -n 's/.*(NEEDED).*\\[\\(.*\\)\\]/\\1/p' | sort -u");
   ASSERT_EQ(needed.status, 0) << needed.output;
   const std::set<std::string> libraries = Lines(needed.output);
@@ -134,6 +134,24 @@ TEST_F(DebianPackage, UnpackedProgramRunsFromAnotherFolder) {
                                    "' SDL_VIDEODRIVER=offscreen '" + unpacked.path() + "usr/games/quorvex' --track-info Ruze");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("checkpoints: "), std::string::npos) << run.output;
+}
+
+// A package with no maintainer scripts and no configuration files is gone entirely once
+// removed: dpkg keeps nothing of it (CPack would add ldconfig calls for a library folder that
+// the linker searches).
+TEST_F(DebianPackage, RemovingItLeavesNothingBehind) {
+  TempFolder control;
+  ASSERT_EQ(RunCommand("dpkg-deb -e '" + deb_ + "' '" + control.path() + "DEBIAN'").status, 0);
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(control.path() + "DEBIAN")) files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"control", "md5sums"}));
+}
+
+// The menu entry starts the packaged command by its path, whatever the session's PATH.
+TEST_F(DebianPackage, MenuEntryStartsThePackagedCommand) {
+  const RunResult entry = RunCommand("dpkg-deb --fsys-tarfile '" + deb_ + "' | tar -xO ./usr/share/applications/" + kAppId +
+                                     ".desktop | grep '^Exec='");
+  EXPECT_EQ(entry.output, "Exec=/usr/games/quorvex\n");
 }
 
 TEST_F(DebianPackage, LintianFindsNoErrors) {
