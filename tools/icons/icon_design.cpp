@@ -1,4 +1,4 @@
-#include "icon_design.h"
+#include "icons/icon_design.h"
 
 namespace icons {
 namespace {

@@ -1,4 +1,4 @@
-#include "icon_files.h"
+#include "icons/icon_files.h"
 
 #include <cstdio>
 

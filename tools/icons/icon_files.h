@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "icon_design.h"
+#include "icons/icon_design.h"
 #include "raster/canvas.h"
 
 namespace icons {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "icon_design.h"
-#include "icon_files.h"
+#include "icons/icon_design.h"
+#include "icons/icon_files.h"
 #include "raster/picture_file.h"
 
 int main(int argc, char** argv) {
