@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/run_game.h"
 
@@ -31,6 +32,20 @@ std::map<std::string, std::string> Snapshot(const std::string& folder) {
   return entries;
 }
 
+// The entries added, removed or changed between two snapshots, one a line.
+std::string Changes(const std::map<std::string, std::string>& before, const std::map<std::string, std::string>& after) {
+  std::string changes;
+  for (const auto& [path, state] : after) {
+    const auto old = before.find(path);
+    if (old == before.end()) changes += "added " + path + "\n";
+    else if (old->second != state) changes += "changed " + path + "\n";
+  }
+  for (const auto& [path, state] : before) {
+    if (!after.count(path)) changes += "removed " + path + "\n";
+  }
+  return changes;
+}
+
 std::vector<std::string> FilesUnder(const std::string& folder) {
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -47,7 +62,14 @@ class InstalledGame : public testing::Test {
     return RunCommand("cd '" + work_.path() + "' && env -u XDG_DATA_HOME HOME='" + home_.path() + "' " + env + " '" +
                       kProgram + "' " + args);
   }
-  std::string SaveFolder() const { return home_.path() + ".local/share/Quorvex/"; }
+  // Every file in the home lies in the save folder, and the working folder holds only what
+  // was asked for.
+  void ExpectOnlyTheSaveFolderWritten(const std::vector<std::string>& asked = {}) const {
+    EXPECT_EQ(FilesUnder(work_.path()), asked) << "something else was written into the working folder";
+    for (const std::string& file : FilesUnder(home_.path())) {
+      EXPECT_EQ(file.rfind(".local/share/Quorvex/", 0), 0u) << file << " lies outside the save folder";
+    }
+  }
   void TurnOnTheLog() const { home_.Write(".local/share/Quorvex/Settings/Settings.ini", "debug=1\r\n"); }
 
   TempFolder home_, work_;
@@ -78,11 +100,8 @@ TEST_F(InstalledGame, WritesNothingOutsideTheSaveFolder) {
   const auto after = Snapshot(kPrefix);
   RunCommand("chmod -R u+w '" + kPrefix + "'");
   ASSERT_EQ(run.status, 0) << run.output;
-  EXPECT_EQ(after, before) << "the installed files were touched";
-  EXPECT_TRUE(FilesUnder(work_.path()).empty()) << "something was written into the working folder";
-  for (const std::string& file : FilesUnder(home_.path())) {
-    EXPECT_EQ(file.rfind(".local/share/Quorvex/", 0), 0u) << file << " lies outside the save folder";
-  }
+  EXPECT_EQ(Changes(before, after), "") << "the installed files were touched";
+  ExpectOnlyTheSaveFolderWritten();
   EXPECT_NE(home_.Read(".local/share/Quorvex/quorvex.log").find("End Program"), std::string::npos)
       << "the log belongs in the save folder";
 }
@@ -98,7 +117,8 @@ TEST_F(InstalledGame, FindsEveryPictureSoundAndFontInAWindow) {
   for (const char* missing : {"WARNING!", "ERROR!", "Could not open file"}) {
     EXPECT_EQ(log.find(missing), std::string::npos) << log;
   }
-  EXPECT_EQ(fs::file_size(work_.path() + "shot.png") > 0, true);
+  EXPECT_GT(fs::file_size(work_.path() + "shot.png"), 0u);
+  ExpectOnlyTheSaveFolderWritten({"shot.png"});
 }
 
 }  // namespace
