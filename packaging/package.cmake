@@ -19,7 +19,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QX_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The bridge libraries are the package's own: dpkg-shlibdeps finds them in the staged tree.
+# The bridge libraries are the package's own and need no dependency: dpkg-shlibdeps is shown
+# the build's copies of them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${QX_GAME_DIR})
 # OpenAL is opened at run time, so no link names it; without it the game plays through SDL.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libopenal1")
