@@ -1,12 +1,13 @@
 # Two commands on a fresh Debian 12 machine:
 #   make run    install what is missing, build, and start the game
 #   make test   install what is missing, build, and run every test
+#   make package   the Debian package, build/quorvex_VERSION_ARCH.deb
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench screenshot clean leaderboard-server
+.PHONY: all deps configure build run test bench screenshot screenshots package install clean leaderboard-server
 
 all: build
 
@@ -40,6 +41,20 @@ screenshot: build
 	@home=$$(mktemp -d) && cd $(BUILD)/game && XDG_DATA_HOME=$$home $(TEST_ENV) $(XVFB) ./Quorvex --race Ruze \
 	  --ship 1 --windowed --size 1280x720 --screenshot-after 9000 $(CURDIR)/docs/race.png >/dev/null; \
 	  status=$$?; rm -rf $$home; exit $$status
+
+# The screenshots of the AppStream metadata (packaging/screenshots.txt), taken by the game
+# itself into build/screenshots/, to be published on the web site under screenshots/VERSION/.
+screenshots: build
+	@$(TEST_ENV) $(XVFB) packaging/take-screenshots.sh $(CURDIR)/$(BUILD)/game/Quorvex $(CURDIR)/$(BUILD)/screenshots
+
+# The Debian package: apt install ./build/quorvex_*.deb installs it, apt remove quorvex removes it.
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
+# The game installed under PREFIX (DESTDIR stages it elsewhere): PREFIX/bin/quorvex.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The reference leaderboard service on this machine, where the game looks by default
 # (Engine.ini's leaderboardurl). Times are kept in server/data/.

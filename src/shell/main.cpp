@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/data_folder.h"
+#include "platform/program_path.h"
 #include "platform/restart.h"
 #include "shell/command_line.h"
 #include "shell/game_main.h"
@@ -25,5 +27,8 @@ int main(int argc, char** argv) {
     std::printf("%s %s\n", AppTitle.c_str(), VersionText.c_str());
     return 0;
   }
+  // The data beside the program (a build) or in the installed share folder, wherever the
+  // program is started from.
+  DataRoot = FindDataFolder(ProgramPath(), CurrentFolder()).root;
   return Main(parsed.options);
 }

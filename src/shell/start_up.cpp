@@ -11,10 +11,12 @@
 #include "core/settings.h"
 #include "locale/locale.h"
 #include "platform/clock.h"
+#include "platform/data_folder.h"
 #include "platform/debug_output.h"
 #include "platform/error_box.h"
 #include "platform/file_system.h"
 #include "platform/open_stream.h"
+#include "platform/program_path.h"
 #include "platform/utf8.h"
 #include "progress/tournament.h"
 #include "shell/command_line.h"
@@ -75,6 +77,15 @@ void ReadTimingAndScreen() {
   UpdateScreenOffsets();
 }
 
+void PlaceLogFile() {
+  const std::string program = ProgramPath();
+  if (FindDataFolder(program, CurrentFolder()).besideProgram) return;
+  // An installed program's folder is not the player's to write: the log joins the save folder.
+  const size_t slash = program.find_last_of('/');
+  const std::string name = program.empty() ? "Quorvex" : program.substr(slash == std::string::npos ? 0 : slash + 1);
+  SetLogFilePath(SaveFolder + ReplaceExtension(name, ".log"));
+}
+
 int LoadCredits() {
   Log("LoadCredits");
   StreamPtr file = ReadStream("incbin::Inc/Credits.txt");
@@ -91,6 +102,7 @@ int StartUp(const CommandLineOptions& options) {
   RegisterBuiltInFiles();
   AppTitle = "Quorvex";
   SaveFolder = ChooseSaveFolder();
+  PlaceLogFile();
   if (!PrepareSaveFolder()) {
     ShowErrorBox(AppTitle, SaveFolderErrorText(), true, !options.headless);
     return 0;

@@ -9,6 +9,9 @@ struct CommandLineOptions;
 // The save folder: saveloc from Engine.ini when it has at least 4 characters (blanks
 // trimmed), else $XDG_DATA_HOME (or ~/.local/share) + "/Quorvex/".
 std::string ChooseSaveFolder();
+// Where the log goes: beside the program in a build; an installed program writes it into the
+// save folder, named after the program.
+void PlaceLogFile();
 // Creates the save folder and its sub-folders and copies the first-run files into it.
 // Returns 0 when Settings.ini cannot be created (the caller shows "Error 1").
 int PrepareSaveFolder();

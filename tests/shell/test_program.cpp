@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <string>
+
 #include "support/run_game.h"
 
 namespace {
@@ -62,7 +65,12 @@ TEST(Program, RunsWithoutEngineIniOnTheRangeMinimums) {
 // Every text comes from the language file: without it the run ends at once, saying why.
 TEST(Program, AMissingLanguageFileEndsTheRunWithItsError) {
   TempFolder home, data;
-  ASSERT_EQ(symlink(QX_GAME_DIR "/Quorvex", (data / "Quorvex").c_str()), 0);
+  // A copy, not a link: the game also looks beside the program itself, and a link's program
+  // lies beside the whole data of the build. Its libraries are linked in beside it.
+  std::filesystem::copy_file(QX_GAME_DIR "/Quorvex", data / "Quorvex");
+  for (const char* library : {"liborvelink.so", "libsteam_api.so"}) {
+    ASSERT_EQ(symlink((std::string(QX_GAME_DIR "/") + library).c_str(), (data / library).c_str()), 0);
+  }
   const RunResult run = RunGameIn(data.path(), "--race Ruze --headless", home, "SDL_VIDEODRIVER=offscreen");
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("blf file 'Languages/QX.blf' not found"), std::string::npos) << run.output;
