@@ -63,7 +63,9 @@ void RunAt(int width, int height) {
   ScreenW = width;
   ScreenH = height;
   ImagePtr glow = LoadImage("incbin::Inc/glowing_dot.png");
+  ImagePtr gridGlow = LoadImage("incbin::Inc/grid_glow.png");
   TrackLook.glow = glow.get();
+  TrackLook.gridGlow = gridGlow.get();
   TrackLook.wallColour = "$FF00C8FF";
   Track->tileset = TTileSet::Create();
   Track->LoadTrack("Ruze", 0);
@@ -75,16 +77,16 @@ void RunAt(int width, int height) {
   });
   Time("grid, line by line", [] {
     SetBlend(kBlendLight);
-    DrawGridLines(GridShift(CameraX, CameraY), TrackLook.glow, TrackArgb());
+    DrawGridLines(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb());
   });
-  Time("grid, from its cell", [] { DrawGlowGrid(GridShift(CameraX, CameraY), TrackLook.glow, TrackArgb()); });
+  Time("grid, from its cell", [] { DrawGlowGrid(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb()); });
   DetailLevel = 0;
   Time("track, low detail", [] { Track->Draw(1); });
-  TImage* glowPicture = TrackLook.glow;
-  TrackLook.glow = nullptr;  // a glow line without its picture draws nothing: tiles and objects alone
+  const TTrackLook pictures = TrackLook;
+  TrackLook.glow = TrackLook.gridGlow = nullptr;  // glow lines without their picture draw nothing
   DetailLevel = 1;
   Time("tiles and objects", [] { Track->Draw(1); });
-  TrackLook.glow = glowPicture;
+  TrackLook = pictures;
   DetailLevel = 1;
   Time("track, high detail", [] { Track->Draw(1); });
   TrackLook = TTrackLook{};

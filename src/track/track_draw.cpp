@@ -76,7 +76,7 @@ void DrawGridAndWalls(const TTrack& track, const TView& view) {
   const bool glow = DetailLevel == 1;
   if (glow) {
     SetColor(255, 255, 255);
-    DrawGlowGrid(GridShift(view.x, view.y), TrackLook.glow, ColourTextToArgb(track.s_Colour));
+    DrawGlowGrid(GridShift(view.x, view.y), TrackLook.gridGlow, ColourTextToArgb(track.s_Colour));
     SetDrawState(255, 255, 255, 1.0f, kBlendLight);
     DrawWalls(track, view, true, ColourTextToArgb(TrackLook.wallColour));
     return;

@@ -10,8 +10,10 @@
 class TImage;
 
 struct TTrackLook {
-  // "incbin::Inc/glowing_dot.png", the picture the glow lines sample.
+  // "incbin::Inc/glowing_dot.png", the picture the walls' glow lines sample.
   TImage* glow = nullptr;
+  // "incbin::Inc/grid_glow.png", the softer picture of the background grid's glow lines.
+  TImage* gridGlow = nullptr;
   // The "colwall" colour text of Engine.ini.
   std::string wallColour;
   // The player's ship's last checkpoint line passed; false when nobody is playing.

@@ -191,16 +191,20 @@ TEST_F(TrackDrawing, WallPointsWithIdZeroOrOneStartANewWall) {
 }
 
 TEST_F(TrackDrawing, HighDetailDrawsGlowLinesInTheTrackAndWallColours) {
+  // The walls' picture at full light, the grid's own at about half.
   TPixmap glowPixels(64, 32, kPixelRGBA8888);
   glowPixels.ClearPixels(0xFFFFFFFFu);
   ImagePtr glow = LoadImage(glowPixels, 0);
+  glowPixels.ClearPixels(0x80FFFFFFu);
+  ImagePtr gridGlow = LoadImage(glowPixels, 0);
   TrackLook.glow = glow.get();
+  TrackLook.gridGlow = gridGlow.get();
   TrackLook.wallColour = "$FF00C8FF";
   DetailLevel = 1;
   track_.l_wallpoints = {TWayPoint::Create(1, 300, 300), TWayPoint::Create(2, 700, 300)};
   track_.Draw(1);
-  // A 13-wide line reaches 13 pixels either side of x = 32.
-  EXPECT_EQ(Red(32 + 10, 16), 255);
+  // A 13-wide line reaches 13 pixels either side of x = 32, in the grid's picture.
+  EXPECT_NEAR(Red(32 + 10, 16), 128, 1);
   EXPECT_EQ(Green(32 + 10, 16), 0);
   // The wall, 50 wide, in the wall colour (on top of the red grid, added).
   EXPECT_EQ(Green(500, 300 + 40), 200);
@@ -208,7 +212,7 @@ TEST_F(TrackDrawing, HighDetailDrawsGlowLinesInTheTrackAndWallColours) {
 }
 
 // The glow grid laid from its cached cell against the same grid drawn line by line, with the
-// game's own glow picture, over a busy corner (the cell is made there, and what was there must
+// game's own grid glow picture, over a busy corner (the cell is made there, and what was there must
 // come back). A view right of or below the world's origin (never in a race: the camera stops
 // at the track's edge) has lines left of the first one the line-by-line grid leaves out, so
 // there only the part beyond a glow width from the left and top is compared.
@@ -221,7 +225,7 @@ class GlowGridDrawing : public TrackDrawing {
   void SetUp() override {
     TrackDrawing::SetUp();
     if (!opened_) return;
-    glow_ = LoadImage("incbin::Inc/glowing_dot.png");
+    glow_ = LoadImage("incbin::Inc/grid_glow.png");
     ASSERT_TRUE(glow_);
   }
 
