@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kWallGlowWidth = 50.0f;
 constexpr float kCullMargin = 512.0f;
+// How far from 1 the zoom may be for a tile to count as drawn texel for texel: across a
+// 256-pixel tile that is under one texel.
+constexpr float kTexelForTexel = 1.0f / 512;
 constexpr int kKeyLeftControl = 162;
 constexpr int kObjectsLayer = 3;
 constexpr int kCheckPointsLayer = 4;
@@ -107,6 +110,14 @@ void DrawCentred(TImage* image, float px, float py, int rotation) {
   SetImageHandle(image, 0, 0);
 }
 
+// At the standard zoom a tile turned by a whole quarter lands texel for texel, where nearest
+// sampling draws what bilinear filtering would (but for a shift under half a pixel) at much
+// less cost to the software renderer; at any other zoom or turn the tile is filtered.
+void SetTileFiltering(TImage* image, float scale, int rotation) {
+  const bool texelForTexel = std::fabs(scale - 1.0f) <= kTexelForTexel && rotation % 90 == 0;
+  SetImageFiltered(image, !texelForTexel);
+}
+
 void DrawTiles(const TTrack& track, const TView& view) {
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
   SetScale(track.scale, track.scale);
@@ -121,6 +132,7 @@ void DrawTiles(const TTrack& track, const TView& view) {
       const float py = view.y + float(y) * track.tilesize + float(ImageHeight(image)) * track.scale / 2;
       if (!image || !OnScreen(px, py) || !ReachesScreen(image, px, py, track.scale)) continue;
       SetTileColour(track, cell.id);
+      SetTileFiltering(image, track.scale, cell.rotation);
       DrawCentred(image, px, py, cell.rotation);
     }
   }

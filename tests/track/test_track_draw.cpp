@@ -149,6 +149,41 @@ TEST_F(TrackDrawing, ThePitLaneTileIsGreyInEliminatorAndTheOthersTakeTheTrackCol
   EXPECT_EQ(Green(120, 120), 0);
 }
 
+// A tile black on its left half and white on its right, at a view a quarter pixel off.
+struct TileEdgeCase {
+  float scale;
+  bool blended;  // some pixel at the edge between its halves lies between black and white
+};
+
+TEST_F(TrackDrawing, AtTheStandardZoomATileIsDrawnTexelForTexelAndAtOthersFiltered) {
+  TPixmap halves(256, 256, kPixelRGBA8888);
+  halves.ClearPixels(0xFF000000u);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 128; x < 256; ++x) halves.WritePixel(x, y, 0xFFFFFFFFu);
+  }
+  tiles_->tracktile_array[2]->img = LoadImage(halves);
+  track_.s_Colour = "$FFFFFFFF";
+  // Back to the standard zoom after another: the filtering follows the zoom both ways.
+  const TileEdgeCase cases[] = {{1.0f, false}, {1.1f, true}, {1.0f, false}, {0.8f, true}};
+  for (const TileEdgeCase& c : cases) {
+    Cls();
+    track_.EraseTrack();
+    track_.tile_level[1][1][1].id = 2;
+    track_.scale = c.scale;
+    track_.tilesize = track_.mastertilesize * c.scale;
+    CameraX = CameraY = track_.prevcamerax = track_.prevcameray = 0.25f;
+    track_.Draw(1);
+    // Row 400 crosses the tile between two grid rows; the grid's columns are left out.
+    const TPixmap row = GrabPixmap(0, 400, kWidth, 1);
+    int between = 0;
+    for (int x = 0; x < kWidth; ++x) {
+      const int green = int(row.ReadPixel(x, 0) >> 8 & 255);
+      if (x % 32 != 0 && green > 0 && green < 255) ++between;
+    }
+    EXPECT_EQ(between > 0, c.blended) << "scale " << c.scale;
+  }
+}
+
 // The vertical lines a row between two horizontal lines crosses.
 std::vector<int> LitColumns(int y) {
   const TPixmap row = GrabPixmap(0, y, kWidth, 1);
