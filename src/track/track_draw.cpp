@@ -75,11 +75,21 @@ void DrawWalls(const TTrack& track, const TView& view, bool glow, uint32_t argb)
   }
 }
 
+// The race's backdrop goes over the grid: in light blend that is the same as under it.
+void DrawBackdrop() {
+  if (!TrackLook.backdrop) return;
+  TrackLook.backdrop();
+  SetDrawState(255, 255, 255, 1.0f, kBlendLight);
+  SetScale(1, 1);
+}
+
 void DrawGridAndWalls(const TTrack& track, const TView& view) {
   const bool glow = DetailLevel == 1;
   if (glow) {
     SetColor(255, 255, 255);
-    DrawGlowGrid(GridShift(view.x, view.y), TrackLook.gridGlow, ColourTextToArgb(track.s_Colour));
+    const bool overCleared = bool(TrackLook.backdrop);
+    DrawGlowGrid(GridShift(view.x, view.y), TrackLook.gridGlow, ColourTextToArgb(track.s_Colour), overCleared);
+    DrawBackdrop();
     SetDrawState(255, 255, 255, 1.0f, kBlendLight);
     DrawWalls(track, view, true, ColourTextToArgb(TrackLook.wallColour));
     return;
@@ -87,6 +97,7 @@ void DrawGridAndWalls(const TTrack& track, const TView& view) {
   SetAlpha(0.5f);
   SetColourText(track.s_Colour);
   DrawGridLines(GridShift(view.x, view.y), nullptr, 0);
+  DrawBackdrop();
   SetAlpha(1.0f);
   SetColor(255, 255, 255);
   DrawWalls(track, view, false, 0);

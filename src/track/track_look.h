@@ -20,6 +20,10 @@ struct TTrackLook {
   std::function<bool(int& lastwayline)> playerLastWayLine;
   // The mouse in window pixels, for the editor's object highlight.
   std::function<bool(int& x, int& y)> mousePosition;
+  // What lies behind the track in a race (the star field). When set, the track is the first
+  // thing drawn on a cleared frame: its glow grid replaces the cleared frame and this is drawn
+  // next, over the grid, which in light blend gives the same pixels as under it for less work.
+  std::function<void()> backdrop;
   // The ships' markers on the race map.
   std::function<void()> drawCarsMini;
   // The player's text for a text key or English phrase; the phrase itself without it.

@@ -313,6 +313,35 @@ TEST_F(GlowGridDrawing, TheCachedGridMatchesTheGridDrawnLineByLine) {
   }
 }
 
+TEST_F(GlowGridDrawing, OverAClearedFrameTheLaidGridIsTheSameAsTheAddedOne) {
+  for (const GridView& view : {GridView{0, 0}, GridView{-37.5f, -613.0f}}) {
+    const TGridShift shift = GridShift(view.vx, view.vy);
+    Cls();
+    DrawGlowGrid(shift, glow_.get(), 0xFF00FF66u);
+    const TPixmap added = GrabPixmap(0, 0, kWidth, kHeight);
+    Backdrop();  // what the laid grid must cover
+    Cls();
+    DrawGlowGrid(shift, glow_.get(), 0xFF00FF66u, true);
+    EXPECT_EQ(LargestDifference(added, GrabPixmap(0, 0, kWidth, kHeight), 0, 0), 0) << "view " << view.vx;
+  }
+}
+
+// A race's backdrop (the star field) is drawn over the grid laid on the cleared frame, not
+// under it where the grid would cover it, and before the walls and tiles.
+TEST_F(GlowGridDrawing, TheBackdropIsDrawnOverTheLaidGrid) {
+  TrackLook.gridGlow = glow_.get();
+  TrackLook.backdrop = [] {
+    SetBlend(kBlendLight);
+    SetColor(0, 0, 200);
+    DrawRect(300, 300, 20, 20);
+  };
+  DetailLevel = 1;
+  track_.s_Colour = "$FFFF0000";
+  track_.Draw(1);
+  EXPECT_EQ(Channel(310, 310, 0), 200) << "the backdrop shows";
+  EXPECT_GT(Red(320, 310), 0) << "and so does the grid beside it";
+}
+
 TEST_F(GlowGridDrawing, TheCachedGridFollowsAChangeOfColour) {
   Backdrop();
   DrawGlowGrid(GridShift(0, 0), glow_.get(), 0xFFFF0000u);
