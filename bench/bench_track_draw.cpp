@@ -1,7 +1,8 @@
 // The parts of the race view's track drawing timed one by one at 1920 x 1080 and 800 x 600 on
 // Ruze with the generated tiles: a plain quad over the screen for scale (the software renderer
 // fills untextured pixels many times faster than textured ones), the background grid drawn
-// line by line and laid from its cached cell, the tiles and objects alone, and the whole track
+// line by line and from its cached cell (added, and laid in place on the cleared frame as the
+// race does), the tiles and objects alone, and the whole track
 // (grid, walls, tiles, objects) at low and high detail. Prints the median and 95th percentile per part; every frame is finished (glFinish
 // through a one-pixel read-back) before the clock is read. Wants a display (xvfb-run).
 #include <algorithm>
@@ -82,6 +83,9 @@ void RunAt(int width, int height) {
     DrawGridLines(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb());
   });
   Time("grid, from its cell", [] { DrawGlowGrid(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb()); });
+  Time("grid, laid on the cleared frame", [] {
+    DrawGlowGrid(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb(), true);
+  });
   DetailLevel = 0;
   Time("track, low detail", [] { Track->Draw(1); });
   const TTrackLook pictures = TrackLook;
