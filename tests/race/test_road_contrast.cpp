@@ -26,10 +26,11 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-// Road over off-road, mean brightness. The road stands out plainly at 2.4 and up (walls as
-// bright as they must be weigh on the ground beside it); a grid bright enough to drown it, as
-// thick glow lines with a wide halo did, gives 1.3 to 1.6.
-constexpr double kLeastRatio = 2.0;
+// Road over off-road, mean brightness. With the grid's soft dim glow the road stands out
+// plainly at 3.7 to 5.4 (walls as bright as they must be weigh on the ground beside it; low
+// detail gives 15 and up); a grid of thin lines at full light, competing with the road, gave
+// 2.4 to 3.2, and thick glow lines with a wide halo, which drowned it, 1.3 to 1.6.
+constexpr double kLeastRatio = 3.0;
 
 struct Means {
   double road = 0, off = 0;
