@@ -1,5 +1,5 @@
 // Light effects and HUD frames: the shield bubble, the weapon container, the damage meter,
-// the particle pictures, the star, the glow-line dot and the loading-bar flare. All are white
+// the particle pictures, the star, the glow-line dot, the grid glow and the loading-bar flare. All are white
 // or nearly so: the game colours them as it draws.
 #include <cmath>
 
