@@ -1,11 +1,13 @@
 // The parts of the race view's track drawing timed one by one at 1920 x 1080 and 800 x 600 on
 // Ruze with the generated tiles: a plain quad over the screen for scale (the software renderer
 // fills untextured pixels many times faster than textured ones), the background grid drawn
-// line by line and laid from its cached cell, the tiles and objects alone, and the whole track
+// line by line and from its cached cell (added, and laid in place on the cleared frame as the
+// race does), the tiles and objects alone, and the whole track
 // (grid, walls, tiles, objects) at low and high detail. Prints the median and 95th percentile per part; every frame is finished (glFinish
 // through a one-pixel read-back) before the clock is read. Wants a display (xvfb-run).
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -43,10 +45,11 @@ void Time(const char* what, const std::function<void()>& draw) {
     ResetDrawState(ScreenW, ScreenH);
     Cls();
     GrabPixmap(0, 0, 1, 1);
-    const auto start = std::chrono::steady_clock::now();
+    timespec a, b; clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &a);
     draw();
     GrabPixmap(0, 0, 1, 1);
-    const double elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &b);
+    const double elapsed = (b.tv_sec - a.tv_sec) * 1e3 + (b.tv_nsec - a.tv_nsec) / 1e6;
     if (frame >= 5) ms.push_back(elapsed);
   }
   std::printf("%-9dx%-5d %-30s median %6.2f ms, 95th percentile %6.2f ms\n", ScreenW, ScreenH, what, Percentile(ms, 0.5),
@@ -63,7 +66,9 @@ void RunAt(int width, int height) {
   ScreenW = width;
   ScreenH = height;
   ImagePtr glow = LoadImage("incbin::Inc/glowing_dot.png");
+  ImagePtr gridGlow = LoadImage("incbin::Inc/grid_glow.png");
   TrackLook.glow = glow.get();
+  TrackLook.gridGlow = gridGlow.get();
   TrackLook.wallColour = "$FF00C8FF";
   Track->tileset = TTileSet::Create();
   Track->LoadTrack("Ruze", 0);
@@ -75,16 +80,19 @@ void RunAt(int width, int height) {
   });
   Time("grid, line by line", [] {
     SetBlend(kBlendLight);
-    DrawGridLines(GridShift(CameraX, CameraY), TrackLook.glow, TrackArgb());
+    DrawGridLines(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb());
   });
-  Time("grid, from its cell", [] { DrawGlowGrid(GridShift(CameraX, CameraY), TrackLook.glow, TrackArgb()); });
+  Time("grid, from its cell", [] { DrawGlowGrid(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb()); });
+  Time("grid, laid on the cleared frame", [] {
+    DrawGlowGrid(GridShift(CameraX, CameraY), TrackLook.gridGlow, TrackArgb(), true);
+  });
   DetailLevel = 0;
   Time("track, low detail", [] { Track->Draw(1); });
-  TImage* glowPicture = TrackLook.glow;
-  TrackLook.glow = nullptr;  // a glow line without its picture draws nothing: tiles and objects alone
+  const TTrackLook pictures = TrackLook;
+  TrackLook.glow = TrackLook.gridGlow = nullptr;  // glow lines without their picture draw nothing
   DetailLevel = 1;
   Time("tiles and objects", [] { Track->Draw(1); });
-  TrackLook.glow = glowPicture;
+  TrackLook = pictures;
   DetailLevel = 1;
   Time("track, high detail", [] { Track->Draw(1); });
   TrackLook = TTrackLook{};

@@ -5,7 +5,7 @@
 
 #include "core/asset_loaders.h"
 
-ImagePtr ImgLogo, ImgSplash1, ImgSplash2, ImgSplash3, ImgFlare, ImgGlowDot, ImgShield, ImgInstructions;
+ImagePtr ImgLogo, ImgSplash1, ImgSplash2, ImgSplash3, ImgFlare, ImgGlowDot, ImgGridGlow, ImgShield, ImgInstructions;
 ImagePtr ImgContainer, ImgDamageMeter;
 ImagePtr ImgLaser, ImgPlasma, ImgMine, ImgMissile, ImgCannon, ImgBomb;
 ImagePtr ImgPlasma3, ImgLaser3, ImgTurbo, ImgWeaponShield;
@@ -44,6 +44,7 @@ const std::vector<PictureEntry>& Pictures() {
       {&ImgSplash3, "incbin::Inc/Splash3.jpg", Handle::kNone},
       {&ImgFlare, "incbin::Inc/Flare.png", Handle::kNone},
       {&ImgGlowDot, "incbin::Inc/glowing_dot.png", Handle::kNone},
+      {&ImgGridGlow, "incbin::Inc/grid_glow.png", Handle::kNone},
       {&ImgShield, "Media/Weapons/Shield.png", Handle::kMid},
       {&ImgInstructions, "incbin::Inc/Instrucs.png", Handle::kNone},
       {&ImgContainer, "Media/Weapons/Container.png", Handle::kMid},

@@ -10,7 +10,7 @@
 
 using SoundPtr = std::unique_ptr<TSound>;
 
-extern ImagePtr ImgLogo, ImgSplash1, ImgSplash2, ImgSplash3, ImgFlare, ImgGlowDot, ImgShield, ImgInstructions;
+extern ImagePtr ImgLogo, ImgSplash1, ImgSplash2, ImgSplash3, ImgFlare, ImgGlowDot, ImgGridGlow, ImgShield, ImgInstructions;
 extern ImagePtr ImgContainer, ImgDamageMeter;
 extern ImagePtr ImgLaser, ImgPlasma, ImgMine, ImgMissile, ImgCannon, ImgBomb;
 extern ImagePtr ImgPlasma3, ImgLaser3, ImgTurbo, ImgWeaponShield;

@@ -47,6 +47,13 @@ void Upload(const TPixmap& level, int index) {
                level.pixels.data());
 }
 
+bool OpaqueWhite(const TDrawVertex corners[4]) {
+  for (int i = 0; i < 4; ++i) {
+    if ((corners[i].r & corners[i].g & corners[i].b & corners[i].a) != 255) return false;
+  }
+  return true;
+}
+
 void Emit(const TDrawVertex& v, bool textured) {
   glColor4ub(v.r, v.g, v.b, v.a);
   if (textured) glTexCoord2f(v.u, v.v);
@@ -111,6 +118,7 @@ class TGLDriver : public TRenderDriver {
 
   void DrawQuad(unsigned texture, const TDrawVertex corners[4]) override {
     UseTexture(texture);
+    if (texture != 0) UseReplace(OpaqueWhite(corners));
     glBegin(GL_QUADS);
     for (int i = 0; i < 4; ++i) Emit(corners[i], texture != 0);
     glEnd();
@@ -118,6 +126,7 @@ class TGLDriver : public TRenderDriver {
 
   void DrawTriangleStrip(unsigned texture, const TDrawVertex* vertices, int count) override {
     UseTexture(texture);
+    if (texture != 0) UseReplace(false);
     glBegin(GL_TRIANGLE_STRIP);
     for (int i = 0; i < count; ++i) Emit(vertices[i], texture != 0);
     glEnd();
@@ -172,6 +181,12 @@ class TGLDriver : public TRenderDriver {
     glDeleteTextures(1, &name);
   }
 
+  void SetTextureFiltering(unsigned name, int flags) override {
+    if (name == 0) return;
+    BindTexture(name);
+    SetFiltering(flags);
+  }
+
   TPixmap ReadPixels(int x, int y, int w, int h) override {
     TPixmap flipped(w, h, kPixelRGB888);
     if (flipped.width == 0 || flipped.height == 0) return flipped;
@@ -210,7 +225,16 @@ class TGLDriver : public TRenderDriver {
     if (name != 0) BindTexture(name);
   }
 
+  // An opaque white picture is drawn as it is: the texture replaces the colour instead of
+  // being multiplied by it, the same pixels for less work on the software renderer.
+  void UseReplace(bool replace) {
+    if (replace == replace_) return;
+    replace_ = replace;
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, replace ? GL_REPLACE : GL_MODULATE);
+  }
+
   int height_;
+  bool replace_ = false;
   int blend_ = -1;
   unsigned bound_ = 0;
   int texturing_ = 0;

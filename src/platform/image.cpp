@@ -113,3 +113,13 @@ void SetImageHandle(TImage* image, float x, float y) {
 void MidHandleImage(TImage* image) {
   if (image) SetImageHandle(image, float(image->width) * 0.5f, float(image->height) * 0.5f);
 }
+
+void SetImageFiltered(TImage* image, bool filtered) {
+  if (!image || bool(image->flags & kFilteredImage) == filtered) return;
+  image->flags ^= kFilteredImage;
+  for (size_t i = 0; i < image->frames.size(); ++i) {
+    if (image->frames[i] && image->seqs[i] == GraphicsSeq()) {
+      RenderDriver().SetTextureFiltering(image->frames[i]->name, image->flags);
+    }
+  }
+}

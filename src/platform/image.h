@@ -73,3 +73,7 @@ int ImageWidth(const TImage* image);
 int ImageHeight(const TImage* image);
 void SetImageHandle(TImage* image, float x, float y);
 void MidHandleImage(TImage* image);
+// Switches bilinear filtering (the filtered flag) on or off; textures already made follow at
+// once. For a picture drawn texel for texel, where nearest sampling gives the same pixels at a
+// fraction of the software renderer's cost.
+void SetImageFiltered(TImage* image, bool filtered);

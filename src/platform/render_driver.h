@@ -52,6 +52,8 @@ class TRenderDriver {
   // the picture's rounded up to powers of two.
   virtual TTextureInfo CreateTexture(const TPixmap& rgba, int flags) = 0;
   virtual void DeleteTexture(unsigned name) = 0;
+  // Applies the filtering of image flags (filtered, mipmapped) to a texture already made.
+  virtual void SetTextureFiltering(unsigned name, int flags) = 0;
   // Reads a rectangle of the back buffer (y from the top) as RGB.
   virtual TPixmap ReadPixels(int x, int y, int w, int h) = 0;
 };

@@ -97,6 +97,8 @@ void CreateTrack() {
 
 void FillTrackLook() {
   TrackLook.glow = ImgGlowDot.get();
+  TrackLook.gridGlow = ImgGridGlow.get();
+  TrackLook.backdrop = DrawRaceBackdrop;
   TrackLook.wallColour = LoadEngineText("colwall");
   TrackLook.drawCarsMini = [] { TCar::DrawAllMini(); };
   TrackLook.text = [](const std::string& phrase) { return TLocale::getText(phrase); };

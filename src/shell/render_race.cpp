@@ -45,7 +45,7 @@ void DrawInterface() {
 }
 
 void DrawRacing(float tween) {
-  if (DetailLevel != 0 && Stars) Stars->draw(CameraX, CameraY, kStarZoom);
+  // The star field comes with the track, over its grid (DrawRaceBackdrop).
   Track->Draw(tween);
   TParticle::DrawParticlesAll(tween);
   TCar::DrawAll(tween);
@@ -94,6 +94,10 @@ void SaveScreenshotOnF5() {
 }
 
 }  // namespace
+
+void DrawRaceBackdrop() {
+  if (Track && Track->mode == kModeRacing && DetailLevel != 0 && Stars) Stars->draw(CameraX, CameraY, kStarZoom);
+}
 
 void SetRaceInterface(std::function<void()> drawInterface) { RaceInterface() = std::move(drawInterface); }
 

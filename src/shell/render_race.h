@@ -9,6 +9,10 @@
 // Draws the frame interpolated by tween (0 <= tween < 1) and shows it.
 void RenderRace(float tween);
 
+// The star field behind a running race at high detail; the track draws it over its grid
+// (TrackLook.backdrop), which in light blend is the same as under it.
+void DrawRaceBackdrop();
+
 // The interface drawn over the race while paused (and in the editor's menu): updated and
 // drawn once a frame. Without one, a paused race shows a plain "Paused" line.
 void SetRaceInterface(std::function<void()> drawInterface);

@@ -81,7 +81,9 @@ int RunShowTrack(const CommandLineOptions& options) {
   if (Graphics(ScreenW, ScreenH, 0, 60)) {
     SetClsColor(0, 0, 0);
     ImagePtr glow = LoadImageChecked("incbin::Inc/glowing_dot.png");
+    ImagePtr gridGlow = LoadImageChecked("incbin::Inc/grid_glow.png");
     TrackLook.glow = glow.get();
+    TrackLook.gridGlow = gridGlow.get();
     TrackLook.wallColour = LoadEngineText("colwall");
     TShowTrackClient client(*Track);
     RaceEngine(client);

@@ -83,14 +83,16 @@ void DrawGridLines(TGridShift shift, TImage* glow, uint32_t argb) {
   DrawLines(shift.y, ScreenH, ScreenW, false, glow, argb);
 }
 
-void DrawGlowGrid(TGridShift shift, TImage* glow, uint32_t argb) {
+void DrawGlowGrid(TGridShift shift, TImage* glow, uint32_t argb, bool overCleared) {
   if (!glow) return;
   TCellCache& cache = Cache();
   if (!cache.cell || cache.glow != glow || cache.argb != argb || cache.graphicsSeq != GraphicsSeq()) {
     cache = TCellCache{MakeCell(glow, argb), glow, argb, GraphicsSeq()};
   }
-  // Light blend: the cell holds the lines' light already weighted, so it is simply added.
-  SetDrawState(255, 255, 255, 1.0f, kBlendLight);
+  // The cell holds the lines' light already weighted (on black), so it is simply added, or
+  // over black simply put in place.
+  SetDrawState(255, 255, 255, 1.0f, overCleared ? kBlendSolid : kBlendLight);
   SetScale(1, 1);
   DrawImageTiled(cache.cell.get(), 0, 0, float(ScreenW), float(ScreenH), float(shift.x), float(shift.y));
+  SetBlend(kBlendLight);
 }

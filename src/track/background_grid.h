@@ -18,5 +18,7 @@ void DrawGridLines(TGridShift shift, TImage* glow, uint32_t argb);
 
 // The same glow grid at the cost of one screen-sized quad: its 32-pixel cell is drawn once by
 // DrawGridLines into a corner of the back buffer, read back and laid over the screen repeated.
-// The cell is made again only when the picture or colour changes.
-void DrawGlowGrid(TGridShift shift, TImage* glow, uint32_t argb);
+// The cell is made again only when the picture or colour changes. Over a frame just cleared to
+// black, overCleared lays the cell in place of what is there (the same pixels as adding it to
+// black) instead of adding it.
+void DrawGlowGrid(TGridShift shift, TImage* glow, uint32_t argb, bool overCleared = false);

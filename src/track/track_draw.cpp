@@ -22,6 +22,9 @@ namespace {
 
 constexpr float kWallGlowWidth = 50.0f;
 constexpr float kCullMargin = 512.0f;
+// How far from 1 the zoom may be for a tile to count as drawn texel for texel: across a
+// 256-pixel tile that is under one texel.
+constexpr float kTexelForTexel = 1.0f / 512;
 constexpr int kKeyLeftControl = 162;
 constexpr int kObjectsLayer = 3;
 constexpr int kCheckPointsLayer = 4;
@@ -72,11 +75,21 @@ void DrawWalls(const TTrack& track, const TView& view, bool glow, uint32_t argb)
   }
 }
 
+// The race's backdrop goes over the grid: in light blend that is the same as under it.
+void DrawBackdrop() {
+  if (!TrackLook.backdrop) return;
+  TrackLook.backdrop();
+  SetDrawState(255, 255, 255, 1.0f, kBlendLight);
+  SetScale(1, 1);
+}
+
 void DrawGridAndWalls(const TTrack& track, const TView& view) {
   const bool glow = DetailLevel == 1;
   if (glow) {
     SetColor(255, 255, 255);
-    DrawGlowGrid(GridShift(view.x, view.y), TrackLook.glow, ColourTextToArgb(track.s_Colour));
+    const bool overCleared = bool(TrackLook.backdrop);
+    DrawGlowGrid(GridShift(view.x, view.y), TrackLook.gridGlow, ColourTextToArgb(track.s_Colour), overCleared);
+    DrawBackdrop();
     SetDrawState(255, 255, 255, 1.0f, kBlendLight);
     DrawWalls(track, view, true, ColourTextToArgb(TrackLook.wallColour));
     return;
@@ -84,6 +97,7 @@ void DrawGridAndWalls(const TTrack& track, const TView& view) {
   SetAlpha(0.5f);
   SetColourText(track.s_Colour);
   DrawGridLines(GridShift(view.x, view.y), nullptr, 0);
+  DrawBackdrop();
   SetAlpha(1.0f);
   SetColor(255, 255, 255);
   DrawWalls(track, view, false, 0);
@@ -107,6 +121,14 @@ void DrawCentred(TImage* image, float px, float py, int rotation) {
   SetImageHandle(image, 0, 0);
 }
 
+// At the standard zoom a tile turned by a whole quarter lands texel for texel, where nearest
+// sampling draws what bilinear filtering would (but for a shift under half a pixel) at much
+// less cost to the software renderer; at any other zoom or turn the tile is filtered.
+void SetTileFiltering(TImage* image, float scale, int rotation) {
+  const bool texelForTexel = std::fabs(scale - 1.0f) <= kTexelForTexel && rotation % 90 == 0;
+  SetImageFiltered(image, !texelForTexel);
+}
+
 void DrawTiles(const TTrack& track, const TView& view) {
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
   SetScale(track.scale, track.scale);
@@ -121,6 +143,7 @@ void DrawTiles(const TTrack& track, const TView& view) {
       const float py = view.y + float(y) * track.tilesize + float(ImageHeight(image)) * track.scale / 2;
       if (!image || !OnScreen(px, py) || !ReachesScreen(image, px, py, track.scale)) continue;
       SetTileColour(track, cell.id);
+      SetTileFiltering(image, track.scale, cell.rotation);
       DrawCentred(image, px, py, cell.rotation);
     }
   }

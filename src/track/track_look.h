@@ -10,14 +10,20 @@
 class TImage;
 
 struct TTrackLook {
-  // "incbin::Inc/glowing_dot.png", the picture the glow lines sample.
+  // "incbin::Inc/glowing_dot.png", the picture the walls' glow lines sample.
   TImage* glow = nullptr;
+  // "incbin::Inc/grid_glow.png", the softer picture of the background grid's glow lines.
+  TImage* gridGlow = nullptr;
   // The "colwall" colour text of Engine.ini.
   std::string wallColour;
   // The player's ship's last checkpoint line passed; false when nobody is playing.
   std::function<bool(int& lastwayline)> playerLastWayLine;
   // The mouse in window pixels, for the editor's object highlight.
   std::function<bool(int& x, int& y)> mousePosition;
+  // What lies behind the track in a race (the star field). When set, the track is the first
+  // thing drawn on a cleared frame: its glow grid replaces the cleared frame and this is drawn
+  // next, over the grid, which in light blend gives the same pixels as under it for less work.
+  std::function<void()> backdrop;
   // The ships' markers on the race map.
   std::function<void()> drawCarsMini;
   // The player's text for a text key or English phrase; the phrase itself without it.

@@ -1,5 +1,9 @@
 // The small map of the track's level-1 tiles: in a race's corner, and as the track preview
 // of the choose-track screen with the track's name and lap record.
+#include <algorithm>
+#include <array>
+#include <tuple>
+
 #include "platform/draw.h"
 #include "platform/draw_state.h"
 #include "platform/image.h"
@@ -33,22 +37,43 @@ TImage* MiniPicture(const TTileArray& tiles, int id) {
   return mini ? mini : tiles.front()->imgmini.get();
 }
 
-void DrawMiniTiles(const TTrack& track, int ox, int oy) {
-  if (!track.tileset) return;
+struct TMiniCell {
+  TImage* mini;
+  int id, x, y, rotation;
+};
+
+// Every level-1 parent cell with a mini picture, grouped tile by tile: the pictures do
+// not overlap, so their order does not change the map, and the software renderer pays for every
+// change of picture far more than for a small quad.
+size_t CollectMiniCells(const TTrack& track, std::array<TMiniCell, kTrackW * kTrackH>& cells) {
   const TTileArray& tiles = track.tileset->tracktile_array;
+  size_t count = 0;
   for (int x = 0; x < kTrackW; ++x) {
     for (int y = 0; y < kTrackH; ++y) {
       const TTileData& cell = track.tile_level[1][size_t(x)][size_t(y)];
       if (cell.id < 0 || cell.id >= int(tiles.size())) continue;
-      TImage* mini = MiniPicture(tiles, cell.id);
-      if (!mini) continue;
-      const int px = ox + x * kMiniCell + ImageWidth(mini) / 2;
-      const int py = oy + y * kMiniCell + ImageHeight(mini) / 2;
-      MidHandleImage(mini);
-      SetRotation(float(cell.rotation));
-      DrawImage(mini, float(px), float(py), 0);
-      SetImageHandle(mini, 0, 0);
+      if (TImage* mini = MiniPicture(tiles, cell.id)) cells[count++] = TMiniCell{mini, cell.id, x, y, cell.rotation};
     }
+  }
+  // Within a tile the cells keep their column-by-column order.
+  std::sort(cells.begin(), cells.begin() + std::ptrdiff_t(count), [](const TMiniCell& a, const TMiniCell& b) {
+    return std::tie(a.id, a.x, a.y) < std::tie(b.id, b.x, b.y);
+  });
+  return count;
+}
+
+void DrawMiniTiles(const TTrack& track, int ox, int oy) {
+  if (!track.tileset) return;
+  std::array<TMiniCell, kTrackW * kTrackH> cells;
+  const size_t count = CollectMiniCells(track, cells);
+  for (size_t i = 0; i < count; ++i) {
+    TImage* mini = cells[i].mini;
+    const int px = ox + cells[i].x * kMiniCell + ImageWidth(mini) / 2;
+    const int py = oy + cells[i].y * kMiniCell + ImageHeight(mini) / 2;
+    MidHandleImage(mini);
+    SetRotation(float(cells[i].rotation));
+    DrawImage(mini, float(px), float(py), 0);
+    SetImageHandle(mini, 0, 0);
   }
   SetRotation(0);
 }

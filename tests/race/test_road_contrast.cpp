@@ -1,7 +1,7 @@
 // The race view read at a glance: on every built-in track, at high and at low detail, the
 // pixels over the road are clearly brighter on average than the pixels beside it. Each pixel
 // is classed by the ground a ship would feel there (GetTerrain of the world point under it),
-// with the generated tiles, the game's glow picture and wall colour, in a real window.
+// with the generated tiles, the game's glow pictures and wall colour, in a real window.
 // With QX_ROAD_SHOTS set to a folder, every view measured is also saved there as a PNG, to be
 // looked at as a player would.
 #include <gtest/gtest.h>
@@ -26,10 +26,11 @@
 namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
-// Road over off-road, mean brightness. The road stands out plainly at 2.4 and up (walls as
-// bright as they must be weigh on the ground beside it); a grid bright enough to drown it, as
-// thick glow lines with a wide halo did, gives 1.3 to 1.6.
-constexpr double kLeastRatio = 2.0;
+// Road over off-road, mean brightness. With the grid's soft dim glow the road stands out
+// plainly at 3.7 to 5.4 (walls as bright as they must be weigh on the ground beside it; low
+// detail gives 15 and up); a grid of thin lines at full light, competing with the road, gave
+// 2.4 to 3.2, and thick glow lines with a wide halo, which drowned it, 1.3 to 1.6.
+constexpr double kLeastRatio = 3.0;
 
 struct Means {
   double road = 0, off = 0;
@@ -49,10 +50,12 @@ class RoadContrast : public testing::TestWithParam<const char*> {
     opened_ = Graphics(kWidth, kHeight, 0, 0) == 1;
     if (!opened_) return;
     glow_ = LoadImage("incbin::Inc/glowing_dot.png");
+    gridGlow_ = LoadImage("incbin::Inc/grid_glow.png");
     tiles_ = TTileSet::Create();
   }
   static void TearDownTestSuite() {
     glow_.reset();
+    gridGlow_.reset();
     tiles_.reset();
     EndGraphics();
     DataRoot.clear();
@@ -67,6 +70,7 @@ class RoadContrast : public testing::TestWithParam<const char*> {
     Track = TTrack::Create();
     Track->tileset = tiles_;
     TrackLook.glow = glow_.get();
+    TrackLook.gridGlow = gridGlow_.get();
     TrackLook.wallColour = "$FF00C8FF";  // Engine.ini's colwall
     ASSERT_EQ(Track->LoadTrack(GetParam(), 0), 1);
     Track->mode = kModeRacing;
@@ -133,12 +137,12 @@ class RoadContrast : public testing::TestWithParam<const char*> {
   }
 
   static bool opened_;
-  static ImagePtr glow_;
+  static ImagePtr glow_, gridGlow_;
   static std::shared_ptr<TTileSet> tiles_;
 };
 
 bool RoadContrast::opened_ = false;
-ImagePtr RoadContrast::glow_;
+ImagePtr RoadContrast::glow_, RoadContrast::gridGlow_;
 std::shared_ptr<TTileSet> RoadContrast::tiles_;
 
 INSTANTIATE_TEST_SUITE_P(Tracks, RoadContrast,

@@ -149,6 +149,41 @@ TEST_F(TrackDrawing, ThePitLaneTileIsGreyInEliminatorAndTheOthersTakeTheTrackCol
   EXPECT_EQ(Green(120, 120), 0);
 }
 
+// A tile black on its left half and white on its right, at a view a quarter pixel off.
+struct TileEdgeCase {
+  float scale;
+  bool blended;  // some pixel at the edge between its halves lies between black and white
+};
+
+TEST_F(TrackDrawing, AtTheStandardZoomATileIsDrawnTexelForTexelAndAtOthersFiltered) {
+  TPixmap halves(256, 256, kPixelRGBA8888);
+  halves.ClearPixels(0xFF000000u);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 128; x < 256; ++x) halves.WritePixel(x, y, 0xFFFFFFFFu);
+  }
+  tiles_->tracktile_array[2]->img = LoadImage(halves);
+  track_.s_Colour = "$FFFFFFFF";
+  // Back to the standard zoom after another: the filtering follows the zoom both ways.
+  const TileEdgeCase cases[] = {{1.0f, false}, {1.1f, true}, {1.0f, false}, {0.8f, true}};
+  for (const TileEdgeCase& c : cases) {
+    Cls();
+    track_.EraseTrack();
+    track_.tile_level[1][1][1].id = 2;
+    track_.scale = c.scale;
+    track_.tilesize = track_.mastertilesize * c.scale;
+    CameraX = CameraY = track_.prevcamerax = track_.prevcameray = 0.25f;
+    track_.Draw(1);
+    // Row 400 crosses the tile between two grid rows; the grid's columns are left out.
+    const TPixmap row = GrabPixmap(0, 400, kWidth, 1);
+    int between = 0;
+    for (int x = 0; x < kWidth; ++x) {
+      const int green = int(row.ReadPixel(x, 0) >> 8 & 255);
+      if (x % 32 != 0 && green > 0 && green < 255) ++between;
+    }
+    EXPECT_EQ(between > 0, c.blended) << "scale " << c.scale;
+  }
+}
+
 // The vertical lines a row between two horizontal lines crosses.
 std::vector<int> LitColumns(int y) {
   const TPixmap row = GrabPixmap(0, y, kWidth, 1);
@@ -191,16 +226,20 @@ TEST_F(TrackDrawing, WallPointsWithIdZeroOrOneStartANewWall) {
 }
 
 TEST_F(TrackDrawing, HighDetailDrawsGlowLinesInTheTrackAndWallColours) {
+  // The walls' picture at full light, the grid's own at about half.
   TPixmap glowPixels(64, 32, kPixelRGBA8888);
   glowPixels.ClearPixels(0xFFFFFFFFu);
   ImagePtr glow = LoadImage(glowPixels, 0);
+  glowPixels.ClearPixels(0x80FFFFFFu);
+  ImagePtr gridGlow = LoadImage(glowPixels, 0);
   TrackLook.glow = glow.get();
+  TrackLook.gridGlow = gridGlow.get();
   TrackLook.wallColour = "$FF00C8FF";
   DetailLevel = 1;
   track_.l_wallpoints = {TWayPoint::Create(1, 300, 300), TWayPoint::Create(2, 700, 300)};
   track_.Draw(1);
-  // A 13-wide line reaches 13 pixels either side of x = 32.
-  EXPECT_EQ(Red(32 + 10, 16), 255);
+  // A 13-wide line reaches 13 pixels either side of x = 32, in the grid's picture.
+  EXPECT_NEAR(Red(32 + 10, 16), 128, 1);
   EXPECT_EQ(Green(32 + 10, 16), 0);
   // The wall, 50 wide, in the wall colour (on top of the red grid, added).
   EXPECT_EQ(Green(500, 300 + 40), 200);
@@ -208,7 +247,7 @@ TEST_F(TrackDrawing, HighDetailDrawsGlowLinesInTheTrackAndWallColours) {
 }
 
 // The glow grid laid from its cached cell against the same grid drawn line by line, with the
-// game's own glow picture, over a busy corner (the cell is made there, and what was there must
+// game's own grid glow picture, over a busy corner (the cell is made there, and what was there must
 // come back). A view right of or below the world's origin (never in a race: the camera stops
 // at the track's edge) has lines left of the first one the line-by-line grid leaves out, so
 // there only the part beyond a glow width from the left and top is compared.
@@ -221,7 +260,7 @@ class GlowGridDrawing : public TrackDrawing {
   void SetUp() override {
     TrackDrawing::SetUp();
     if (!opened_) return;
-    glow_ = LoadImage("incbin::Inc/glowing_dot.png");
+    glow_ = LoadImage("incbin::Inc/grid_glow.png");
     ASSERT_TRUE(glow_);
   }
 
@@ -272,6 +311,35 @@ TEST_F(GlowGridDrawing, TheCachedGridMatchesTheGridDrawnLineByLine) {
           << "view " << view.vx << "," << view.vy << " colour " << std::hex << argb;
     }
   }
+}
+
+TEST_F(GlowGridDrawing, OverAClearedFrameTheLaidGridIsTheSameAsTheAddedOne) {
+  for (const GridView& view : {GridView{0, 0}, GridView{-37.5f, -613.0f}}) {
+    const TGridShift shift = GridShift(view.vx, view.vy);
+    Cls();
+    DrawGlowGrid(shift, glow_.get(), 0xFF00FF66u);
+    const TPixmap added = GrabPixmap(0, 0, kWidth, kHeight);
+    Backdrop();  // what the laid grid must cover
+    Cls();
+    DrawGlowGrid(shift, glow_.get(), 0xFF00FF66u, true);
+    EXPECT_EQ(LargestDifference(added, GrabPixmap(0, 0, kWidth, kHeight), 0, 0), 0) << "view " << view.vx;
+  }
+}
+
+// A race's backdrop (the star field) is drawn over the grid laid on the cleared frame, not
+// under it where the grid would cover it, and before the walls and tiles.
+TEST_F(GlowGridDrawing, TheBackdropIsDrawnOverTheLaidGrid) {
+  TrackLook.gridGlow = glow_.get();
+  TrackLook.backdrop = [] {
+    SetBlend(kBlendLight);
+    SetColor(0, 0, 200);
+    DrawRect(300, 300, 20, 20);
+  };
+  DetailLevel = 1;
+  track_.s_Colour = "$FFFF0000";
+  track_.Draw(1);
+  EXPECT_EQ(Channel(310, 310, 0), 200) << "the backdrop shows";
+  EXPECT_GT(Red(320, 310), 0) << "and so does the grid beside it";
 }
 
 TEST_F(GlowGridDrawing, TheCachedGridFollowsAChangeOfColour) {

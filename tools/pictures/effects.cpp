@@ -1,5 +1,5 @@
 // Light effects and HUD frames: the shield bubble, the weapon container, the damage meter,
-// the particle pictures, the star, the glow-line dot and the loading-bar flare. All are white
+// the particle pictures, the star, the glow-line dot, the grid glow and the loading-bar flare. All are white
 // or nearly so: the game colours them as it draws.
 #include <cmath>
 
@@ -117,6 +117,10 @@ void PaintStar(raster::Canvas& c) {
   });
 }
 
+// The grid glow's light at its middle: the line and the haze round it.
+constexpr float kGridPeak = 0.16f;
+constexpr float kGridHaze = 0.09f;
+
 void PaintGlowDot(raster::Canvas& c) {
   // The glow lines sample its middle column across their width and its right half for their
   // caps. A flat bright core a tenth of the radius across falls steeply into a faint shoulder:
@@ -129,6 +133,20 @@ void PaintGlowDot(raster::Canvas& c) {
     const float d = std::min(std::hypot(x - m.x, y - m.y) / r, 1.0f);
     const float core = d <= kCore ? 1.0f : std::exp(-std::pow((d - kCore) / 0.02f, 2.0f));
     return core + 0.18f * std::exp(-std::pow(d / 0.35f, 2.0f)) + 0.03f * std::pow(1.0f - d, 2.0f);
+  });
+}
+
+void PaintGridGlow(raster::Canvas& c) {
+  // The background grid's own glow: no hard core, a soft round falloff that reaches a third of
+  // the way out at half light and fades to nothing before the edge. Its lines (13 pixels, so
+  // 26 across) come out about 8 pixels wide, dim at their middle, so that the grid sets the
+  // scene behind the road's lit surface instead of drawing over it.
+  const Point m = Centre(c);
+  const float r = float(c.width()) * 0.5f;
+  Light(c, kWhite, [&](float x, float y) {
+    const float d = std::min(std::hypot(x - m.x, y - m.y) / r, 1.0f);
+    const float fade = 1.0f - d * d * d * d;
+    return (kGridPeak * std::exp(-std::pow(d / 0.25f, 2.0f)) + kGridHaze * std::exp(-std::pow(d / 0.65f, 2.0f))) * fade;
   });
 }
 
@@ -157,6 +175,7 @@ void AddParticlePainters(PainterTable& table) {
   table["Media/Weapons/Bits.png"] = PaintBits;
   table["Media/Interface/Star.png"] = PaintStar;
   table["Inc/glowing_dot.png"] = PaintGlowDot;
+  table["Inc/grid_glow.png"] = PaintGridGlow;
   table["Inc/Flare.png"] = PaintLoadingFlare;
 }
 
