@@ -10,6 +10,7 @@
 #include "core/window_close.h"
 #include "frontend/achievements_screen.h"
 #include "frontend/choose_screens.h"
+#include "frontend/editor_screen.h"
 #include "frontend/leaderboard_screen.h"
 #include "frontend/gui/button.h"
 #include "frontend/gui/event.h"
@@ -19,9 +20,11 @@
 #include "frontend/screens.h"
 #include "race/car.h"
 #include "race/race_control.h"
+#include "shell/editor_session.h"
 #include "shell/leaderboard_play.h"
 #include "shell/music_player.h"
 #include "shell/race_start.h"
+#include "shell/test_drive.h"
 #include "shell/tournament_play.h"
 #include "track/track.h"
 
@@ -29,10 +32,11 @@ namespace {
 
 using TAction = std::function<int()>;
 
-// Until their screens arrive, these buttons say so.
-int NotYet() {
-  MessageBox("CMESSAGE_NOTYET", 0);
-  return 0;
+// The editor runs inside the start button's action; closing the window there ends the game.
+int OpenEditor() {
+  LeaveStartScreen();
+  StartEditor();
+  return WindowCloseRequested() ? 1 : 0;
 }
 
 int ChooseRaceType(int type, bool leaderboards) {
@@ -99,7 +103,7 @@ const std::map<std::string, TAction>& Actions() {
        }},
       {"pan_start/btn_achievements", [] { return LeaveStartScreen(), ShowAchievementsScreen(), 0; }},
       {"pan_start/btn_leaderboards", ShowLeaderboardsFromStart},
-      {"pan_start/btn_editor", NotYet},
+      {"pan_start/btn_editor", OpenEditor},
       {"pan_chooseracetype/btn_normalrace", [] { return ChooseRaceType(kRaceNormal, true); }},
       {"pan_chooseracetype/btn_eliminator", [] { return ChooseRaceType(kRaceEliminator, false); }},
       {"pan_chooseracetype/btn_survival", [] { return ChooseRaceType(kRaceSurvival, false); }},
@@ -127,6 +131,21 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_leaderboard/btn_refresh", LeaderboardRefresh},
       {"pan_leaderboard/btn_upload", LeaderboardUpload},
       {"pan_achievements/btn_continue", [] { return ShowStartScreen(), 0; }},
+      // The track editor's menu.
+      {"pan_editornewtrack/btn_newtrack", [] { return EditorNewTrack(), 0; }},
+      {"pan_editorcontrols/btn_base", [] { return EditorColour(), 0; }},
+      {"pan_editorcontrols/btn_track", [] { return EditorTool(kLayerTrack), 0; }},
+      {"pan_editorcontrols/btn_objects", [] { return EditorTool(kLayerObjects), 0; }},
+      {"pan_editorcontrols/btn_checkp", [] { return EditorTool(kLayerCheckPoints), 0; }},
+      {"pan_editorcontrols/btn_racing", [] { return EditorTool(kLayerRacingLine), 0; }},
+      {"pan_editorcontrols/btn_pit", [] { return EditorTool(kLayerPitLane), 0; }},
+      {"pan_editorcontrols/btn_walls", [] { return EditorTool(kLayerWalls), 0; }},
+      {"pan_editorloadtrack/btn_loadtrack", [] { return EditorLoadTrack(), 0; }},
+      {"pan_editorloadtrack/btn_deletetrack", [] { return EditorDeleteTrack(), 0; }},
+      {"pan_editorsavetrack/btn_savetrack", [] { return EditorSaveTrack(), 0; }},
+      {"pan_editorcontinue/btn_continue", [] { return EditorContinue(), 0; }},
+      {"pan_editorexit/btn_exit", EditorExit},
+      {"pan_editortestdrive/btn_testdrive", [] { return StartTestDrive(), 0; }},
   };
   return actions;
 }
