@@ -27,7 +27,13 @@ const char* const kLayerNames[7] = {"Base Level", "Track Level", "Objects", "Che
 
 std::string Text(const std::string& phrase) { return TrackLook.text ? TrackLook.text(phrase) : phrase; }
 
-std::vector<std::string> HelpLines(int editlevel) {
+}  // namespace
+
+std::string EditorLayerName(int editlevel) {
+  return editlevel >= 1 && editlevel <= 7 ? kLayerNames[editlevel - 1] : "";
+}
+
+std::vector<std::string> EditorHelpLines(int editlevel) {
   std::vector<std::string> lines = {"Escape: Options"};
   if (editlevel <= kLayerObjects) {
     lines.insert(lines.end(), {"Left Button:Place Tile", "Right Button: Rotate Tile Right"});
@@ -49,6 +55,8 @@ std::vector<std::string> HelpLines(int editlevel) {
   }
   return lines;
 }
+
+namespace {
 
 void Frame(float x, float y) {
   DrawLine(x, y, x + 63, y);
@@ -105,13 +113,13 @@ void TTileSet::DrawTileSetPanel(int editlevel) {
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
   SetScale(1, 1);
   if (editlevel >= 1 && editlevel <= 7) {
-    std::string name = Text(kLayerNames[editlevel - 1]);
+    std::string name = Text(EditorLayerName(editlevel));
     // The racing line being edited, which the digit keys choose.
     if (editlevel == kLayerRacingLine && Track) name += " " + std::to_string(Track->currentracingline);
     DrawTextAligned(name, float(ScreenW - 74), 10, 2, 0, 1, 1);
   }
   float y = float(ScreenH) - kHelpTop;
-  for (const std::string& line : HelpLines(editlevel)) {
+  for (const std::string& line : EditorHelpLines(editlevel)) {
     DrawTextAligned(Text(line), 10, y, 0, 0, 1, 1);
     y += kHelpStep;
   }

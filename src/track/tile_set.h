@@ -65,5 +65,8 @@ class TTileSet {
 extern int SelectedTile;
 // The track tile last chosen on layer 2, which layer 1 paints with.
 extern int LastTrackTile;
+// The English phrases (language-file keys) of a layer's name and its help lines.
+std::string EditorLayerName(int editlevel);
+std::vector<std::string> EditorHelpLines(int editlevel);
 // The palette's column and the size of its squares.
 inline constexpr int kPaletteCell = 64;
