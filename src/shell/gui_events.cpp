@@ -187,6 +187,9 @@ int BackOrQuit() {
   int result = 0;
   if (screen == "screen_options" && Track && Track->mode == kModePaused) {
     kui_ShowScreen("screen_racepaused");
+  } else if (screen == "screen_editor") {
+    // The back arrow leaves the editor as its exit button does, asking first.
+    result = EditorExit();
   } else if (screen == "screen_start") {
     CloseGameDb();
     result = 1;

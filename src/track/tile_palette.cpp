@@ -20,7 +20,7 @@ int LastTrackTile = -1;
 
 namespace {
 
-constexpr float kHelpTop = 130, kHelpStep = 20;
+constexpr float kHelpTop = 150, kHelpStep = 20;
 
 const char* const kLayerNames[7] = {"Base Level", "Track Level", "Objects", "CheckPoints",
                                     "Racing Line", "Pit Lane", "Walls"};
@@ -63,6 +63,29 @@ void Frame(float x, float y) {
   DrawLine(x + 63, y, x + 63, y + 63);
   DrawLine(x + 63, y + 63, x, y + 63);
   DrawLine(x, y + 63, x, y);
+}
+
+}  // namespace
+
+namespace {
+
+// On a dark backing, so that they read over the bright road and grid.
+void DrawHelpLines(int editlevel) {
+  std::vector<std::string> lines;
+  int width = 0;
+  for (const std::string& line : EditorHelpLines(editlevel)) {
+    lines.push_back(Text(line));
+    width = std::max(width, TextWidth(lines.back()));
+  }
+  const float top = float(ScreenH) - kHelpTop;
+  SetDrawState(0, 0, 0, 0.6f, kBlendAlpha);
+  DrawRect(4, top - 4, float(width + 12), float(lines.size()) * kHelpStep + 6);
+  SetDrawState(255, 255, 255, 1.0f, kBlendLight);
+  float y = top;
+  for (const std::string& line : lines) {
+    DrawTextAligned(line, 10, y, 0, 0, 1, 1);
+    y += kHelpStep;
+  }
 }
 
 }  // namespace
@@ -118,11 +141,7 @@ void TTileSet::DrawTileSetPanel(int editlevel) {
     if (editlevel == kLayerRacingLine && Track) name += " " + std::to_string(Track->currentracingline);
     DrawTextAligned(name, float(ScreenW - 74), 10, 2, 0, 1, 1);
   }
-  float y = float(ScreenH) - kHelpTop;
-  for (const std::string& line : EditorHelpLines(editlevel)) {
-    DrawTextAligned(Text(line), 10, y, 0, 0, 1, 1);
-    y += kHelpStep;
-  }
+  DrawHelpLines(editlevel);
   if (MouseX() <= ScreenW - kPaletteCell || editlevel > kLayerObjects) return;
   const float left = float(ScreenW - kPaletteCell);
   SetColor(64, 64, 64);

@@ -240,3 +240,41 @@ TEST_F(EditorFlow, ASmallLoopBuiltFromAnEmptyGridIsSavedTestDrivenAndRaced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorFlow, TheWindowsCloseButtonAsksAndNoKeepsEditing) {
+  robot_.Click("pan_start/btn_editor");
+  robot_.WaitForScreen("screen_editor");
+  robot_.Then([] {
+    EmitInputEvent({kEventAppTerminate, 0, 0, 0});
+    return true;
+  });
+  robot_.AnswerMessage("CMESSAGE_QUITEDITOR", false);
+  robot_.Wait(10);
+  robot_.Then([] {
+    EXPECT_EQ(Track->editing, 1);
+    EXPECT_EQ(Track->mode, kModeEditorMenu);
+    EXPECT_FALSE(WindowCloseRequested());
+    return true;
+  });
+  robot_.Click("pan_editorexit/btn_exit");
+  robot_.AnswerMessage("CMESSAGE_QUITEDITOR", true);
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_QUITEDITOR", "CMESSAGE_QUITEDITOR"}));
+}
+
+// Built-in tracks are found before saved ones, so their names are refused.
+TEST_F(EditorFlow, TrackNamesFollowTheSaveRules) {
+  const std::pair<const char*, const char*> names[] = {
+      {"", "Track_0"}, {"abc.trk", "abc"}, {"  My Loop  ", "My Loop"}, {"x.trk.trk", "x.trk"}, {".trk", "Track_0"}};
+  for (const auto& [typed, saved] : names) EXPECT_EQ(EditorTrackName(typed), saved) << typed;
+  const std::pair<const char*, const char*> problems[] = {
+      {"Ruze", "CMESSAGE_BUILTINNAME"}, {"Test_Track", "CMESSAGE_BUILTINNAME"}, {"a/b", "CMESSAGE_TRACKNAMEBAD"},
+      {"..", "CMESSAGE_TRACKNAMEBAD"},  {"what?", "CMESSAGE_TRACKNAMEBAD"},     {"ruze", ""},
+      {"Ruze_2", ""},                   {"Jürgen's \"Loop\"", "CMESSAGE_TRACKNAMEBAD"}, {"Jürgen's Loop", ""}};
+  for (const auto& [name, problem] : problems) EXPECT_EQ(EditorNameProblem(name), problem) << name;
+}
+
+}  // namespace
