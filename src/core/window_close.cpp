@@ -11,4 +11,6 @@ bool WindowCloseRequested() {
   return requested;
 }
 
+void RequestWindowClose() { requested = true; }
+
 void ClearWindowCloseRequest() { requested = false; }

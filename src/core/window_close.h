@@ -4,5 +4,8 @@
 
 // True from the first close request on.
 bool WindowCloseRequested();
+// Asks for the end of the game as the close button does (after a question the close button
+// raised was answered yes).
+void RequestWindowClose();
 // Forgets the request (a new window, a test).
 void ClearWindowCloseRequest();

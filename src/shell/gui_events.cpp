@@ -10,6 +10,7 @@
 #include "core/window_close.h"
 #include "frontend/achievements_screen.h"
 #include "frontend/choose_screens.h"
+#include "frontend/editor_screen.h"
 #include "frontend/leaderboard_screen.h"
 #include "frontend/gui/button.h"
 #include "frontend/gui/event.h"
@@ -19,9 +20,11 @@
 #include "frontend/screens.h"
 #include "race/car.h"
 #include "race/race_control.h"
+#include "shell/editor_session.h"
 #include "shell/leaderboard_play.h"
 #include "shell/music_player.h"
 #include "shell/race_start.h"
+#include "shell/test_drive.h"
 #include "shell/tournament_play.h"
 #include "shell/track_check_play.h"
 #include "track/track.h"
@@ -30,10 +33,11 @@ namespace {
 
 using TAction = std::function<int()>;
 
-// Until their screens arrive, these buttons say so.
-int NotYet() {
-  MessageBox("CMESSAGE_NOTYET", 0);
-  return 0;
+// The editor runs inside the start button's action; closing the window there ends the game.
+int OpenEditor() {
+  LeaveStartScreen();
+  StartEditor();
+  return WindowCloseRequested() ? 1 : 0;
 }
 
 int ChooseRaceType(int type, bool leaderboards) {
@@ -100,7 +104,7 @@ const std::map<std::string, TAction>& Actions() {
        }},
       {"pan_start/btn_achievements", [] { return LeaveStartScreen(), ShowAchievementsScreen(), 0; }},
       {"pan_start/btn_leaderboards", ShowLeaderboardsFromStart},
-      {"pan_start/btn_editor", NotYet},
+      {"pan_start/btn_editor", OpenEditor},
       {"pan_chooseracetype/btn_normalrace", [] { return ChooseRaceType(kRaceNormal, true); }},
       {"pan_chooseracetype/btn_eliminator", [] { return ChooseRaceType(kRaceEliminator, false); }},
       {"pan_chooseracetype/btn_survival", [] { return ChooseRaceType(kRaceSurvival, false); }},
@@ -130,6 +134,21 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_achievements/btn_continue", [] { return ShowStartScreen(), 0; }},
       // The track check.
       {"pan_editorcheck/btn_checktrack", CheckEditedTrack},
+      // The track editor's menu.
+      {"pan_editornewtrack/btn_newtrack", [] { return EditorNewTrack(), 0; }},
+      {"pan_editorcontrols/btn_base", [] { return EditorColour(), 0; }},
+      {"pan_editorcontrols/btn_track", [] { return EditorTool(kLayerTrack), 0; }},
+      {"pan_editorcontrols/btn_objects", [] { return EditorTool(kLayerObjects), 0; }},
+      {"pan_editorcontrols/btn_checkp", [] { return EditorTool(kLayerCheckPoints), 0; }},
+      {"pan_editorcontrols/btn_racing", [] { return EditorTool(kLayerRacingLine), 0; }},
+      {"pan_editorcontrols/btn_pit", [] { return EditorTool(kLayerPitLane), 0; }},
+      {"pan_editorcontrols/btn_walls", [] { return EditorTool(kLayerWalls), 0; }},
+      {"pan_editorloadtrack/btn_loadtrack", [] { return EditorLoadTrack(), 0; }},
+      {"pan_editorloadtrack/btn_deletetrack", [] { return EditorDeleteTrack(), 0; }},
+      {"pan_editorsavetrack/btn_savetrack", [] { return EditorSaveTrack(), 0; }},
+      {"pan_editorcontinue/btn_continue", [] { return EditorContinue(), 0; }},
+      {"pan_editorexit/btn_exit", EditorExit},
+      {"pan_editortestdrive/btn_testdrive", [] { return StartTestDrive(), 0; }},
   };
   return actions;
 }
@@ -171,6 +190,9 @@ int BackOrQuit() {
   int result = 0;
   if (screen == "screen_options" && Track && Track->mode == kModePaused) {
     kui_ShowScreen("screen_racepaused");
+  } else if (screen == "screen_editor") {
+    // The back arrow leaves the editor as its exit button does, asking first.
+    result = EditorExit();
   } else if (screen == "screen_start") {
     CloseGameDb();
     result = 1;

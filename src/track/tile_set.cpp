@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kPaletteCell = 64;
-
 // A short window would give no palette rows; one column then holds one tile.
 int TilesPerColumn() {
   const int rows = ScreenH / kPaletteCell - 1;

@@ -70,6 +70,42 @@ class TTrack {
   // The 1-based list position of the object nearest the world point; -1 when there is none.
   int GetClosestOb(float x, float y) const;
 
+  // The editor (mode 1 editing, mode 4 its menu open). Update runs once per update in every
+  // mode: the zoom and camera, then in mode 1 the editing input, in mode 4 the way back to it.
+  void Update();
+  // Mode 1: the digit keys choose the racing line being edited.
+  void CheckInput();
+  // Paints the selected palette tile at the cell under the mouse on the current level (Ctrl
+  // or no tile selected: deletes there). A big tile keeps only its cells inside the grid.
+  void PlaceTile();
+  // Empties the cell on the current level, and the whole of any bigger tile it belongs to.
+  void DeleteTile(int cx, int cy);
+  // Adds a point at the mouse (snapped to 32 pixels with snap); Ctrl moves the nearest
+  // point there; Shift gives id 0, which starts a new wall.
+  void PlaceWayPoint(TWayPointList& list, int snap);
+  // Removes the list's last point.
+  void DeleteWayPoint(TWayPointList& list);
+  // The checkpoint-line end nearest to (x, y), screen coordinates when screencoords is set;
+  // the outputs stay as they are without any line. False then.
+  bool GetNearestWayLineXY(float x, float y, int& outx, int& outy, int screencoords) const;
+  // Moves the checkpoint-line end nearest to the screen point (x, y) there, on every line
+  // with that line's id.
+  void MoveNearestWayLineXY(float x, float y);
+  // Clicks alternately start a new checkpoint line and finish it; Ctrl moves the nearest end.
+  void PlaceWayline();
+  void DeleteWayline();
+  // Objects layer: a new object at the mouse on the object grid (Shift: under the others),
+  // or with Ctrl the nearest one removed.
+  void PlaceObject();
+  // The mouse in world pixels (the editor works at scale 1 with the camera never positive).
+  int MouseWorldX() const;
+  int MouseWorldY() const;
+  // The list the point tools of the current layer edit; null on the other layers.
+  TWayPointList* EditedPointList();
+  // The editor's overlays, drawn after the track in mode 1: point lists, the Ctrl helpers,
+  // the cell grid, the palette with the help lines, and the placement preview.
+  void DrawEditorOverlays(float vx, float vy);
+
   std::string name;
   int mode = kModeIdle;
   int racestatus = 0;
@@ -107,6 +143,10 @@ class TTrack {
  private:
   void ShowMessage(const std::string& key);
   float TargetZoom() const;
+  void EditingInput();
+  void TileLayerInput(bool left, bool right);
+  void ObjectLayerInput(bool left, bool right);
+  void PointLayerInput(bool left, bool right);
   void UpdateZoom(float step);
 };
 
@@ -114,6 +154,10 @@ class TTrack {
 extern std::unique_ptr<TTrack> Track;
 // Game time until which a bomb blast pulls the view out (set when the player drops a bomb).
 extern int BombZoomEnd;
+
+// The editor layers (editlevel).
+inline constexpr int kLayerBase = 1, kLayerTrack = 2, kLayerObjects = 3, kLayerCheckPoints = 4,
+                     kLayerRacingLine = 5, kLayerPitLane = 6, kLayerWalls = 7;
 
 // The eight track colours, numbered 1..8.
 extern const char* const kTrackColours[8];

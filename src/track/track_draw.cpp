@@ -217,6 +217,7 @@ void TTrack::Draw(float tween) {
   DrawTiles(*this, view);
   DrawObjects(*this, view);
   DrawCheckpointLines(*this, view);
+  if (mode == kModeEditing && editing == 1) DrawEditorOverlays(view.x, view.y);
 }
 
 int TTrack::GetClosestOb(float x, float y) const {

@@ -1,5 +1,6 @@
 #include "track/track_file.h"
 
+#include "platform/embedded_files.h"
 #include "platform/stream.h"
 #include "core/game_state.h"
 #include "track/track.h"
@@ -128,3 +129,12 @@ void WriteTrackData(TStream& stream, const TTrack& track) {
 std::string BuiltInTrackLocation(const std::string& name) { return "incbin::Inc/Tracks/" + name + ".trk"; }
 
 std::string SavedTrackPath(const std::string& name) { return SaveFolder + "Tracks/" + name + ".trk"; }
+
+bool IsBuiltInTrack(const std::string& name) {
+  return FindEmbeddedFile(EmbeddedName(BuiltInTrackLocation(name))) != nullptr;
+}
+
+bool IsSafeTrackName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
+}

@@ -28,3 +28,7 @@ void WriteTrackData(TStream& stream, const TTrack& track);
 // "incbin::Inc/Tracks/<name>.trk" and the save folder's "Tracks/<name>.trk".
 std::string BuiltInTrackLocation(const std::string& name);
 std::string SavedTrackPath(const std::string& name);
+// A track built into the program: the tracks' reader finds it before any saved file.
+bool IsBuiltInTrack(const std::string& name);
+// A name that can be a file in the tracks folder: not empty, no "/", "\", ".", "..".
+bool IsSafeTrackName(const std::string& name);

@@ -22,4 +22,6 @@ struct TTrackHooks {
   std::function<bool(int control)> controlDown;
   // A key (virtual-key code) is held.
   std::function<bool(int key)> keyDown;
+  // The editor's menu opens over the track (Escape or the pause key while editing).
+  std::function<void()> openEditorMenu;
 };

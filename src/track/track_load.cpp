@@ -12,12 +12,6 @@
 
 namespace {
 
-// A track name becomes a file name: it must stay inside the tracks folder.
-bool IsSafeTrackName(const std::string& name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
-}
-
 StreamPtr OpenTrack(const std::string& name) {
   StreamPtr stream = ReadStream(BuiltInTrackLocation(name));
   if (!stream && IsSafeTrackName(name)) stream = ReadStream(SavedTrackPath(name));
@@ -69,6 +63,7 @@ int TTrack::SaveTrack(const std::string& trackName) {
   if (l_waylines.empty()) ShowMessage("CMESSAGE_EDITORWARNING_CHECKPOINTS");
   if (!IsSafeTrackName(trackName)) {
     Log("SaveTrack: not a usable track name: " + trackName, kLogError);
+    ShowMessage("CMESSAGE_TRACKNAMEBAD");
     return 0;
   }
   // Written beside the old file first, so a full disk never costs the player the track.
@@ -84,6 +79,7 @@ int TTrack::SaveTrack(const std::string& trackName) {
   if (!written) {
     DeleteFile(temporary);
     Log("SaveTrack: could not write " + path, kLogError);
+    ShowMessage("CMESSAGE_TRACKNOTSAVED");
     return 0;
   }
   return 1;

@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "core/controls.h"
+#include "track/tile_set.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ const GadgetPath kGamePaths[] = {
     {"pan_editorloadtrack/btn_loadtrack", Kind::Button}, {"pan_editorloadtrack/btn_deletetrack", Kind::Button},
     {"pan_editorsavetrack/txt_name", Kind::TextField}, {"pan_editorsavetrack/btn_savetrack", Kind::Button},
     {"pan_editorcontinue/btn_continue", Kind::Button}, {"pan_editorexit/btn_exit", Kind::Button},
-    {"pan_editorhelp/btn_help", Kind::Button}, {"pan_options", Kind::Panel},
+    {"pan_editorhelp/btn_help", Kind::Button}, {"pan_editortestdrive/btn_testdrive", Kind::Button}, {"pan_options", Kind::Panel},
     {"pan_options/sld_laps", Kind::Slider}, {"pan_options/sld_view", Kind::Slider},
     {"pan_options/lbl_lap", Kind::Label}, {"pan_options/lbl_view", Kind::Label},
     {"pan_options/chk_map", Kind::CheckBox}, {"pan_options/chk_fullscreen", Kind::CheckBox},
@@ -247,6 +248,13 @@ std::set<std::string> GameKeys() {
       "Final Lap", "GO!", "Lap Record", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
       "High", "Very High", "Left", "Right", "Up", "Down", "Accelerate", "Brake", "Pause", "Shoot", "None",
       "tla_JoyAxis", "tla_JoyButton", "tla_JoyHat"};
+  // The track editor's notices, layer names and help lines.
+  keys.insert({"CMESSAGE_TESTDRIVEGRID", "CMESSAGE_BUILTINNAME", "CMESSAGE_BUILTINDELETE", "CMESSAGE_TRACKNAMEBAD",
+               "CMESSAGE_TRACKNOTSAVED", "built-in", "Page", "New Track"});
+  for (int layer = 1; layer <= 7; ++layer) {
+    keys.insert(EditorLayerName(layer));
+    for (const std::string& line : EditorHelpLines(layer)) keys.insert(line);
+  }
   for (int code = 0; code < 300; ++code) {
     const std::string key = KeyNameKey(code);
     if (!key.empty()) keys.insert(key);

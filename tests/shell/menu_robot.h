@@ -91,7 +91,7 @@ class TMenuRobot {
   }
 
   bool Done() const { return steps_.empty(); }
-  // The game is ended by a close request once every step is done, or after limitFrames.
+  // The game is ended by close requests, one a frame, after limitFrames.
   int limitFrames = 200000;
   int frames = 0;
   int stepsDone = 0;
@@ -128,7 +128,7 @@ class TMenuRobot {
       steps_.pop_front();
       ++stepsDone;
     }
-    if (frames == limitFrames) EmitInputEvent({kEventAppTerminate, 0, 0, 0});
+    if (frames >= limitFrames) EmitInputEvent({kEventAppTerminate, 0, 0, 0});
   }
 
   std::deque<TStep> steps_;
