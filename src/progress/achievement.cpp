@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/asset_loaders.h"
 #include "core/game_db.h"
@@ -116,7 +118,11 @@ int TAchievement::CheckAchievement(int number) {
 
 int TAchievement::UpdateDatabase() {
   if (store.award) return 0;
-  for (const auto& achievement : List()) DbSetInt("achievements", "awarded", achievement->awarded, achievement->id);
+  std::vector<std::string> changes;
+  for (const auto& achievement : List()) {
+    changes.push_back(DbSetIntStatement("achievements", "awarded", achievement->awarded, achievement->id));
+  }
+  DbChange(changes);
   return 0;
 }
 

@@ -33,9 +33,8 @@ bool IsSpecial(const TTournament& t, int standing, int points) {
 }
 
 void StoreState(const std::string& name, const std::string& column, int value) {
-  if (!GameDb) return;
-  GameDb->Query("UPDATE tournaments SET " + column + " = " + std::to_string(value) + " WHERE name = '" +
-                SqlText(name) + "'");
+  DbChange({"UPDATE tournaments SET " + column + " = " + std::to_string(value) + " WHERE name = '" + SqlText(name) +
+            "'"});
 }
 
 void ShowMedalMessage(const TTournament& t, int standing, int points, const TTournamentCalls& calls) {

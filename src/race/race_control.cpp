@@ -48,14 +48,12 @@ void PlaceInResultOrder() {
   for (TCar* ship : TCar::list()) ship->position = place++;
 }
 
-void WriteLapRecord() {
-  if (!GameDb) return;
+// The old row goes and the new one comes in one transaction: a failure keeps the old row.
+int WriteLapRecord() {
   const std::string trackName = SqlText(Track->name);
-  GameDb->Query("BEGIN;");
-  GameDb->Query("DELETE FROM records WHERE trackname = '" + trackName + "'");
-  GameDb->Query("INSERT INTO records VALUES('" + trackName + "', " + std::to_string(Track->laprecord) + ", '" +
-                SqlText(Track->lapholder) + "')");
-  GameDb->Query("COMMIT;");
+  return DbChange({"DELETE FROM records WHERE trackname = '" + trackName + "'",
+                   "INSERT INTO records VALUES('" + trackName + "', " + std::to_string(Track->laprecord) + ", '" +
+                       SqlText(Track->lapholder) + "')"});
 }
 
 void SettleLapRecord() {
@@ -65,7 +63,9 @@ void SettleLapRecord() {
       RaceHooks.storeLapRecord) {
     RaceHooks.storeLapRecord();
   }
-  if (Track->laprecord > 0) WriteLapRecord();
+  if (Track->laprecord > 0 && !WriteLapRecord() && stored != Track->laprecord && RaceHooks.messageBox) {
+    RaceHooks.messageBox("CMESSAGE_RECORDNOTSAVED");
+  }
 }
 
 void MessageBox(const std::string& key) {
