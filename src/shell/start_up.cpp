@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "built_in_files.h"
+#include "core/credits.h"
 #include "core/game_db.h"
 #include "core/game_language.h"
 #include "core/game_state.h"
@@ -14,7 +15,6 @@
 #include "platform/debug_output.h"
 #include "platform/error_box.h"
 #include "platform/file_system.h"
-#include "platform/open_stream.h"
 #include "platform/utf8.h"
 #include "progress/tournament.h"
 #include "shell/command_line.h"
@@ -73,17 +73,6 @@ void ReadTimingAndScreen() {
   ScreenH = static_cast<int>(LoadVariable(SettingsPath(), "screenh", 600, 12000));
   FullScreen = static_cast<int>(LoadVariable(SettingsPath(), "fullscreen", 0, 1));
   UpdateScreenOffsets();
-}
-
-int LoadCredits() {
-  Log("LoadCredits");
-  StreamPtr file = ReadStream("incbin::Inc/Credits.txt");
-  if (!file) return 0;
-  CreditsLines.clear();
-  while (!file->Eof()) CreditsLines.push_back(file->ReadLine());
-  file->Close();
-  Log("CreditsLoaded");
-  return 1;
 }
 
 int StartUp(const CommandLineOptions& options) {
