@@ -64,12 +64,12 @@ int ShipLocked(int id) { return DbGetInt("locked", "team", id); }
 void UnlockShipGroup(const std::string& unlocks, const std::function<void(const std::string& key)>& messageBox) {
   for (const ShipGroup& group : kGroups) {
     if (unlocks != group.unlocks || !ShipLocked(group.first)) continue;
-    if (messageBox) messageBox("CMESSAGE_SHIPSUNLOCKED");
     std::vector<std::string> changes;
     for (int id = group.first; id < group.first + kGroupSize; ++id) {
       changes.push_back(DbSetIntStatement("team", "locked", 0, id));
     }
-    DbChange(changes);
+    const int saved = DbChange(changes);
+    if (messageBox) messageBox(saved ? "CMESSAGE_SHIPSUNLOCKED" : "CMESSAGE_PROGRESSNOTSAVED");
   }
 }
 
