@@ -118,11 +118,13 @@ int TAchievement::CheckAchievement(int number) {
 
 int TAchievement::UpdateDatabase() {
   if (store.award) return 0;
+  // Only awards are written: another copy of the game on the same save folder may have
+  // stored one that this copy never saw, and writing its 0 back would take it away.
   std::vector<std::string> changes;
   for (const auto& achievement : List()) {
-    changes.push_back(DbSetIntStatement("achievements", "awarded", achievement->awarded, achievement->id));
+    if (achievement->awarded) changes.push_back(DbSetIntStatement("achievements", "awarded", 1, achievement->id));
   }
-  DbChange(changes);
+  if (!changes.empty()) DbChange(changes);
   return 0;
 }
 

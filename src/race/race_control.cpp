@@ -49,11 +49,15 @@ void PlaceInResultOrder() {
 }
 
 // The old row goes and the new one comes in one transaction: a failure keeps the old row.
+// A faster record stored meanwhile (by another copy of the game on the same save folder)
+// stays: only a slower or empty row is replaced.
 int WriteLapRecord() {
   const std::string trackName = SqlText(Track->name);
-  return DbChange({"DELETE FROM records WHERE trackname = '" + trackName + "'",
-                   "INSERT INTO records VALUES('" + trackName + "', " + std::to_string(Track->laprecord) + ", '" +
-                       SqlText(Track->lapholder) + "')"});
+  const std::string time = std::to_string(Track->laprecord);
+  return DbChange({"DELETE FROM records WHERE trackname = '" + trackName + "' AND (laprecord > " + time +
+                       " OR laprecord <= 0 OR laprecord IS NULL)",
+                   "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(Track->lapholder) +
+                       "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"});
 }
 
 void SettleLapRecord() {

@@ -114,6 +114,20 @@ TEST_F(RaceEndTest, APlayersNewRecordAsksForTheHoldersName) {
   EXPECT_EQ(asked, 1);
 }
 
+// Another copy of the game on the same save folder stored a faster record meanwhile: this
+// copy's older one does not replace it.
+TEST_F(RaceEndTest, AFasterRecordStoredByAnotherCopyOfTheGameStays) {
+  GameDb->Query("INSERT INTO records VALUES('Ruze', 25000, 'Other')");
+  TCar& ship = AddShip();
+  ship.racefinishtime = 90000;
+  Track->laprecord = 27000;
+  Track->lapholder = "Mine";
+  QuitRace();
+  EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 25000);
+  EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Ruze"), "Other");
+  EXPECT_EQ(DbGetIntWhere("COUNT(*)", "records", "trackname", "Ruze"), 1);
+}
+
 // The old row goes and the new one comes together: when the new one cannot be written (a
 // trigger refuses it here, as a full disk would), the old record stays and the player is told.
 TEST_F(RaceEndTest, ARecordThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
