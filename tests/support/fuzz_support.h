@@ -12,18 +12,20 @@
 
 #include "platform/embedded_files.h"
 
-// A fresh folder under /tmp for the whole run, removed when the program ends.
+// A fresh folder under /tmp for the whole run, removed when the program ends. The name is
+// never destroyed: the handler that removes the folder runs after every static is gone.
 inline const std::string& FuzzFolder() {
-  static const std::string folder = [] {
+  static const std::string* folder = [] {
     char pattern[] = "/tmp/quorvex-fuzz-XXXXXX";
     if (!mkdtemp(pattern)) std::abort();
+    auto* name = new std::string(std::string(pattern) + "/");
     std::atexit([] {
       std::error_code ignored;
       std::filesystem::remove_all(FuzzFolder(), ignored);
     });
-    return std::string(pattern) + "/";
+    return name;
   }();
-  return folder;
+  return *folder;
 }
 
 // Writes the input as the file name under FuzzFolder() (folders made as needed); its path.
