@@ -27,10 +27,11 @@ done
 run --race Vozeru --headless --difficulty easy --laps 1 --ship 0 --seed 40
 # The first tournament on every difficulty, one after the other in the same save folder, so
 # that the later runs read and write the standings the earlier ones stored.
+# Ships 1 to 3 are open from the start.
 ship=1
 for difficulty in easy normal hard easy; do
   run --tournament Micro --headless --difficulty $difficulty --ship $ship --laps 1 --seed $seed
   seed=$((seed + 1))
-  ship=$((ship + 1))
+  ship=$((ship % 3 + 1))
 done
 exit $failed
