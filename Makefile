@@ -7,7 +7,7 @@ BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench screenshot screenshots package install clean leaderboard-server
+.PHONY: all deps configure build run test test-asan fuzz bench screenshot screenshots package install clean leaderboard-server
 
 all: build
 
@@ -32,6 +32,31 @@ TEST_ENV = ALSOFT_DRIVERS=null ALSOFT_LOGLEVEL=0 SDL_AUDIODRIVER=dummy
 
 test: build
 	cd $(BUILD) && $(TEST_ENV) $(XVFB) ctest --output-on-failure -j$(JOBS)
+
+# The whole suite and a batch of headless races and tournaments built with AddressSanitizer
+# (LeakSanitizer on) and UndefinedBehaviorSanitizer, in a build folder of its own. Leaks of
+# the system's graphics, sound and font libraries are told apart in tools/sanitizer/.
+ASAN_BUILD ?= build-asan
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizer/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && $(ASAN_ENV) $(TEST_ENV) $(XVFB) ctest --output-on-failure -j$(JOBS)
+	$(ASAN_ENV) $(TEST_ENV) tools/sanitizer/headless-batch.sh $(ASAN_BUILD)/game
+
+# Every fuzz target under libFuzzer for FUZZ_SECONDS each (FUZZ_TARGETS="fuzz_skin ..." picks
+# some), built with clang into its own folder. The corpora grow in FUZZ_CORPUS between runs.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_CORPUS ?= $(CURDIR)/fuzz-corpus
+FUZZ_TARGETS ?=
+fuzz: build
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+	  -DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(FUZZ_BUILD) --target fuzz_targets -j$(JOBS)
+	tools/run-fuzzers.sh $(FUZZ_BUILD) $(CURDIR)/$(BUILD)/fuzz_seeds $(FUZZ_CORPUS) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true

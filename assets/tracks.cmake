@@ -8,5 +8,9 @@ foreach(track ${qx_built_in_tracks})
     COMMAND qx_make_track ${description} ${built}
     DEPENDS qx_make_track ${description}
     COMMENT "Building track ${track}" VERBATIM)
-  qx_embed(NAME "Inc/Tracks/${track}.trk" FILE ${built})
+  qx_embed(NAME "Inc/Tracks/${track}.trk" FILE ${built} DEPENDS built_in_tracks)
+  list(APPEND built_tracks ${built})
 endforeach()
+# The built tracks by themselves, made once for the program and the fuzz seeds
+# (tools/fuzz_seeds), which start from them.
+add_custom_target(built_in_tracks DEPENDS ${built_tracks})

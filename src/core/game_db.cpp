@@ -42,13 +42,21 @@ std::string FloatText(float value) {
   return std::string(text, result.ptr);
 }
 
+std::string UpdateStatement(const std::string& table, const std::string& column, const std::string& value, int id) {
+  return "UPDATE " + table + " SET " + column + "='" + value + "' WHERE id=" + std::to_string(id);
+}
+
 void RunUpdate(const std::string& table, const std::string& column, const std::string& value, int id) {
-  const std::string update = "UPDATE " + table + " SET " + column + "='" + value + "' WHERE id=" + std::to_string(id);
+  const std::string update = UpdateStatement(table, column, value, id);
   Log(update);
-  if (!GameDb) return;
-  GameDb->Query("BEGIN;");
-  GameDb->Query(update);
-  GameDb->Query("COMMIT;");
+  DbChange({update});
+}
+
+// Ends a transaction that cannot be kept, so that the next change starts afresh.
+int Refuse(const std::string& statement) {
+  Log("Could not change the database (" + GameDb->LastError() + "): " + statement, 1);
+  GameDb->Query("ROLLBACK;");
+  return 0;
 }
 
 }  // namespace
@@ -60,6 +68,20 @@ int OpenGameDb(const std::string& path) {
 }
 
 void CloseGameDb() { GameDb.reset(); }
+
+int DbChange(const std::vector<std::string>& statements) {
+  if (!GameDb || !GameDb->db) {
+    Log("Could not change the database: none is open", 1);
+    return 0;
+  }
+  // IMMEDIATE takes the write lock at once, so that a busy database fails before any change.
+  if (GameDb->Query("BEGIN IMMEDIATE;") != SQLITE_OK) return Refuse("BEGIN");
+  for (const std::string& statement : statements) {
+    if (GameDb->Query(statement) != SQLITE_OK) return Refuse(statement);
+  }
+  if (GameDb->Query("COMMIT;") != SQLITE_OK) return Refuse("COMMIT");
+  return 1;
+}
 
 std::string SqlText(const std::string& value) {
   std::string quoted;
@@ -98,6 +120,14 @@ std::string DbGetString(const std::string& column, const std::string& table, int
 std::string DbGetStringWhere(const std::string& column, const std::string& table,
                              const std::string& keyColumn, const std::string& keyText) {
   return FirstValue(WhereStatement(column, table, keyColumn, keyText), column);
+}
+
+std::string DbSetIntStatement(const std::string& table, const std::string& column, int value, int id) {
+  return UpdateStatement(table, column, std::to_string(value), id);
+}
+
+std::string DbSetFloatStatement(const std::string& table, const std::string& column, float value, int id) {
+  return UpdateStatement(table, column, FloatText(value), id);
 }
 
 int DbSetInt(const std::string& table, const std::string& column, int value, int id) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/sqliter.h"
 
@@ -25,6 +26,15 @@ float DbGetFloat(const std::string& column, const std::string& table, int id);
 std::string DbGetString(const std::string& column, const std::string& table, int id);
 std::string DbGetStringWhere(const std::string& column, const std::string& table,
                              const std::string& keyColumn, const std::string& keyText);
+
+// Runs the statements as one transaction: every one of them is kept, or none is. 1 when
+// committed; 0 when one failed, was refused (a locked, read-only, full or broken database)
+// or nothing is open: then the database keeps what it held before, and the log says why.
+int DbChange(const std::vector<std::string>& statements);
+
+// The UPDATE statements the setters run, for changes made together through DbChange.
+std::string DbSetIntStatement(const std::string& table, const std::string& column, int value, int id);
+std::string DbSetFloatStatement(const std::string& table, const std::string& column, float value, int id);
 
 // Setters: table first; each change is its own committed transaction. They return 0.
 int DbSetInt(const std::string& table, const std::string& column, int value, int id);

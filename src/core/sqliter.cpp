@@ -60,6 +60,9 @@ int TSQLiter::Open(const std::string& path, bool quiet) {
     sqlite3_close(db);
     db = nullptr;
   }
+  // Another copy of the game writing the same file holds its lock only for a moment: wait
+  // for it that long, then give up with SQLITE_BUSY rather than hang.
+  if (db) sqlite3_busy_timeout(db, kBusyTimeoutMs);
   return result;
 }
 

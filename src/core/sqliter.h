@@ -10,6 +10,9 @@ struct sqlite3_stmt;
 
 class TSQLiter {
  public:
+  // How long a statement waits for another connection's lock before it fails as busy.
+  static constexpr int kBusyTimeoutMs = 3000;
+
   // New: nothing open yet; the wrapper joins the list of all wrappers.
   TSQLiter();
   TSQLiter(const TSQLiter&) = delete;

@@ -1,6 +1,7 @@
 #include "frontend/options_screen.h"
 
 #include <string>
+#include <vector>
 
 #include "core/control_bindings.h"
 #include "core/controls.h"
@@ -13,6 +14,7 @@
 #include "frontend/gui/event.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/slider.h"
+#include "frontend/message_box.h"
 #include "frontend/screens.h"
 #include "locale/locale.h"
 #include "platform/audio_channel.h"
@@ -134,14 +136,15 @@ void LoadOptions() {
   CheckControls(JoyCountCache);
 }
 
-void SaveOptions() {
-  DbSetInt("options", "laps", LapCount, 1);
-  DbSetInt("options", "view", ViewSize, 1);
-  DbSetFloat("options", "volfx", FxVolume, 1);
-  DbSetFloat("options", "volmusic", MusicVolume, 1);
-  DbSetInt("options", "map", ShowMap, 1);
-  DbSetInt("options", "bombzoom", BombZoom, 1);
-  for (const TControlButton& entry : kControlButtons) DbSetInt("options", entry.column, Controls[entry.control], 1);
+int SaveOptions() {
+  std::vector<std::string> changes = {
+      DbSetIntStatement("options", "laps", LapCount, 1),      DbSetIntStatement("options", "view", ViewSize, 1),
+      DbSetFloatStatement("options", "volfx", FxVolume, 1),   DbSetFloatStatement("options", "volmusic", MusicVolume, 1),
+      DbSetIntStatement("options", "map", ShowMap, 1),        DbSetIntStatement("options", "bombzoom", BombZoom, 1)};
+  for (const TControlButton& entry : kControlButtons) {
+    changes.push_back(DbSetIntStatement("options", entry.column, Controls[entry.control], 1));
+  }
+  return DbChange(changes);
 }
 
 void OpenOptions() {
@@ -195,7 +198,7 @@ void CaptureControl(int control) {
 }
 
 void ConfirmOptions() {
-  SaveOptions();
+  if (!SaveOptions()) MessageBox("CMESSAGE_OPTIONSNOTSAVED", 0);
   if (RacePaused()) {
     kui_ShowScreen("screen_racepaused");
   } else {

@@ -7,8 +7,9 @@ class kui_TGadget;
 
 // Reads row 1 of the options table into the globals, then checks the controls.
 void LoadOptions();
-// Writes the globals to row 1, one committed change per column.
-void SaveOptions();
+// Writes the globals to row 1 in one transaction; 1 when kept, 0 when the database refused
+// them (it then keeps the options saved before).
+int SaveOptions();
 // Shows the screen with every gadget up to date.
 void OpenOptions();
 // Brings every gadget up to date; applies the volumes, and a new view size to a paused race.

@@ -37,6 +37,8 @@ bool ReadJpeg(JpegDecoder& decoder, const std::vector<uint8_t>& bytes, PixmapPtr
   if (setjmp(decoder.error.jump)) return false;
   jpeg_mem_src(&decoder.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   if (jpeg_read_header(&decoder.info, TRUE) != JPEG_HEADER_OK) return false;
+  // Refused before decoding starts, which already sets aside memory by the declared size.
+  if (decoder.info.image_width > 16384 || decoder.info.image_height > 16384) return false;
   decoder.info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&decoder.info);
   if (decoder.info.output_components != 3 || decoder.info.output_width > 16384 || decoder.info.output_height > 16384) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/asset_loaders.h"
 #include "core/game_db.h"
@@ -116,7 +118,13 @@ int TAchievement::CheckAchievement(int number) {
 
 int TAchievement::UpdateDatabase() {
   if (store.award) return 0;
-  for (const auto& achievement : List()) DbSetInt("achievements", "awarded", achievement->awarded, achievement->id);
+  // Only awards are written: another copy of the game on the same save folder may have
+  // stored one that this copy never saw, and writing its 0 back would take it away.
+  std::vector<std::string> changes;
+  for (const auto& achievement : List()) {
+    if (achievement->awarded) changes.push_back(DbSetIntStatement("achievements", "awarded", 1, achievement->id));
+  }
+  if (!changes.empty()) DbChange(changes);
   return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/game_db.h"
 #include "platform/number_text.h"
@@ -62,8 +64,12 @@ int ShipLocked(int id) { return DbGetInt("locked", "team", id); }
 void UnlockShipGroup(const std::string& unlocks, const std::function<void(const std::string& key)>& messageBox) {
   for (const ShipGroup& group : kGroups) {
     if (unlocks != group.unlocks || !ShipLocked(group.first)) continue;
-    if (messageBox) messageBox("CMESSAGE_SHIPSUNLOCKED");
-    for (int id = group.first; id < group.first + kGroupSize; ++id) DbSetInt("team", "locked", 0, id);
+    std::vector<std::string> changes;
+    for (int id = group.first; id < group.first + kGroupSize; ++id) {
+      changes.push_back(DbSetIntStatement("team", "locked", 0, id));
+    }
+    const int saved = DbChange(changes);
+    if (messageBox) messageBox(saved ? "CMESSAGE_SHIPSUNLOCKED" : "CMESSAGE_PROGRESSNOTSAVED");
   }
 }
 

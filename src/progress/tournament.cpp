@@ -37,14 +37,14 @@ bool IsChained(const TTournament& tournament) {
 
 void StoreTournamentRows() {
   if (!GameDb) return;
-  GameDb->Query("CREATE TABLE tournaments (name TEXT UNIQUE, easy INTEGER, normal INTEGER, hard INTEGER)");
-  GameDb->Query("BEGIN;");
+  std::vector<std::string> changes = {
+      "CREATE TABLE IF NOT EXISTS tournaments (name TEXT UNIQUE, easy INTEGER, normal INTEGER, hard INTEGER)"};
   for (const auto& tournament : TTournament::list()) {
     const std::string states = IsChained(*tournament) ? "-1, -1, -1" : "0, 0, 0";
     // A row already stored keeps the player's standings: the name is unique.
-    GameDb->Query("INSERT INTO tournaments VALUES('" + SqlText(tournament->name) + "', " + states + ")");
+    changes.push_back("INSERT OR IGNORE INTO tournaments VALUES('" + SqlText(tournament->name) + "', " + states + ")");
   }
-  GameDb->Query("COMMIT;");
+  DbChange(changes);
 }
 
 }  // namespace

@@ -32,10 +32,10 @@ bool IsSpecial(const TTournament& t, int standing, int points) {
   return standing == 1 && points == static_cast<int>(t.l_tracknames.size()) * GetPositionPoints(1);
 }
 
-void StoreState(const std::string& name, const std::string& column, int value) {
-  if (!GameDb) return;
-  GameDb->Query("UPDATE tournaments SET " + column + " = " + std::to_string(value) + " WHERE name = '" +
-                SqlText(name) + "'");
+// 1 when kept; 0 when the database refused the change (it keeps the state before).
+int StoreState(const std::string& name, const std::string& column, int value) {
+  return DbChange({"UPDATE tournaments SET " + column + " = " + std::to_string(value) + " WHERE name = '" + SqlText(name) +
+            "'"});
 }
 
 void ShowMedalMessage(const TTournament& t, int standing, int points, const TTournamentCalls& calls) {
@@ -54,17 +54,18 @@ void ShowMedalMessage(const TTournament& t, int standing, int points, const TTou
 }
 
 // A special medal (-2) or a never-finished tournament (0) takes any standing.
-void StoreBestStanding(const TTournament& t, int standing) {
+int StoreBestStanding(const TTournament& t, int standing) {
   const int stored = TournamentState(t.name, Difficulty);
-  if (standing >= stored && stored >= 1) return;
+  if (standing >= stored && stored >= 1) return 1;
   Log("Tournament " + t.name + " " + DifficultyName(Difficulty) + ": best standing " + std::to_string(standing));
-  StoreState(t.name, DifficultyName(Difficulty), standing);
+  return StoreState(t.name, DifficultyName(Difficulty), standing);
 }
 
-void OpenNextTournament(const TTournament& t, int standing, const TTournamentCalls& calls) {
-  if (standing >= 4 || TournamentState(t.unlocks, Difficulty) != kTournamentLocked) return;
-  StoreState(t.unlocks, DifficultyName(Difficulty), kTournamentOpen);
+int OpenNextTournament(const TTournament& t, int standing, const TTournamentCalls& calls) {
+  if (standing >= 4 || TournamentState(t.unlocks, Difficulty) != kTournamentLocked) return 1;
+  if (!StoreState(t.unlocks, DifficultyName(Difficulty), kTournamentOpen)) return 0;
   ShowMessage(calls, "CMESSAGE_TOURNAMENTUNLOCKED");
+  return 1;
 }
 
 bool AllHardOpen() {
@@ -93,9 +94,11 @@ void CheckChainAchievements(const TTournamentCalls& calls) {
 
 void ApplyTournamentResult(const TTournament& t, int standing, int points, const TTournamentCalls& calls) {
   ShowMedalMessage(t, standing, points, calls);
-  StoreBestStanding(t, standing);
-  if (IsSpecial(t, standing, points)) StoreState(t.name, DifficultyName(Difficulty), kTournamentSpecial);
-  OpenNextTournament(t, standing, calls);
+  int saved = StoreBestStanding(t, standing);
+  if (IsSpecial(t, standing, points)) saved &= StoreState(t.name, DifficultyName(Difficulty), kTournamentSpecial);
+  saved &= OpenNextTournament(t, standing, calls);
+  // What the database refused is not won: the player hears so rather than of an unlock.
+  if (!saved) ShowMessage(calls, "CMESSAGE_PROGRESSNOTSAVED");
   CheckChainAchievements(calls);
   if (standing == 1) UnlockShipGroup(t.unlocks, calls.messageBox);
 }

@@ -48,14 +48,16 @@ void PlaceInResultOrder() {
   for (TCar* ship : TCar::list()) ship->position = place++;
 }
 
-void WriteLapRecord() {
-  if (!GameDb) return;
+// The old row goes and the new one comes in one transaction: a failure keeps the old row.
+// A faster record stored meanwhile (by another copy of the game on the same save folder)
+// stays: only a slower or empty row is replaced.
+int WriteLapRecord() {
   const std::string trackName = SqlText(Track->name);
-  GameDb->Query("BEGIN;");
-  GameDb->Query("DELETE FROM records WHERE trackname = '" + trackName + "'");
-  GameDb->Query("INSERT INTO records VALUES('" + trackName + "', " + std::to_string(Track->laprecord) + ", '" +
-                SqlText(Track->lapholder) + "')");
-  GameDb->Query("COMMIT;");
+  const std::string time = std::to_string(Track->laprecord);
+  return DbChange({"DELETE FROM records WHERE trackname = '" + trackName + "' AND (laprecord > " + time +
+                       " OR laprecord <= 0 OR laprecord IS NULL)",
+                   "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(Track->lapholder) +
+                       "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"});
 }
 
 void SettleLapRecord() {
@@ -65,7 +67,9 @@ void SettleLapRecord() {
       RaceHooks.storeLapRecord) {
     RaceHooks.storeLapRecord();
   }
-  if (Track->laprecord > 0) WriteLapRecord();
+  if (Track->laprecord > 0 && !WriteLapRecord() && stored != Track->laprecord && RaceHooks.messageBox) {
+    RaceHooks.messageBox("CMESSAGE_RECORDNOTSAVED");
+  }
 }
 
 void MessageBox(const std::string& key) {

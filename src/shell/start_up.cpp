@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "built_in_files.h"
+#include "core/credits.h"
 #include "core/game_db.h"
 #include "core/game_language.h"
 #include "core/game_state.h"
@@ -15,7 +16,6 @@
 #include "platform/debug_output.h"
 #include "platform/error_box.h"
 #include "platform/file_system.h"
-#include "platform/open_stream.h"
 #include "platform/program_path.h"
 #include "platform/utf8.h"
 #include "progress/tournament.h"
@@ -84,17 +84,6 @@ void PlaceLogFile() {
   const size_t slash = program.find_last_of('/');
   const std::string name = program.empty() ? "Quorvex" : program.substr(slash == std::string::npos ? 0 : slash + 1);
   SetLogFilePath(SaveFolder + ReplaceExtension(name, ".log"));
-}
-
-int LoadCredits() {
-  Log("LoadCredits");
-  StreamPtr file = ReadStream("incbin::Inc/Credits.txt");
-  if (!file) return 0;
-  CreditsLines.clear();
-  while (!file->Eof()) CreditsLines.push_back(file->ReadLine());
-  file->Close();
-  Log("CreditsLoaded");
-  return 1;
 }
 
 int StartUp(const CommandLineOptions& options) {

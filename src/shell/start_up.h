@@ -17,8 +17,6 @@ void PlaceLogFile();
 int PrepareSaveFolder();
 // The simulation rate and the window's size and mode from Engine.ini and Settings.ini.
 void ReadTimingAndScreen();
-// Reads the credits text into CreditsLines; 0 when it cannot be opened.
-int LoadCredits();
 // The whole sequence; returns 1 when the game may run, 0 when it must end.
 int StartUp(const CommandLineOptions& options);
 

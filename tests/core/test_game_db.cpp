@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "built_in_files.h"
+#include "platform/embedded_files.h"
 #include "platform/file_system.h"
 #include "core/game_db.h"
 #include "core/log.h"
@@ -75,7 +80,8 @@ TEST_F(GameDbTest, FloatAndStringGettersLogTheirStatementTheOthersDoNot) {
 
 TEST_F(GameDbTest, SettersRunOneCommittedUpdateEach) {
   DbSetFloat("options", "volfx", 0.5f, 1);
-  EXPECT_EQ(statements_, (std::vector<std::string>{"BEGIN;", "UPDATE options SET volfx='0.5' WHERE id=1", "COMMIT;"}));
+  EXPECT_EQ(statements_,
+            (std::vector<std::string>{"BEGIN IMMEDIATE;", "UPDATE options SET volfx='0.5' WHERE id=1", "COMMIT;"}));
   EXPECT_EQ(logged_, std::vector<std::string>{"UPDATE options SET volfx='0.5' WHERE id=1\r\n"});
   EXPECT_FLOAT_EQ(DbGetFloat("volfx", "options", 1), 0.5f);
   EXPECT_TRUE(sqlite3_get_autocommit(GameDb->db));
@@ -91,6 +97,70 @@ TEST_F(GameDbTest, ChangesAreOnDiskAtOnce) {
   EXPECT_EQ(other.P(statement, "name"), "Nova");
   EXPECT_EQ(other.P(statement, "locked"), "0");
   other.FinalizeQuery(statement);
+}
+
+// A change is kept whole or not at all, and a refused one leaves no transaction open that
+// would swallow the changes after it.
+TEST_F(GameDbTest, AChangeWithAFailingStatementKeepsNoneOfIt) {
+  const std::string name = DbGetString("name", "team", 9);
+  EXPECT_EQ(DbChange({"UPDATE team SET name='Nova' WHERE id=9", "INSERT INTO nosuchtable VALUES(1)"}), 0);
+  EXPECT_EQ(DbGetString("name", "team", 9), name);
+  EXPECT_TRUE(sqlite3_get_autocommit(GameDb->db));
+  EXPECT_NE(std::find_if(logged_.begin(), logged_.end(),
+                         [](const std::string& line) {
+                           return line.starts_with("Error: Could not change the database (no such table: nosuchtable)");
+                         }),
+            logged_.end());
+  EXPECT_EQ(DbChange({"UPDATE team SET name='Nova' WHERE id=9"}), 1);
+  EXPECT_EQ(DbGetString("name", "team", 9), "Nova");
+}
+
+// Another copy of the game holding the write lock: the change waits for it, then gives up
+// without touching the rows, and the next change after the lock is gone is kept.
+TEST_F(GameDbTest, ADatabaseLockedByAnotherCopyRefusesTheChangeAfterWaiting) {
+  TSQLiter other;
+  ASSERT_EQ(other.Open(folder_ / "QX.db", true), SQLITE_OK);
+  ASSERT_EQ(other.Query("BEGIN EXCLUSIVE;"), SQLITE_OK);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(DbChange({"UPDATE options SET laps='9' WHERE id=1"}), 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(TSQLiter::kBusyTimeoutMs / 2));
+  ASSERT_EQ(other.Query("ROLLBACK;"), SQLITE_OK);
+  EXPECT_EQ(DbGetInt("laps", "options", 1), 5);
+  EXPECT_EQ(DbChange({"UPDATE options SET laps='9' WHERE id=1"}), 1);
+  EXPECT_EQ(DbGetInt("laps", "options", 1), 9);
+}
+
+TEST_F(GameDbTest, AChangeWaitsForALockHeldForAMoment) {
+  TSQLiter other;
+  ASSERT_EQ(other.Open(folder_ / "QX.db", true), SQLITE_OK);
+  ASSERT_EQ(other.Query("BEGIN EXCLUSIVE;"), SQLITE_OK);
+  std::thread release([&other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other.Query("COMMIT;");
+  });
+  EXPECT_EQ(DbChange({"UPDATE options SET laps='7' WHERE id=1"}), 1);
+  release.join();
+  EXPECT_EQ(DbGetInt("laps", "options", 1), 7);
+}
+
+// A save folder whose database was cut short or overwritten: nothing is written into the
+// broken file, the getters give their defaults, and the game carries on.
+TEST(GameDbBrokenFileTest, ABrokenDatabaseFileRefusesChangesAndStaysAsItWas) {
+  RegisterBuiltInFiles();
+  const EmbeddedFile* seed = FindEmbeddedFile("Inc/QX.db");
+  ASSERT_NE(seed, nullptr);
+  const std::string whole(reinterpret_cast<const char*>(seed->bytes), seed->size);
+  std::string noise(4096, '\0');
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+  for (const std::string& broken : {whole.substr(0, 3000), noise}) {
+    TempFolder folder;
+    folder.Write("QX.db", broken);
+    ASSERT_EQ(OpenGameDb(folder / "QX.db"), SQLITE_OK);
+    EXPECT_EQ(DbChange({"UPDATE options SET laps='9' WHERE id=1"}), 0);
+    EXPECT_EQ(DbGetInt("laps", "options", 1), 0);
+    CloseGameDb();
+    EXPECT_EQ(folder.Read("QX.db"), broken);
+  }
 }
 
 TEST_F(GameDbTest, QuotesInTextValuesRoundTrip) {

@@ -107,6 +107,18 @@ TEST_F(AchievementTest, TheDatabaseIsWrittenAtTheRaceEndAndNotBefore) {
   EXPECT_EQ(Stored(kHunter), 0);
 }
 
+// Another copy of the game on the same save folder stored an award this copy never read:
+// this copy's race end keeps it.
+TEST_F(AchievementTest, AnAwardStoredByAnotherCopyOfTheGameIsKept) {
+  DbSetInt("achievements", "awarded", 1, kHunter);
+  TCar& player = AddShip(1000, 1000, 1);
+  player.position = 1;
+  player.racefinishtime = 60000;
+  QuitRace();
+  EXPECT_EQ(Stored(kHunter), 1);
+  EXPECT_EQ(Stored(kSpeedKing), 1);
+}
+
 TEST_F(AchievementTest, HunterNeedsTwoKillsInOneRace) {
   TCar& player = AddShip(1000, 1000, 1);
   TCar& other = AddShip(1200, 1000, 0);

@@ -1,5 +1,7 @@
 // The end of a tournament: the medal message, the best standing per difficulty, the next
 // tournament and ship group opened, and the achievements earned.
+#include "core/game_db.h"
+#include "core/sqliter.h"
 #include "progress/tournament_result.h"
 #include "progress_fixture.h"
 
@@ -63,6 +65,22 @@ TEST_F(TournamentResultTest, ASecondSpecialWinChangesNothingAndOpensNothingNew) 
   EXPECT_EQ(messages_, std::vector<std::string>{"CMESSAGE_CONGRATSSPECIAL"});
   EXPECT_EQ(TournamentState("Micro", kDifficultyEasy), kTournamentSpecial);
   EXPECT_EQ(TournamentState("Infra", kDifficultyEasy), kTournamentOpen);
+  EXPECT_EQ(ShipLocks(), locks);
+}
+
+// The database refuses every change (another copy of the game holds its write lock): the
+// medal is still shown, but nothing is stored, opened or unlocked, and the player is told.
+TEST_F(TournamentResultTest, AWinTheDatabaseRefusesIsReportedAndStoresNothing) {
+  const std::vector<int> locks = ShipLocks();
+  TSQLiter other;
+  ASSERT_EQ(other.Open(GameDb->file, true), 0);
+  ASSERT_EQ(other.Query("BEGIN IMMEDIATE;"), 0);
+  Finish("Micro", 1, 28);
+  other.Query("ROLLBACK;");
+  EXPECT_EQ(messages_, (std::vector<std::string>{"CMESSAGE_CONGRATSGOLD", "CMESSAGE_PROGRESSNOTSAVED",
+                                                 "CMESSAGE_PROGRESSNOTSAVED"}));
+  EXPECT_EQ(TournamentState("Micro", kDifficultyEasy), kTournamentOpen);
+  EXPECT_EQ(TournamentState("Infra", kDifficultyEasy), kTournamentLocked);
   EXPECT_EQ(ShipLocks(), locks);
 }
 

@@ -1,5 +1,6 @@
 // The start sequence and the end of a race: the countdown, the record write and the
 // race type's result.
+#include <algorithm>
 #include <vector>
 
 #include "core/game_db.h"
@@ -111,6 +112,36 @@ TEST_F(RaceEndTest, APlayersNewRecordAsksForTheHoldersName) {
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Ruze"), "Ace");
   QuitRace();  // the stored record is the track's now: no second question
   EXPECT_EQ(asked, 1);
+}
+
+// Another copy of the game on the same save folder stored a faster record meanwhile: this
+// copy's older one does not replace it.
+TEST_F(RaceEndTest, AFasterRecordStoredByAnotherCopyOfTheGameStays) {
+  GameDb->Query("INSERT INTO records VALUES('Ruze', 25000, 'Other')");
+  TCar& ship = AddShip();
+  ship.racefinishtime = 90000;
+  Track->laprecord = 27000;
+  Track->lapholder = "Mine";
+  QuitRace();
+  EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 25000);
+  EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Ruze"), "Other");
+  EXPECT_EQ(DbGetIntWhere("COUNT(*)", "records", "trackname", "Ruze"), 1);
+}
+
+// The old row goes and the new one comes together: when the new one cannot be written (a
+// trigger refuses it here, as a full disk would), the old record stays and the player is told.
+TEST_F(RaceEndTest, ARecordThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
+  GameDb->Query("INSERT INTO records VALUES('Ruze', 31000, 'Old')");
+  GameDb->Query("CREATE TRIGGER refuse BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  RaceHooks.storeLapRecord = [] { Track->lapholder = "Ace"; };
+  TCar& player = AddShip(1000, 1000, 1);
+  player.name = "Ranger";
+  Track->laprecord = 30000;
+  Track->lapholder = "Ranger";
+  QuitRace();
+  EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 31000);
+  EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Ruze"), "Old");
+  EXPECT_NE(std::find(boxes_.begin(), boxes_.end(), "CMESSAGE_RECORDNOTSAVED"), boxes_.end());
 }
 
 TEST_F(RaceEndTest, ARaceLeftFromThePauseScreenStoresNoRecord) {

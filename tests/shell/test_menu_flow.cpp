@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/controls.h"
 #include "core/game_db.h"
+#include "core/sqliter.h"
 #include "core/game_state.h"
 #include "core/window_close.h"
 #include "frontend/credits_ticker.h"
@@ -256,6 +259,26 @@ TEST_F(MenuFlow, TheOptionsBindAKeyTimeOutToUnboundAndAreStored) {
   EXPECT_EQ(DbGetInt("keyright", "options", 1), 0);
   EXPECT_EQ(DbGetInt("laps", "options", 1), 10);
   EXPECT_FLOAT_EQ(DbGetFloat("volmusic", "options", 1), 0.3f);
+}
+
+// Another copy of the game holds the database while the player confirms the options: the
+// player is told, and the options stored before stay as they were.
+TEST_F(MenuFlow, OptionsTheDatabaseRefusesAreReportedAndTheStoredOnesKept) {
+  TSQLiter other;
+  ASSERT_EQ(other.Open(GameDb->file, true), 0);
+  // Its write lock: reading goes on, every change waits and then fails as busy.
+  ASSERT_EQ(other.Query("BEGIN IMMEDIATE;"), 0);
+  robot_.Click("pan_start/btn_options");
+  robot_.WaitForScreen("screen_options");
+  MoveSlider(robot_, "pan_options/sld_laps", 4);
+  robot_.Click("pan_options/btn_ok");
+  robot_.AnswerMessage("CMESSAGE_OPTIONSNOTSAVED", true);
+  robot_.WaitForScreen("screen_start");
+  QuitGame();
+  Play();
+  other.Query("ROLLBACK;");
+  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_OPTIONSNOTSAVED"});
+  EXPECT_EQ(DbGetInt("laps", "options", 1), 1);
 }
 
 TEST_F(MenuFlow, TheViewSizeFromThePauseScreenAppliesToThePausedRace) {

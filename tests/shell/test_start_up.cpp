@@ -5,6 +5,7 @@
 #include "built_in_files.h"
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
+#include "core/credits.h"
 #include "core/game_state.h"
 #include "core/settings.h"
 #include "shell/start_up.h"

@@ -1,5 +1,6 @@
 #include "frontend/gui/skin_file.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/debug_output.h"
@@ -15,9 +16,12 @@ std::unique_ptr<XmlReader> kui_OpenSkinFile(const std::string& path) {
   return reader;
 }
 
-int kui_ToInt(const std::string& text) { return ParseIntText(text); }
+int kui_ToInt(const std::string& text) { return std::clamp(ParseIntText(text), -kui_kSkinNumberLimit, kui_kSkinNumberLimit); }
 
-float kui_ToFloat(const std::string& text) { return ParseFloatText(text); }
+float kui_ToFloat(const std::string& text) {
+  const float limit = static_cast<float>(kui_kSkinNumberLimit);
+  return std::clamp(ParseFloatText(text), -limit, limit);
+}
 
 bool kui_HasAttribute(xmlTextReaderPtr reader, const char* name) {
   xmlChar* value = xmlTextReaderGetAttribute(reader, reinterpret_cast<const xmlChar*>(name));

@@ -5,6 +5,8 @@
 #include "frontend/gui/combo_box.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/panel.h"
+#include "frontend/gui/skin_file.h"
+#include "frontend/gui/slider.h"
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "gui_fixture.h"
@@ -186,6 +188,29 @@ TEST_F(SkinReaderTest, ListElementsFillTheirParents) {
   EXPECT_EQ(combo->CountItems(), 2);
   EXPECT_EQ(combo->GetData(1), 1);
   EXPECT_NE(kui_FindGadget("pan_lists/sld_volume"), nullptr);
+}
+
+// Numbers far outside any layout are cut to the skin's limit before the gadgets compute with
+// them: a slider over the whole integer range once overflowed its step arithmetic.
+TEST_F(SkinReaderTest, NumbersBeyondAnyLayoutAreCutToTheSkinsLimit) {
+  WritePanel("huge.xml", R"(<panel name="pan_huge" x="99999999999" w="-2147483648" h="400" alpha="1e30">
+  <slider name="sld_all" x="2147483647" y="-2147483648" length="-2147483648" align="1"
+          start="-2147483648" end="2147483647" inc="-2147483648"/>
+  <scrollbar name="scr_all" length="2147483647" max="2147483647" range="-2147483648"/>
+</panel>)");
+  Load();
+  auto* panel = kui_FindGadget("pan_huge");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->gX, float(kui_kSkinNumberLimit));
+  EXPECT_EQ(panel->gW, float(-kui_kSkinNumberLimit));
+  auto* slider = dynamic_cast<kui_TSlider*>(kui_FindGadget("pan_huge/sld_all"));
+  ASSERT_NE(slider, nullptr);
+  EXPECT_EQ(slider->gStartVal, -kui_kSkinNumberLimit);
+  EXPECT_EQ(slider->gEndVal, kui_kSkinNumberLimit);
+  EXPECT_EQ(slider->gInc, kui_kSkinNumberLimit);
+  kui_SetSkinColours("203040", "405060", "FFFFFF", 0.8f, "FFE0C0");
+  kui_SetResolution(1024, 768);
+  Frame();
 }
 
 }  // namespace
