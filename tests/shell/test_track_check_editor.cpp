@@ -119,22 +119,25 @@ void WallAcrossRacingLine() {
 
 struct TPlayed {
   std::string before, after, report;
+  // The editor's state once the report is answered.
+  int mode = -1, editing = -1, editlevel = -1;
   int barValue = -1;
   // Real time from the click to the report.
   int checkMs = 0;
 };
 
-// Opens the editor's menu over Ruze (broken as asked), clicks "Check track", waits for the
-// bar and the report, answers OK and leaves the game.
+// Opens the editor from the start screen with Ruze (broken as asked) on it, clicks "Check
+// track", waits for the bar and the report, answers OK, leaves the editor and the game.
 TPlayed PlayCheck(TMenuRobot& robot, const std::function<void()>& breakIt, const std::function<void(const std::string&)>& shot) {
   auto played = std::make_shared<TPlayed>();
+  robot.Click("pan_start/btn_editor");
+  robot.WaitForScreen("screen_editor");
   robot.Then([played, breakIt] {
     Track->LoadTrack("Ruze", 0);
     breakIt();
     Track->mode = kModeEditorMenu;
     Track->editing = 1;
     Track->editlevel = 4;
-    kui_ShowScreen("screen_editor");
     played->before = TrackBytes();
     return true;
   });
@@ -169,9 +172,13 @@ TPlayed PlayCheck(TMenuRobot& robot, const std::function<void()>& breakIt, const
   robot.Click("pan_messageboxfore/btn_yes");
   robot.Then([played] {
     played->after = TrackBytes();
+    played->mode = Track->mode;
+    played->editing = Track->editing;
+    played->editlevel = Track->editlevel;
     return !MessageBoxOpen && !PopUpOpen("pan_editorcheckprogress");
   });
-  robot.Click("pan_exitgame/btn_ExitGame");
+  robot.Click("pan_editorexit/btn_exit");
+  robot.AnswerMessage("CMESSAGE_QUITEDITOR", true);
   robot.WaitForScreen("screen_start");
   robot.Wait(100);
   robot.Click("pan_exitgame/btn_ExitGame");
@@ -195,9 +202,9 @@ TEST_F(EditorTrackCheck, TheButtonShowsABarThenTheReportAndLeavesTheTrackAsItWas
       << played.report;
   EXPECT_FALSE(played.before.empty());
   EXPECT_EQ(played.after, played.before);
-  EXPECT_EQ(Track->mode, kModeEditorMenu);
-  EXPECT_EQ(Track->editing, 1);
-  EXPECT_EQ(Track->editlevel, 4);
+  EXPECT_EQ(played.mode, kModeEditorMenu);
+  EXPECT_EQ(played.editing, 1);
+  EXPECT_EQ(played.editlevel, 4);
 }
 
 TEST_F(EditorTrackCheck, ABrokenTrackIsReportedWithItsProblemAndKeptAsItWas) {
@@ -209,41 +216,41 @@ TEST_F(EditorTrackCheck, ABrokenTrackIsReportedWithItsProblemAndKeptAsItWas) {
   EXPECT_EQ(played.after, played.before);
 }
 
-TEST_F(EditorTrackCheck, TheWindowsCloseButtonCallsTheCheckOffAndEndsTheGame) {
-  std::string before;
-  bool reportShown = false;
+TEST_F(EditorTrackCheck, TheWindowsCloseButtonCallsTheCheckOffAndTheEditorAsksToQuit) {
+  std::string before, whenAsked;
   bool barShown = false;
+  robot_.Click("pan_start/btn_editor");
+  robot_.WaitForScreen("screen_editor");
   robot_.Then([&before] {
     Track->LoadTrack("Ruze", 0);
     Track->mode = kModeEditorMenu;
     Track->editing = 1;
-    kui_ShowScreen("screen_editor");
     before = TrackBytes();
     return true;
   });
   robot_.Wait(10);
   robot_.Click("pan_editorcheck/btn_checktrack");
-  robot_.Then([&reportShown, &barShown] {
-    reportShown = reportShown || MessageBoxOpen;
-    if (reportShown) return true;
+  robot_.Then([&barShown] {
+    if (MessageBoxOpen) return true;
     if (!PopUpOpen("pan_editorcheckprogress")) return false;
     barShown = true;
     EmitInputEvent({kEventAppTerminate, 0, 0, 0});
     return true;
   });
-  // Watches until the game ends.
-  robot_.Then([&reportShown] {
-    reportShown = reportShown || MessageBoxOpen;
-    return false;
+  // No report: the check is called off and the editor asks, as it does for every close.
+  robot_.Then([&whenAsked] {
+    whenAsked = TrackBytes();
+    return true;
   });
+  robot_.AnswerMessage("CMESSAGE_QUITEDITOR", true);
   RunMenuLoop();
   OpenGameDb(SaveFolder + "Database/QX.db");
   EXPECT_TRUE(barShown);
-  EXPECT_FALSE(reportShown) << "a check called off shows no report";
+  EXPECT_TRUE(robot_.Done()) << "the robot stopped at step " << robot_.stepsDone;
+  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_QUITEDITOR"});
   EXPECT_TRUE(WindowCloseRequested());
   EXPECT_LT(robot_.frames, robot_.limitFrames);
-  EXPECT_EQ(TrackBytes(), before);
-  EXPECT_EQ(Track->mode, kModeEditorMenu);
+  EXPECT_EQ(whenAsked, before) << "the edited track is back as it was when the question comes";
 }
 
 }  // namespace
