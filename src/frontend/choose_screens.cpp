@@ -9,12 +9,12 @@
 #include "frontend/gui/table.h"
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
-#include "platform/dir_listing.h"
 #include "platform/image.h"
 #include "progress/ship_roster.h"
 #include "progress/tournament.h"
 #include "race/car.h"
 #include "track/track.h"
+#include "track/track_file.h"
 
 namespace {
 
@@ -29,17 +29,6 @@ bool HasRow(const kui_TTable& table, const std::string& first) {
     if (table.GetText(row, 0) == first) return true;
   }
   return false;
-}
-
-// The save folder's own tracks, in listing order, without their ".trk".
-std::vector<std::string> SavedTrackNames() {
-  std::vector<std::string> names;
-  DirListingPtr listing = ReadDir(SaveFolder + "Tracks");
-  if (!listing) return names;
-  for (std::string file = NextFile(listing.get()); !file.empty(); file = NextFile(listing.get())) {
-    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".trk") == 0) names.push_back(file.substr(0, file.size() - 4));
-  }
-  return names;
 }
 
 TImage* MedalOf(int state) {

@@ -11,7 +11,6 @@
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
 #include "locale/locale.h"
-#include "platform/dir_listing.h"
 #include "platform/file_system.h"
 #include "platform/input.h"
 #include "platform/utf8.h"
@@ -37,16 +36,6 @@ void SetNameField(const std::string& text) {
 std::string NameField() {
   const auto* field = FindGadget<kui_TTextField>(kNameField);
   return field ? field->GetText() : std::string();
-}
-
-std::vector<std::string> SavedTrackNames() {
-  std::vector<std::string> names;
-  DirListingPtr listing = ReadDir(SaveFolder + "Tracks");
-  if (!listing) return names;
-  for (std::string file = NextFile(listing.get()); !file.empty(); file = NextFile(listing.get())) {
-    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".trk") == 0) names.push_back(file.substr(0, file.size() - 4));
-  }
-  return names;
 }
 
 // The tournaments' tracks, each once, in load order.

@@ -1,5 +1,6 @@
 #include "track/track_file.h"
 
+#include "platform/dir_listing.h"
 #include "platform/embedded_files.h"
 #include "platform/stream.h"
 #include "core/game_state.h"
@@ -129,6 +130,16 @@ void WriteTrackData(TStream& stream, const TTrack& track) {
 std::string BuiltInTrackLocation(const std::string& name) { return "incbin::Inc/Tracks/" + name + ".trk"; }
 
 std::string SavedTrackPath(const std::string& name) { return SaveFolder + "Tracks/" + name + ".trk"; }
+
+std::vector<std::string> SavedTrackNames() {
+  std::vector<std::string> names;
+  DirListingPtr listing = ReadDir(SaveFolder + "Tracks");
+  if (!listing) return names;
+  for (std::string file = NextFile(listing.get()); !file.empty(); file = NextFile(listing.get())) {
+    if (file.size() > 4 && file.compare(file.size() - 4, 4, ".trk") == 0) names.push_back(file.substr(0, file.size() - 4));
+  }
+  return names;
+}
 
 bool IsBuiltInTrack(const std::string& name) {
   return FindEmbeddedFile(EmbeddedName(BuiltInTrackLocation(name))) != nullptr;

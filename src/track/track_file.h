@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TStream;
 class TTrack;
@@ -28,6 +29,9 @@ void WriteTrackData(TStream& stream, const TTrack& track);
 // "incbin::Inc/Tracks/<name>.trk" and the save folder's "Tracks/<name>.trk".
 std::string BuiltInTrackLocation(const std::string& name);
 std::string SavedTrackPath(const std::string& name);
+// The save folder's own tracks, in listing order, without their ".trk"; none when the folder
+// cannot be listed.
+std::vector<std::string> SavedTrackNames();
 // A track built into the program: the tracks' reader finds it before any saved file.
 bool IsBuiltInTrack(const std::string& name);
 // A name that can be a file in the tracks folder: not empty, no "/", "\", ".", "..".
