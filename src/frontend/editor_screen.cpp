@@ -79,7 +79,11 @@ void EditorLoadList() {
   if (!table) return;
   table->ClearItems();
   kui_ClearEvents();
-  for (const std::string& name : SavedTrackNames()) table->AddItem({name}, kOwnTrack, name);
+  // A saved file named like a built-in track (the copy of Test_Track made at the first start)
+  // never loads as itself: the built-in row stands for it.
+  for (const std::string& name : SavedTrackNames()) {
+    if (!IsBuiltInTrack(name)) table->AddItem({name}, kOwnTrack, name);
+  }
   const std::string mark = " (" + TLocale::getText("built-in") + ")";
   for (const std::string& name : BuiltInTrackNames()) table->AddItem({name + mark}, kBuiltInTrack, name);
   table->SelectItem(0);

@@ -3,12 +3,14 @@
 // and then raced.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "frontend/editor_screen.h"
 #include "frontend/gui/label.h"
+#include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "frontend/message_box.h"
 #include "game_screens_fixture.h"
@@ -252,7 +254,6 @@ TEST_F(EditorFlow, ASmallLoopBuiltFromAnEmptyGridIsSavedTestDrivenAndRaced) {
   for (const RaceResultRow& row : RaceResultRows()) finished += row.laps == 2 ? 1 : 0;
   EXPECT_GE(finished, 10) << FormatResults(RaceResultRows());
 }
-
 }  // namespace
 
 namespace {
@@ -289,6 +290,29 @@ TEST_F(EditorFlow, TrackNamesFollowTheSaveRules) {
       {"..", "CMESSAGE_TRACKNAMEBAD"},  {"what?", "CMESSAGE_TRACKNAMEBAD"},     {"ruze", ""},
       {"Ruze_2", ""},                   {"Jürgen's \"Loop\"", "CMESSAGE_TRACKNAMEBAD"}, {"Jürgen's Loop", ""}};
   for (const auto& [name, problem] : problems) EXPECT_EQ(EditorNameProblem(name), problem) << name;
+}
+
+TEST_F(EditorFlow, TheLoadListShowsThePlayersTracksThenEachBuiltInOnce) {
+  // The first start copied Test_Track into the save folder; a track of the player's own joins it.
+  ASSERT_EQ(CopyFile("incbin::Inc/Tracks/Ruze.trk", SaveFolder + "Tracks/Mine.trk"), 1);
+  std::vector<std::string> rows;
+  robot_.Click("pan_start/btn_editor");
+  robot_.WaitForScreen("screen_editor");
+  robot_.Then([&rows] {
+    if (auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_editorloadtrack/tbl_load"))) {
+      for (int row = 0; row < table->CountItems(); ++row) rows.push_back(table->GetText(row, 0));
+    }
+    return true;
+  });
+  robot_.Click("pan_editorexit/btn_exit");
+  robot_.AnswerMessage("CMESSAGE_QUITEDITOR", true);
+  QuitGame();
+  Play();
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.front(), "Mine");
+  EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const std::string& row) { return row.rfind("Test_Track", 0) == 0; }), 1)
+      << "the copy made at the first start loads the built-in track: one row stands for both";
+  EXPECT_EQ(rows.size(), 14u);
 }
 
 }  // namespace
