@@ -28,27 +28,13 @@
 #include "shell/race_session.h"
 #include "shell/start_up.h"
 #include "support/temp_folder.h"
+#include "support/track_bytes.h"
 #include "track/tile_names.h"
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "track/track_file.h"
 
 namespace {
-
-// A stream that keeps what is written to it.
-class TTextStream : public TStream {
- public:
-  size_t Read(void*, size_t) override { return 0; }
-  size_t Write(const void* buffer, size_t count) override {
-    text.append(static_cast<const char*>(buffer), count);
-    return count;
-  }
-  int64_t Pos() const override { return static_cast<int64_t>(text.size()); }
-  int64_t Size() const override { return static_cast<int64_t>(text.size()); }
-  bool Seek(int64_t) override { return false; }
-  void Close() override {}
-  std::string text;
-};
 
 const char* const kBuiltInTracks[] = {"Test_Track", "Lazcon", "Ruze",     "Vozeru",   "Babstar", "Traztan", "Dreksu",
                                       "Mexxin",     "Kefla",  "Zekkeron", "Plazmina", "Sattiros", "Qatt"};
@@ -77,12 +63,6 @@ class TrackCheck : public testing::Test {
   }
   static TTrackCheckReport Check() { return CheckTrack(TrackCheckCalls(nullptr)); }
   static void Load(const std::string& name) { ASSERT_EQ(Track->LoadTrack(name, 0), 1) << name; }
-  // The track's file as it would be saved.
-  static std::string Bytes() {
-    TTextStream stream;
-    WriteTrackData(stream, *Track);
-    return stream.text;
-  }
   TempFolder home_;
 };
 
@@ -316,7 +296,7 @@ TEST_F(TrackCheck, LeavesTheTrackTheShipsAndTheGameAsItFoundThem) {
   int resultsShown = 0, recordsStored = 0;
   RaceHooks.showRaceInfo = [&resultsShown](const std::string&, const std::vector<RaceResultRow>&) { ++resultsShown; };
   RaceHooks.storeLapRecord = [&recordsStored] { ++recordsStored; };
-  const std::string bytes = Bytes();
+  const std::string bytes = TrackBytes();
   const std::vector<TCar*> order = TCar::list();
   const TTrack* track = Track.get();
   const int gameTime = GameTime;
@@ -328,7 +308,7 @@ TEST_F(TrackCheck, LeavesTheTrackTheShipsAndTheGameAsItFoundThem) {
   ASSERT_TRUE(report.Sound()) << TrackCheckText(report);
 
   EXPECT_EQ(Track.get(), track);
-  EXPECT_EQ(Bytes(), bytes);
+  EXPECT_EQ(TrackBytes(), bytes);
   EXPECT_EQ(Track->mode, kModeEditorMenu);
   EXPECT_EQ(Track->editing, 1);
   EXPECT_EQ(Track->editlevel, 5);

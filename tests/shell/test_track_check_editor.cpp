@@ -32,6 +32,7 @@
 #include "shell/screenshot_after.h"
 #include "shell/start_up.h"
 #include "support/temp_folder.h"
+#include "support/track_bytes.h"
 #include "track/track.h"
 #include "track/track_file.h"
 
@@ -45,25 +46,6 @@ std::string Env(const char* name, const std::string& fallback) {
 bool PopUpOpen(const std::string& panel) {
   const auto& popUps = kui_GUI::PopUps();
   return std::find(popUps.begin(), popUps.end(), kui_GUI::GetPanel(panel)) != popUps.end();
-}
-
-// The track as its file would be written, to tell whether anything of it changed.
-std::string TrackBytes() {
-  class TTextStream : public TStream {
-   public:
-    size_t Read(void*, size_t) override { return 0; }
-    size_t Write(const void* buffer, size_t count) override {
-      text.append(static_cast<const char*>(buffer), count);
-      return count;
-    }
-    int64_t Pos() const override { return int64_t(text.size()); }
-    int64_t Size() const override { return int64_t(text.size()); }
-    bool Seek(int64_t) override { return false; }
-    void Close() override {}
-    std::string text;
-  } stream;
-  WriteTrackData(stream, *Track);
-  return stream.text;
 }
 
 class EditorTrackCheck : public testing::Test {
