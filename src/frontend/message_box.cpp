@@ -22,11 +22,7 @@ constexpr const char* kFore = "pan_messageboxfore";
 kui_TTextField* Field() { return FindGadget<kui_TTextField>("pan_messageboxfore/txt_field"); }
 
 void PlacePanels() {
-  if (kui_TGadget* back = kui_GUI::GetPanel(kBack)) {
-    back->SetAlpha(0.5f);
-    back->SetDimensions(float(ScreenW + 20), float(ScreenH + 20));
-    back->PositionGadget(-10, -10);
-  }
+  PlaceDimmingLayer();
   if (kui_TGadget* fore = kui_GUI::GetPanel(kFore)) {
     fore->SetAlpha(1);
     fore->PositionGadget(float(ScreenW / 2) - fore->gW / 2, float(ScreenH / 2) - fore->gH / 2);
@@ -91,6 +87,14 @@ int ReadAnswer() {
 }
 
 }  // namespace
+
+void PlaceDimmingLayer() {
+  if (kui_TGadget* back = kui_GUI::GetPanel(kBack)) {
+    back->SetAlpha(0.5f);
+    back->SetDimensions(float(ScreenW + 20), float(ScreenH + 20));
+    back->PositionGadget(-10, -10);
+  }
+}
 
 int MessageBox(const std::string& key, int mode, const std::string& item, const std::string& yesText,
                const std::string& noText, int withField) {

@@ -15,5 +15,8 @@ extern int MessageBoxOpen;
 int MessageBox(const std::string& key, int mode, const std::string& item = "", const std::string& yesText = "",
                const std::string& noText = "", int withField = 0);
 std::string MessageBoxFieldText();
+// Sizes "pan_messageboxback" to dim the whole screen, for the message box and for other
+// pop-ups that hold the player until they are done (the track check's progress bar).
+void PlaceDimmingLayer();
 void SetMessageBoxFieldText(const std::string& text);
 

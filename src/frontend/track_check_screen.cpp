@@ -21,11 +21,7 @@ kui_TProgressBar* Bar() { return FindGadget<kui_TProgressBar>("pan_editorcheckpr
 }  // namespace
 
 void OpenTrackCheckProgress() {
-  if (kui_TGadget* back = kui_GUI::GetPanel(kBack)) {
-    back->SetAlpha(0.5f);
-    back->SetDimensions(float(ScreenW + 20), float(ScreenH + 20));
-    back->PositionGadget(-10, -10);
-  }
+  PlaceDimmingLayer();
   if (kui_TGadget* panel = kui_GUI::GetPanel(kPanel)) {
     panel->PositionGadget(float(ScreenW / 2) - panel->gW / 2, float(ScreenH / 2) - panel->gH / 2);
   }
