@@ -47,8 +47,9 @@ TEST(WindowedRaceProgram, AfterTheStartTheTrackShipsAndHudAreOnScreen) {
   const RunResult run =
       // A fixed seed keeps the field, and so the camera, where the checks expect them: with a
       // seed from the clock the player's ship is shoved about on the grid, and now and then a
-      // wall's glow lay right over the record line.
-      RunGame("--race Ruze --ship 1 --seed 1 --windowed --size 800x600 --screenshot-after 9000 '" + shot + "'", home,
+      // wall's glow lay right over the record line. Game time runs from the program's start, so
+      // 11 s leaves room for a start-up slowed by tests running beside it.
+      RunGame("--race Ruze --ship 1 --seed 1 --windowed --size 800x600 --screenshot-after 11000 '" + shot + "'", home,
               kAudio);
   if (NoDisplay(run)) GTEST_SKIP() << "no display to open a window on (run under xvfb-run, as make test does)";
   ASSERT_EQ(run.status, 0) << run.output;
