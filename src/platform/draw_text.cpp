@@ -8,16 +8,18 @@ void DrawText(const std::string& text, float x, float y) {
   // The pen starts at the position less the global handle, put through the matrix.
   float penX = x + s.handle_x * s.tform_ix + s.handle_y * s.tform_iy;
   float penY = y + s.handle_x * s.tform_jx + s.handle_y * s.tform_jy;
-  for (const char32_t code : DecodeText(text)) {
+  const std::u32string codes = DecodeText(text);
+  // Every new glyph goes into its page before the first is drawn, so that a page changed by
+  // this text is uploaded once, not once a letter.
+  for (const char32_t code : codes) font->Glyph(code);
+  for (const char32_t code : codes) {
     TImageGlyph* glyph = font->Glyph(code);
     if (!glyph) continue;
-    if (glyph->_image) {
-      TGLImageFrame* frame = glyph->_image->Frame(0);
+    TImage* page = font->_pages.Page(glyph->_place.page);
+    if (TGLImageFrame* frame = page ? page->Frame(0) : nullptr) {
       const float gx = float(glyph->_x), gy = float(glyph->_y);
-      if (frame) {
-        frame->Draw(gx, gy, gx + float(glyph->_w), gy + float(glyph->_h), penX, penY, 0, 0, float(glyph->_w),
-                    float(glyph->_h), glyph->_w, glyph->_h);
-      }
+      frame->Draw(gx, gy, gx + float(glyph->_w), gy + float(glyph->_h), penX, penY, float(glyph->_place.x),
+                  float(glyph->_place.y), float(glyph->_w), float(glyph->_h), page->width, page->height);
     }
     penX += glyph->_advance * s.tform_ix;
     penY += glyph->_advance * s.tform_jx;

@@ -16,7 +16,7 @@ TImageGlyph* TImageFont::Glyph(uint32_t code) {
   if (bitmap.pixmap) {
     glyph->_w = bitmap.pixmap->width;
     glyph->_h = bitmap.pixmap->height;
-    glyph->_image = LoadImage(*bitmap.pixmap, _imageFlags);
+    glyph->_place = _pages.Place(*bitmap.pixmap);
   }
   TImageGlyph* result = glyph.get();
   _glyphs[code] = std::move(glyph);

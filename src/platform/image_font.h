@@ -1,4 +1,4 @@
-// Fonts as images: each glyph becomes a small image the first time it is drawn.
+// Fonts as images: each glyph is put into the font's shared pages the first time it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/glyph_pages.h"
 #include "platform/image.h"
 #include "platform/utf8.h"
 
@@ -31,7 +32,7 @@ class TFontSource {
 
 class TImageGlyph {
  public:
-  ImagePtr _image;  // null for blank glyphs
+  TGlyphPlace _place;  // page -1 for blank glyphs
   float _advance = 0;
   int _x = 0, _y = 0, _w = 0, _h = 0;
 };
@@ -39,11 +40,12 @@ class TImageGlyph {
 class TImageFont {
  public:
   TImageFont(std::unique_ptr<TFontSource> source, int imageFlags)
-      : _src_font(std::move(source)), _imageFlags(imageFlags) {}
+      : _src_font(std::move(source)), _imageFlags(imageFlags), _pages(imageFlags) {}
 
   std::unique_ptr<TFontSource> _src_font;
   std::unordered_map<uint32_t, std::unique_ptr<TImageGlyph>> _glyphs;
   int _imageFlags = 0;
+  TGlyphPages _pages;
 
   // The glyph of a character, made on first use; null when the font lacks it.
   TImageGlyph* Glyph(uint32_t code);

@@ -11,6 +11,7 @@ add_library(qx_video STATIC
   ${CMAKE_CURRENT_LIST_DIR}/freetype_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_driver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/glow_line.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/glyph_pages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/graphics_modes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless_driver.cpp

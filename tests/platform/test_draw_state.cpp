@@ -131,8 +131,8 @@ TEST(DefaultFont, CoversPrintableAsciiAndNothingElse) {
   for (uint32_t code = 32; code <= 127; ++code) EXPECT_NE(font->Glyph(code), nullptr) << code;
   EXPECT_EQ(font->Glyph(31), nullptr);
   EXPECT_EQ(font->Glyph(0xE9), nullptr);
-  EXPECT_EQ(font->Glyph(' ')->_image, nullptr) << "a space is blank";
-  EXPECT_NE(font->Glyph('A')->_image, nullptr);
+  EXPECT_EQ(font->Glyph(' ')->_place.page, -1) << "a space is blank";
+  EXPECT_GE(font->Glyph('A')->_place.page, 0);
 }
 
 TEST(TextDecoding, Utf8WithLatin1ForBrokenBytes) {
