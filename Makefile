@@ -37,12 +37,14 @@ test: build
 # (LeakSanitizer on) and UndefinedBehaviorSanitizer, in a build folder of its own. Leaks of
 # the system's graphics, sound and font libraries are told apart in tools/sanitizer/.
 ASAN_BUILD ?= build-asan
-ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0 \
+ASAN_ENV = LD_PRELOAD=$(CURDIR)/$(ASAN_BUILD)/keep_loaded.so \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0:verify_asan_link_order=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_BUILD) -j$(JOBS)
+	@cc -shared -fPIC -O2 -o $(ASAN_BUILD)/keep_loaded.so tools/sanitizer/keep_loaded.c
 	cd $(ASAN_BUILD) && $(ASAN_ENV) $(TEST_ENV) $(XVFB) ctest --output-on-failure -j$(JOBS)
 	$(ASAN_ENV) $(TEST_ENV) tools/sanitizer/headless-batch.sh $(ASAN_BUILD)/game
 
