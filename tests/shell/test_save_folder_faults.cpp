@@ -41,12 +41,13 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
 
 // What the player saves during a run, one place at a time.
 enum class Writer { kLapRecord, kOptions, kSettings, kShipUnlock, kTrack };
-// What happens to the save folder before the save.
-enum class Fault { kReadOnly, kFull, kRemoved };
+// What happens to the save folder before the save. Locked: another copy of the game holds
+// the database for writing the whole time, so the save waits its three seconds and gives up.
+enum class Fault { kReadOnly, kFull, kRemoved, kLocked };
 
 std::string Name(const testing::TestParamInfo<std::tuple<Writer, Fault>>& info) {
   static const char* writers[] = {"LapRecord", "Options", "Settings", "ShipUnlock", "Track"};
-  static const char* faults[] = {"ReadOnly", "Full", "Removed"};
+  static const char* faults[] = {"ReadOnly", "Full", "Removed", "Locked"};
   return std::string(writers[int(std::get<0>(info.param))]) + "_" + faults[int(std::get<1>(info.param))];
 }
 
@@ -77,6 +78,7 @@ class SaveFolderFault : public RaceTest, public testing::WithParamInterface<std:
   }
   void TearDown() override {
     RaceHooks = TRaceHooks{};
+    otherCopy_.reset();
     SetLogging(0);
     CloseLogFile();
     CloseGameDb();
@@ -93,6 +95,10 @@ class SaveFolderFault : public RaceTest, public testing::WithParamInterface<std:
       ASSERT_TRUE(readOnly_->ok()) << "read-only bind mount: " << readOnly_->error();
     } else if (fault == Fault::kFull) {
       ASSERT_TRUE(FillUp(root_.path()));
+    } else if (fault == Fault::kLocked) {
+      otherCopy_ = std::make_unique<TSQLiter>();
+      ASSERT_EQ(otherCopy_->Open(GameDb->file, true), SQLITE_OK);
+      ASSERT_EQ(otherCopy_->Query("BEGIN EXCLUSIVE;"), SQLITE_OK);
     } else {
       fs::remove_all(SaveFolder);
     }
@@ -133,6 +139,7 @@ class SaveFolderFault : public RaceTest, public testing::WithParamInterface<std:
   TempFolder root_, logs_;
   std::optional<ScopedMount> disk_, readOnly_;
   decltype(TTrack::Create()) editor_;
+  std::unique_ptr<TSQLiter> otherCopy_;
   std::map<std::string, std::string> before_;
   std::vector<std::string> logged_, boxes_;
 };
@@ -147,6 +154,7 @@ TEST_P(SaveFolderFault, TheSaveIsReportedAndWhatWasSavedStaysWhole) {
     EXPECT_EQ(FolderSnapshot(SaveFolder), before_) << "no file changed, cut short or left beside the old one";
   }
   // The game goes on: the open database still reads, and no transaction is left hanging.
+  otherCopy_.reset();
   EXPECT_EQ(DbGetInt("keypause", "options", 1), 27);
   EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 31000);
   EXPECT_TRUE(sqlite3_get_autocommit(GameDb->db));
@@ -156,6 +164,11 @@ INSTANTIATE_TEST_SUITE_P(EveryPlaceThatSaves, SaveFolderFault,
                          testing::Combine(testing::Values(Writer::kLapRecord, Writer::kOptions, Writer::kSettings,
                                                           Writer::kShipUnlock, Writer::kTrack),
                                           testing::Values(Fault::kReadOnly, Fault::kFull, Fault::kRemoved)),
+                         Name);
+// Only the database is locked by another copy; the files beside it are not.
+INSTANTIATE_TEST_SUITE_P(EveryDatabaseSave, SaveFolderFault,
+                         testing::Combine(testing::Values(Writer::kLapRecord, Writer::kOptions, Writer::kShipUnlock),
+                                          testing::Values(Fault::kLocked)),
                          Name);
 
 // A start on a save folder whose database cannot be read.
