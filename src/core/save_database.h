@@ -25,7 +25,7 @@ TDbOpenReport OpenSaveDatabase(const std::string& path, const std::string& seed)
 // What is wrong with the database GameDb has open; empty when it reads whole.
 std::string OpenDatabaseFault();
 
-// The log lines for a report; none for a database that opened as it was or a first start.
+// The log line for a report; empty for a database that opened as it was or a first start.
 std::string DbOpenLogLine(const TDbOpenReport& report);
 // The message the player reads once about it; empty when there is nothing to tell.
 std::string DbOpenNoticeKey(const TDbOpenReport& report);
