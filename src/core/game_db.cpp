@@ -98,6 +98,18 @@ int DbGetInt(const std::string& column, const std::string& table, int id) {
   return ToInt(FirstValue(ByIdStatement(column, table, id), column));
 }
 
+std::optional<int> DbTryGetInt(const std::string& column, const std::string& table, int id) {
+  if (!GameDb || id < 1) return std::nullopt;
+  sqlite3_stmt* prepared = GameDb->PrepareQuery(ByIdStatement(column, table, id));
+  if (!prepared) return std::nullopt;
+  std::optional<int> value;
+  const int step = GameDb->StepQuery(prepared);
+  if (step == SQLITE_ROW) value = ToInt(GameDb->P(prepared, column));
+  if (step == SQLITE_DONE) value = 0;
+  GameDb->FinalizeQuery(prepared);
+  return value;
+}
+
 int DbGetIntWhere(const std::string& column, const std::string& table, const std::string& keyColumn,
                   const std::string& keyText) {
   return ToInt(FirstValue(WhereStatement(column, table, keyColumn, keyText), column));

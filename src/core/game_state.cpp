@@ -3,6 +3,7 @@
 
 std::string DataRoot;
 std::string SaveFolder;
+std::string StartUpNotice, StartUpNoticeItem;
 std::string AppTitle = "Quorvex";
 std::string VersionText = "v1.11";
 

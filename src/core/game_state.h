@@ -17,6 +17,9 @@ class TChannel;
 extern std::string DataRoot;
 extern std::string SaveFolder;
 extern std::string AppTitle;
+// A message the start-up found for the player (a text key and its $item), shown once on the
+// first start screen; empty when there is none.
+extern std::string StartUpNotice, StartUpNoticeItem;
 extern std::string VersionText;
 
 // Display.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/error_box.h"
 #include "platform/file_system.h"
@@ -63,6 +64,27 @@ int TSQLiter::Open(const std::string& path, bool quiet) {
   // Another copy of the game writing the same file holds its lock only for a moment: wait
   // for it that long, then give up with SQLITE_BUSY rather than hang.
   if (db) sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  return result;
+}
+
+int TSQLiter::OpenReadOnlyCopy(const std::string& name, const unsigned char* bytes, size_t size) {
+  Close();
+  file = name;
+  int result = sqlite3_open(":memory:", &db);
+  if (result != SQLITE_OK) {
+    Close();
+    return result;
+  }
+  // SQLite frees the copy with the connection, so it must come from its own allocator.
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(size));
+  if (!copy) {
+    Close();
+    return SQLITE_NOMEM;
+  }
+  std::memcpy(copy, bytes, size);
+  result = sqlite3_deserialize(db, "main", copy, static_cast<sqlite3_int64>(size), static_cast<sqlite3_int64>(size),
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+  if (result != SQLITE_OK) Close();
   return result;
 }
 

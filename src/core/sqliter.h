@@ -1,6 +1,7 @@
 // The thin wrapper over one SQLite connection that the game's queries go through.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class TSQLiter {
   // Opens (or creates) the database at path. Unless quiet, a file that is not there yet is
   // announced first: the game always copies the seed before opening, so this means trouble.
   int Open(const std::string& path, bool quiet);
+  // Opens a private copy of a whole database file held in memory, read-only: reads work,
+  // every change is refused. name is what file then says.
+  int OpenReadOnlyCopy(const std::string& name, const unsigned char* bytes, size_t size);
   // Runs one or more statements in one go; the rows they give are only counted.
   int Query(const std::string& statement, int mode = 0);
   // Compiles one statement; null when it does not compile (or nothing is open).

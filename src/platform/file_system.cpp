@@ -70,3 +70,5 @@ int RenameFile(const std::string& from, const std::string& to) {
   if (IsEmbeddedLocation(from) || IsEmbeddedLocation(to)) return 0;
   return std::rename(NormalisePath(from).c_str(), NormalisePath(to).c_str()) == 0 ? 1 : 0;
 }
+
+int CanWrite(const std::string& path) { return access(NormalisePath(path).c_str(), W_OK) == 0 ? 1 : 0; }

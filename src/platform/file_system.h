@@ -17,3 +17,6 @@ int CopyFile(const std::string& source, const std::string& destination);
 int DeleteFile(const std::string& path);
 // Renames a file over another (atomic on one file system); returns 1 on success.
 int RenameFile(const std::string& from, const std::string& to);
+// 1 when this user may write to path (a file or a folder) now: not on a read-only mount, not
+// barred by permissions. Nothing is written to find out.
+int CanWrite(const std::string& path);

@@ -63,7 +63,10 @@ int ShipLocked(int id) { return DbGetInt("locked", "team", id); }
 
 void UnlockShipGroup(const std::string& unlocks, const std::function<void(const std::string& key)>& messageBox) {
   for (const ShipGroup& group : kGroups) {
-    if (unlocks != group.unlocks || !ShipLocked(group.first)) continue;
+    if (unlocks != group.unlocks) continue;
+    // A read the database refused is no sign of an unlocked group: the unlock is tried, and
+    // the player hears if it cannot be kept.
+    if (DbTryGetInt("locked", "team", group.first) == 0) continue;
     std::vector<std::string> changes;
     for (int id = group.first; id < group.first + kGroupSize; ++id) {
       changes.push_back(DbSetIntStatement("team", "locked", 0, id));

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/window_close.h"
+#include "frontend/message_box.h"
 #include "frontend/screens.h"
 #include "platform/audio_channel.h"
 #include "platform/graphics.h"
@@ -15,9 +16,16 @@
 #include "shell/menu_frame.h"
 #include "shell/music_player.h"
 
+void TellStartUpNotice() {
+  if (StartUpNotice.empty()) return;
+  MessageBox(StartUpNotice, 0, StartUpNoticeItem);
+  StartUpNotice.clear();
+}
+
 void RunMenuLoop() {
   ShowStartScreen();
   PlayMusic(-1);
+  TellStartUpNotice();
   do {
     if (TChannel* music = MusicChannel()) music->SetVolume(MusicVolume);
     MenuFrame(0, 1, 0, "");

@@ -6,6 +6,8 @@ struct CommandLineOptions;
 
 // The whole session; returns the program's exit status.
 int RunMenus(const CommandLineOptions& options);
-// The start screen, the title music, then one menu frame after another until the interface
+// The message the start-up left for the player (a broken database), once.
+void TellStartUpNotice();
+// The start screen, the title music, the start-up's message, then one menu frame after another until the interface
 // or the window ends the game.
 void RunMenuLoop();

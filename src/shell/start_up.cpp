@@ -1,5 +1,6 @@
 #include "shell/start_up.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "built_in_files.h"
@@ -9,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/random.h"
+#include "core/save_database.h"
 #include "core/settings.h"
 #include "locale/locale.h"
 #include "platform/clock.h"
@@ -26,9 +28,24 @@ namespace {
 
 constexpr const char* kSupportAddress = "https://quorvex.example/forum";
 
+// What opening the database found, told once logging is on.
+TDbOpenReport dbOpening;
+
+// A fault in the save folder: in the log when it is on, and always on standard error, since
+// the player loses what the run would have saved.
+void ReportSaveFault(const std::string& line) {
+  Log(line, kLogError);
+  std::fprintf(stderr, "quorvex: %s\n", line.c_str());
+}
+
 std::string DefaultDataHome() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return xdg;
+  if (xdg && *xdg) {
+    // "/data/" and "/data" name one folder; the log and messages show it without "//".
+    std::string folder = xdg;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+  }
   const char* home = std::getenv("HOME");
   return std::string(home && *home ? home : ".") + "/.local/share";
 }
@@ -59,11 +76,27 @@ int PrepareSaveFolder() {
     WriteDefaultSettings();
     if (FileType(SettingsPath()) != 1) return 0;
   }
-  if (FileType(SaveFolder + "Database/QX.db") != 1) {
-    CopyFile("incbin::Inc/QX.db", SaveFolder + "Database/QX.db");
-  }
-  OpenGameDb(SaveFolder + "Database/QX.db");
+  dbOpening = OpenSaveDatabase(SaveFolder + "Database/QX.db", "incbin::Inc/QX.db");
   return 1;
+}
+
+std::string UnwritableSavePlace() {
+  for (const std::string& place : {SaveFolder, SaveFolder + "Settings/", SaveFolder + "Database/",
+                                   SaveFolder + "Tracks/", SettingsPath(), SaveFolder + "Database/QX.db"}) {
+    if (FileType(place) != 0 && !CanWrite(place)) return place;
+  }
+  return std::string();
+}
+
+void ReportSaveFolderState() {
+  const std::string databaseLine = DbOpenLogLine(dbOpening);
+  if (!databaseLine.empty()) ReportSaveFault(databaseLine);
+  StartUpNotice = DbOpenNoticeKey(dbOpening);
+  StartUpNoticeItem = dbOpening.brokenCopy;
+  const std::string unwritable = UnwritableSavePlace();
+  if (!unwritable.empty()) {
+    ReportSaveFault("The save folder cannot be written (" + unwritable + "): nothing will be saved this run");
+  }
 }
 
 void ReadTimingAndScreen() {
@@ -111,6 +144,7 @@ int StartUp(const CommandLineOptions& options) {
   SeedRnd(options.seed ? *options.seed : static_cast<uint64_t>(MilliSecs()));
   SetLogging(DebugMode);
   Log("Save folder: " + SaveFolder);
+  ReportSaveFolderState();
   // The menus and --tournament read the list, and a new tournament needs its table row.
   TTournament::LoadTournaments();
   OpenStoreBridge();

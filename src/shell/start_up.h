@@ -15,6 +15,11 @@ void PlaceLogFile();
 // Creates the save folder and its sub-folders and copies the first-run files into it.
 // Returns 0 when Settings.ini cannot be created (the caller shows "Error 1").
 int PrepareSaveFolder();
+// The first place in the save folder this run cannot write to; empty when it can write them all.
+std::string UnwritableSavePlace();
+// Logs (and prints) what is wrong with the save folder and its database, and leaves the
+// message the player reads once in StartUpNotice.
+void ReportSaveFolderState();
 // The simulation rate and the window's size and mode from Engine.ini and Settings.ini.
 void ReadTimingAndScreen();
 // The whole sequence; returns 1 when the game may run, 0 when it must end.

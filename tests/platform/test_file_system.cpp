@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "platform/dir_listing.h"
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
+#include "support/scoped_mount.h"
 #include "support/temp_folder.h"
 
 TEST(FileSystem, FileTypeTellsNothingFileAndFolder) {
@@ -88,10 +91,16 @@ TEST(FileSystem, DeleteFileReportsWhetherTheFileIsGone) {
 }
 
 TEST(FileSystem, WritingIntoAReadOnlyFolderFailsCleanly) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempFolder folder;
   CreateDir(folder / "locked");
-  std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  // Root ignores permissions: a read-only bind mount makes the folder read-only for it too.
+  std::optional<ScopedMount> readOnly;
+  if (geteuid() == 0) {
+    readOnly.emplace(ScopedMount::ReadOnly(folder / "locked"));
+    if (!readOnly->ok()) GTEST_SKIP() << "root, and no read-only bind mount: " << readOnly->error();
+  } else {
+    std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
   folder.Write("source.txt", "x");
   EXPECT_EQ(CopyFile(folder / "source.txt", folder / "locked/copy.txt"), 0);
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "support/folder_snapshot.h"
 #include "support/run_game.h"
+#include "support/scoped_mount.h"
 
 namespace {
 
@@ -104,6 +106,24 @@ TEST_F(HeadlessTournament, WithoutHeadlessItIsNotRunYet) {
   const RunResult run = RunGame("--tournament Micro", home_, "SDL_VIDEODRIVER=offscreen");
   EXPECT_EQ(run.status, 2) << run.output;
   EXPECT_NE(run.output.find("--tournament needs --headless for now"), std::string::npos) << run.output;
+}
+
+// A save folder that cannot be written from the start: the game still plays, says once at
+// start that it cannot save, tells the player where progress is lost, and writes nothing.
+TEST_F(HeadlessTournament, AReadOnlySaveFolderPlaysAndWritesNothing) {
+  if (const std::string why = MountsUnavailable(); !why.empty()) GTEST_SKIP() << why;
+  // A first start makes the save folder; its refused tournament plays nothing.
+  ASSERT_EQ(Run("Nowhere").status, 2);
+  const std::string folder = home_ / "Quorvex/";
+  const auto before = FolderSnapshot(folder);
+  ScopedMount readOnly = ScopedMount::ReadOnly(folder);
+  ASSERT_TRUE(readOnly.ok()) << readOnly.error();
+  const RunResult run = Run("Micro --laps 1 --seed 5");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("quorvex: The save folder cannot be written (" + folder), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Message: Your progress could not be saved"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Result: "), std::string::npos) << run.output;
+  EXPECT_EQ(FolderSnapshot(folder), before);
 }
 
 }  // namespace

@@ -281,6 +281,23 @@ TEST_F(MenuFlow, OptionsTheDatabaseRefusesAreReportedAndTheStoredOnesKept) {
   EXPECT_EQ(DbGetInt("laps", "options", 1), 1);
 }
 
+// A database found broken at start: the first start screen tells the player where the old
+// file went, once; going back to the start screen later shows nothing more.
+TEST_F(MenuFlow, TheStartUpNoticeIsShownOnceOverTheFirstStartScreen) {
+  StartUpNotice = "CMESSAGE_DATABASEBROKEN";
+  StartUpNoticeItem = SaveFolder + "Database/QX.db.broken";
+  robot_.AnswerMessage("CMESSAGE_DATABASEBROKEN", true);
+  robot_.WaitForScreen("screen_start");
+  robot_.Click("pan_start/btn_options");
+  robot_.WaitForScreen("screen_options");
+  robot_.Click("pan_options/btn_ok");
+  robot_.WaitForScreen("screen_start");
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_DATABASEBROKEN"});
+  EXPECT_TRUE(StartUpNotice.empty());
+}
+
 TEST_F(MenuFlow, TheViewSizeFromThePauseScreenAppliesToThePausedRace) {
   float before = 0, after = 0;
   ToShipTable();

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <optional>
+
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
 #include "platform/open_stream.h"
 #include "platform/ram_stream.h"
+#include "support/scoped_mount.h"
 #include "track/track_file.h"
 #include "track_fixture.h"
 #include "core/game_types.h"
@@ -367,8 +370,14 @@ TEST_F(SaveTrackTest, NamesThatLeaveTheTracksFolderAreRefused) {
 
 TEST_F(SaveTrackTest, AnUnwritableFolderLosesNothing) {
   save_.Write("Tracks/Keep.trk", "old");
-  std::filesystem::permissions(save_ / "Tracks", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (FileType(save_ / "Tracks/probe") == 0 && WriteStream(save_ / "Tracks/probe")) GTEST_SKIP() << "running as a user who writes anywhere";
+  // Root ignores permissions: a read-only bind mount makes the folder read-only for it too.
+  std::optional<ScopedMount> readOnly;
+  if (geteuid() == 0) {
+    readOnly.emplace(ScopedMount::ReadOnly(save_ / "Tracks"));
+    if (!readOnly->ok()) GTEST_SKIP() << "root, and no read-only bind mount: " << readOnly->error();
+  } else {
+    std::filesystem::permissions(save_ / "Tracks", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  }
   EXPECT_EQ(track_->SaveTrack("Keep"), 0);
   EXPECT_EQ(save_.Read("Tracks/Keep.trk"), "old");
 }
