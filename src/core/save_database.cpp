@@ -29,6 +29,11 @@ std::string FreeName(const std::string& name) {
   }
 }
 
+bool InUse() {
+  const int code = sqlite3_errcode(GameDb->db);
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
 bool OpenChecked(const std::string& path, std::string& fault) {
   fault = FileFault(path);
   if (!fault.empty()) return false;
@@ -54,9 +59,15 @@ TDbOpenReport InMemory(TDbOpenReport report, const std::string& seed) {
 std::string OpenDatabaseFault() {
   if (!GameDb || !GameDb->db) return "no database is open";
   sqlite3_stmt* check = GameDb->PrepareQuery("PRAGMA quick_check;");
-  if (!check) return GameDb->LastError();
+  // Another copy of the game holding the database past the busy wait says nothing of the
+  // file: it is used, not broken, and must not be set aside.
+  if (!check) return InUse() ? std::string() : GameDb->LastError();
   std::string verdict;
   const int step = GameDb->StepQuery(check);
+  if (step == SQLITE_BUSY || step == SQLITE_LOCKED) {
+    GameDb->FinalizeQuery(check);
+    return std::string();
+  }
   if (step == SQLITE_ROW) {
     const unsigned char* text = sqlite3_column_text(check, 0);
     verdict = text ? reinterpret_cast<const char*>(text) : "";

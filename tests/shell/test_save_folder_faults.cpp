@@ -260,6 +260,26 @@ TEST_F(BrokenDatabaseStart, AGoodDatabaseOpensWithNothingToTell) {
   EXPECT_EQ(FileType(save_ / "Database/QX.db.broken"), 0);
 }
 
+// Another copy of the game holding the database for writing while this one starts: the
+// check cannot read it, which says nothing of the file, so it is neither set aside nor
+// replaced, and the progress in it is there once the other copy lets go.
+TEST_F(BrokenDatabaseStart, ADatabaseHeldByAnotherCopyIsNotTakenForBroken) {
+  Start();
+  ASSERT_EQ(DbChange({"UPDATE options SET laps='9' WHERE id=1"}), 1);
+  const std::string path = GameDb->file;
+  CloseGameDb();
+  TSQLiter otherCopy;
+  ASSERT_EQ(otherCopy.Open(path, true), SQLITE_OK);
+  ASSERT_EQ(otherCopy.Query("BEGIN EXCLUSIVE;"), SQLITE_OK);
+  logged_.clear();
+  Start();
+  EXPECT_TRUE(StartUpNotice.empty()) << StartUpNotice;
+  EXPECT_EQ(FileType(save_ / "Database/QX.db.broken"), 0);
+  otherCopy.Query("COMMIT;");
+  otherCopy.Close();
+  EXPECT_EQ(DbGetInt("laps", "options", 1), 9);
+}
+
 // Broken, and the folder cannot be written either: the game runs on the built-in defaults,
 // every save is refused, the player is told once, and the broken file is left as it lies.
 TEST_F(BrokenDatabaseStart, InAReadOnlyFolderTheGameRunsOnTheDefaultsAndSavesNothing) {
