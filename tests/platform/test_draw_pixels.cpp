@@ -91,8 +91,10 @@ bool WindowDrawing::opened_ = false;
 // drawn, made again when its pixels change, and gone with the picture.
 TEST_F(WindowDrawing, TexturesAliveFollowPicturesDrawnChangedAndDropped) {
   const int before = RenderDriver().TexturesAlive();
+  const int framesBefore = TImage::FramesAlive();
   {
     ImagePtr image = SolidImage(8, 8, 0xFFFF0000u, 0);
+    EXPECT_EQ(TImage::FramesAlive(), framesBefore + 1);
     EXPECT_EQ(RenderDriver().TexturesAlive(), before) << "nothing made before the first drawing";
     DrawImage(image.get(), 0, 0);
     DrawImage(image.get(), 10, 0);
@@ -102,6 +104,7 @@ TEST_F(WindowDrawing, TexturesAliveFollowPicturesDrawnChangedAndDropped) {
     EXPECT_EQ(RenderDriver().TexturesAlive(), before + 1) << "the changed picture's old texture goes";
   }
   EXPECT_EQ(RenderDriver().TexturesAlive(), before);
+  EXPECT_EQ(TImage::FramesAlive(), framesBefore);
 }
 
 TEST_F(WindowDrawing, ColourAndAlphaAreClampedWhenDrawn) {
