@@ -3,11 +3,12 @@
 // then tournaments on the virtual clock, as --headless runs do; phase two plays races in
 // the game's window under Xvfb from the start screen through the menus and back, with
 // held clicks and keys. Each phase is a child process: one that dies is a crash, with its
-// signal. For each phase it prints the resident memory and the held audio channels, live
-// GL textures and unfinalized database statements after its first, middle and last race.
+// signal. For each phase it prints the resident memory, the held audio channels, the live GL
+// textures, the picture frames and the unfinalized database statements after its first and
+// its last race (Report tells what counts as a leak).
 // --quick runs a short soak (ctest runs it); --seed N repeats a run; --trace prints the counts
 // after every race.
-// Exit status 1 when a phase crashed or stopped, or channels, textures or statements grew.
+// Exit status 1 when a phase crashed or stopped, or something was left behind.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -227,8 +228,10 @@ int main(int argc, char** argv) {
     if (arg == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
   }
   const TSoakSize size = quick ? TSoakSize{20, 2, 5} : TSoakSize{200, 10, 50};
-  // Memory is judged in the full soak only: a short one is mostly warming up.
-  const double memoryLimitMb = quick ? 0 : 4;
+  // Memory is judged in the full soak only: a short one is mostly warming up. In the window
+  // the resident memory moves by up to 5 MB from one race to the next (the software renderer,
+  // the music piece), and each texture made on a first drawing adds up to a megabyte.
+  const double memoryLimitMb = quick ? 0 : 6;
   std::printf("Soak (seed %llu): %d headless races and %d tournaments in one process, then %d races in a window\n",
               seed, size.races, size.tournaments, size.windowRaces);
   std::fflush(stdout);

@@ -57,7 +57,7 @@ void Mark(TMenuRobot& robot, const std::string& label) {
 void QueueRace(TMenuRobot& robot, std::mt19937_64& rng, int number) {
   const std::string& type = Pick(rng, kRaceTypeButtons);
   const std::string& difficulty = Pick(rng, kDifficultyButtons);
-  const int row = std::uniform_int_distribution<int>(0, 20)(rng);
+  const int row = std::uniform_int_distribution<int>(0, 999)(rng);
   const int racing = std::uniform_int_distribution<int>(kRacingFramesLow, kRacingFramesHigh)(rng);
   robot.Click("pan_start/btn_quickrace");
   robot.Click(type);

@@ -55,15 +55,14 @@ class TMenuRobot {
     });
   }
   // Waits until the table shows with rows, then clicks row (counted from the first one in
-  // view; a row past the last one in view or in the table clicks that last one) with a held
-  // press.
+  // view, and round again past the last one in view) with a held press.
   void ClickTableRow(const std::string& path, int wanted) {
     auto frame = std::make_shared<int>(0);
     Then([path, wanted, frame] {
       auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget(path));
       if (*frame == 0 && (!table || !Visible(*table) || table->CountItems() == 0)) return false;
       if (*frame == 0) {
-        const int row = std::max(0, std::min({wanted, table->CountItems() - 1, RowsInView(*table) - 1}));
+        const int row = wanted % std::max(1, std::min(table->CountItems(), RowsInView(*table)));
         const int x = static_cast<int>(ScreenX(*table) + table->gW / 2);
         const int rowsTop = static_cast<int>(ScreenY(*table)) + (table->gIH + 2) * table->gHeader + table->gOY;
         const int y = rowsTop + row * (table->gIH + 2) + table->gIH / 2;
