@@ -130,6 +130,12 @@ std::string TSQLiter::P(sqlite3_stmt* statement, const std::string& column) {
 
 int TSQLiter::FinalizeQuery(sqlite3_stmt* statement) { return sqlite3_finalize(statement); }
 
+int TSQLiter::OpenStatements() const {
+  int count = 0;
+  for (sqlite3_stmt* s = db ? sqlite3_next_stmt(db, nullptr) : nullptr; s; s = sqlite3_next_stmt(db, s)) ++count;
+  return count;
+}
+
 std::string TSQLiter::LastError() const {
   if (!db) return "no database open";
   return sqlite3_errmsg(db);

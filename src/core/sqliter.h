@@ -37,6 +37,9 @@ class TSQLiter {
   std::string P(sqlite3_stmt* statement, const std::string& column);
   int FinalizeQuery(sqlite3_stmt* statement);
   std::string LastError() const;
+  // Statements prepared on this connection and not yet finalized, as SQLite itself counts
+  // them: every query finalizes its own, so anything above 0 between queries is a leak.
+  int OpenStatements() const;
   int Close();
 
   sqlite3* db = nullptr;

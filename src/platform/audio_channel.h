@@ -30,10 +30,19 @@ class TSound {
 
 class TChannel {
  public:
-  TChannel() = default;
+  // held: a channel the game keeps (AllocChannel, a null channel). A driver's temporary
+  // channels, pooled and reused behind PlaySound, are not counted as held.
+  explicit TChannel(bool held = true) : held_(held) {
+    if (held_) ++Held();
+  }
   TChannel(const TChannel&) = delete;
   TChannel& operator=(const TChannel&) = delete;
-  virtual ~TChannel() = default;
+  virtual ~TChannel() {
+    if (held_) --Held();
+  }
+  // Channels the game holds right now, of every driver: a number that must come back to
+  // where it was once a race is over, or channels are leaking.
+  static int HeldCount() { return Held(); }
   // A stopped channel plays nothing more and ignores every further call.
   virtual void Stop() = 0;
   virtual void SetPaused(int paused) = 0;
@@ -45,4 +54,11 @@ class TChannel {
   virtual void SetRate(float rate) = 0;
   // 1 while playing (not paused, not finished).
   virtual int Playing() = 0;
+
+ private:
+  static int& Held() {
+    static int count = 0;
+    return count;
+  }
+  bool held_;
 };

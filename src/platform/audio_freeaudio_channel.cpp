@@ -3,7 +3,7 @@
 #include <utility>
 
 TFreeAudioChannel::TFreeAudioChannel(TFreeAudioOutput& output, std::shared_ptr<TFreeAudioOutput> owner)
-    : output_(output), owner_(std::move(owner)) {
+    : TChannel(owner != nullptr), output_(output), owner_(std::move(owner)) {
   output_.Mixer().Add(voice_);
 }
 

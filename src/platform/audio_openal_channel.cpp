@@ -7,7 +7,7 @@
 #include "platform/audio_levels.h"
 
 TOpenALChannel::TOpenALChannel(TOpenALContext& context, std::shared_ptr<TOpenALContext> owner)
-    : context_(context), owner_(std::move(owner)) {
+    : TChannel(owner != nullptr), context_(context), owner_(std::move(owner)) {
   if (!Temporary()) source_ = context_.AcquireSource();
 }
 

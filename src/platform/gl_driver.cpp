@@ -164,6 +164,7 @@ class TGLDriver : public TRenderDriver {
     info.u1 = shrunk ? 1.0f : float(rgba.width) / float(info.width);
     info.v1 = shrunk ? 1.0f : float(rgba.height) / float(info.height);
     glGenTextures(1, &info.name);
+    ++textures_;
     BindTexture(info.name);
     SetFiltering(flags);
     TPixmap level = PadToTexture(rgba, info.width, info.height);
@@ -179,7 +180,10 @@ class TGLDriver : public TRenderDriver {
     if (name == 0) return;
     if (bound_ == name) bound_ = 0;
     glDeleteTextures(1, &name);
+    --textures_;
   }
+
+  int TexturesAlive() const override { return textures_; }
 
   void SetTextureFiltering(unsigned name, int flags) override {
     if (name == 0) return;
@@ -237,6 +241,7 @@ class TGLDriver : public TRenderDriver {
   bool replace_ = false;
   int blend_ = -1;
   unsigned bound_ = 0;
+  int textures_ = 0;
   int texturing_ = 0;
   float lineWidth_ = 1.0f;
 };

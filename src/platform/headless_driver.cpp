@@ -23,6 +23,8 @@ class THeadlessDriver : public TRenderDriver {
     return info;
   }
   void DeleteTexture(unsigned) override {}
+  // No texture is ever made here.
+  int TexturesAlive() const override { return 0; }
   void SetTextureFiltering(unsigned, int) override {}
   // A black picture: screenshots of a headless run are still written.
   TPixmap ReadPixels(int, int, int w, int h) override { return TPixmap(w, h, kPixelRGB888); }

@@ -9,6 +9,19 @@ TGLImageFrame::~TGLImageFrame() {
   if (name != 0 && seq == GraphicsSeq()) RenderDriver().DeleteTexture(name);
 }
 
+namespace {
+
+int& LiveFrames() {
+  static int count = 0;
+  return count;
+}
+
+}  // namespace
+
+TImage::~TImage() { LiveFrames() -= FrameCount(); }
+
+int TImage::FramesAlive() { return LiveFrames(); }
+
 TImage::TImage(int w, int h, int frameCount, int imageFlags) : width(w), height(h), flags(imageFlags) {
   GetMaskColor(mask_r, mask_g, mask_b);
   for (int i = 0; i < frameCount; ++i) {
@@ -16,6 +29,7 @@ TImage::TImage(int w, int h, int frameCount, int imageFlags) : width(w), height(
     frames.push_back(nullptr);
     seqs.push_back(0);
   }
+  LiveFrames() += FrameCount();
 }
 
 TPixmap TImage::UploadPixels(int frame) const {

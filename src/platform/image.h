@@ -33,6 +33,11 @@ class TImage {
   TImage(int width, int height, int frames, int flags);
   TImage(const TImage&) = delete;
   TImage& operator=(const TImage&) = delete;
+  ~TImage();
+  // Frames of every picture alive. Each holds at most one texture: more textures alive than
+  // this means some were left behind, and a count that grows race after race means pictures
+  // pile up.
+  static int FramesAlive();
 
   int width = 0;
   int height = 0;

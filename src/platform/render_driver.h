@@ -52,6 +52,9 @@ class TRenderDriver {
   // the picture's rounded up to powers of two.
   virtual TTextureInfo CreateTexture(const TPixmap& rgba, int flags) = 0;
   virtual void DeleteTexture(unsigned name) = 0;
+  // Texture names made and not yet deleted: pictures are made once, so a count that grows
+  // race after race is a leak.
+  virtual int TexturesAlive() const = 0;
   // Applies the filtering of image flags (filtered, mipmapped) to a texture already made.
   virtual void SetTextureFiltering(unsigned name, int flags) = 0;
   // Reads a rectangle of the back buffer (y from the top) as RGB.

@@ -183,18 +183,29 @@ void FinishRace() {
   }
 }
 
-void QuitRace() {
-  FinishRace();
-  // A race the player left (RaceType 0) counts for nothing, its lap record included.
-  if (RaceType != kRaceNone) SettleLapRecord();
-  ShowRaceTypeResult();
+namespace {
+
+// The track idle and everything the race held let go.
+void LetGoOfRace() {
   Track->mode = kModeIdle;
   SoundQueue.clear();
   TCar::ResetChannelsAll();
   TScreenMessage::ClearAll();
   TWeapon::ClearAll();
+}
+
+}  // namespace
+
+void QuitRace() {
+  FinishRace();
+  // A race the player left (RaceType 0) counts for nothing, its lap record included.
+  if (RaceType != kRaceNone) SettleLapRecord();
+  ShowRaceTypeResult();
+  LetGoOfRace();
   if (RaceHooks.updateAchievements) RaceHooks.updateAchievements();
 }
+
+void CallOffRace() { LetGoOfRace(); }
 
 void UpdateStartSequence() {
   if (!Track || Track->mode != kModeRacing || Track->racestatus != 0) return;

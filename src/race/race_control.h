@@ -39,6 +39,10 @@ void UpdateRaceInfoTable();
 void FinishRace();
 // Ends a race: points, the lap record, the race type's result, and everything cleared.
 void QuitRace();
+// Ends a race that did not finish (a headless race over its time limit) with nothing
+// settled: no points, no record, no result; what the race held is let go as QuitRace lets it
+// go (the ships' sound channels, the announcement queue, the messages, the weapons).
+void CallOffRace();
 
 // The timed half of the start sequence: countdown messages and voices, then the start.
 // Runs once per drawn frame (and once per pass in a headless race).

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/game_time.h"
 #include "core/log.h"
+#include "shell/resource_counts.h"
 
 namespace {
 
@@ -45,4 +46,6 @@ void RaceEngine(RaceEngineClient& client) {
     if (!done) client.Render(tween);
   }
   Log("RaceEngine Finished");
+  // In debug mode each race leaves a line to compare: what it left behind shows as growth.
+  LogResourceCounts();
 }

@@ -166,8 +166,7 @@ bool RunRaceHeadless(const RaceOptions& race) {
   } else {
     // No finish times are made up for a race that did not end: the table shows it as it stands.
     std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
-    Track->mode = kModeIdle;
-    TWeapon::ClearAll();
+    CallOffRace();
   }
   return true;
 }

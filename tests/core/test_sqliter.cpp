@@ -64,6 +64,20 @@ TEST_F(MemoryDbTest, ColumnsAreFoundByTheirExactName) {
   EXPECT_EQ(db_.FinalizeQuery(statement), SQLITE_OK);
 }
 
+TEST_F(MemoryDbTest, OpenStatementsCountsWhatIsPreparedAndNotFinalized) {
+  EXPECT_EQ(db_.OpenStatements(), 0);
+  sqlite3_stmt* first = db_.PrepareQuery("SELECT * FROM t");
+  sqlite3_stmt* second = db_.PrepareQuery("SELECT n FROM t");
+  EXPECT_EQ(db_.OpenStatements(), 2);
+  db_.FinalizeQuery(first);
+  EXPECT_EQ(db_.OpenStatements(), 1);
+  db_.FinalizeQuery(second);
+  EXPECT_EQ(db_.OpenStatements(), 0);
+  EXPECT_EQ(db_.PrepareQuery("SELEKT 1"), nullptr);
+  EXPECT_EQ(db_.OpenStatements(), 0) << "a statement that failed to prepare is not left behind";
+  EXPECT_EQ(TSQLiter().OpenStatements(), 0) << "nothing open";
+}
+
 TEST_F(MemoryDbTest, ABadStatementPreparesToNull) {
   EXPECT_EQ(db_.PrepareQuery("SELEKT 1"), nullptr);
   EXPECT_EQ(db_.StepQuery(nullptr), SQLITE_MISUSE);

@@ -97,6 +97,19 @@ TEST_F(FreeAudioTest, ATemporaryChannelPlaysUntilItsSoundEndsAndIsThenReused) {
   EXPECT_TRUE(AllAt(Mix(10), kLevel));
 }
 
+TEST_F(FreeAudioTest, HeldChannelsCountTheGamesOwnAndNotThePooledTemporaries) {
+  const int before = TChannel::HeldCount();
+  std::unique_ptr<TSound> crash = LevelSound(1000, 0);
+  {
+    std::unique_ptr<TChannel> kept = AllocChannel();
+    EXPECT_EQ(TChannel::HeldCount(), before + 1);
+    PlaySound(crash.get(), nullptr);
+    PlaySound(crash.get(), nullptr);
+    EXPECT_EQ(TChannel::HeldCount(), before + 1);
+  }
+  EXPECT_EQ(TChannel::HeldCount(), before);
+}
+
 TEST_F(FreeAudioTest, AStoppedChannelIgnoresVolumeAndPlay) {
   std::unique_ptr<TSound> sound = LevelSound(500, kSoundLoop);
   std::unique_ptr<TChannel> channel = AllocChannel();

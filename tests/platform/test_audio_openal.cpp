@@ -100,6 +100,20 @@ TEST_F(OpenALTest, ATemporaryChannelPlaysUntilItsSoundEndsThenItsSourceIsRecycle
   EXPECT_NEAR(Render(1000), full, full / 20);  // the recycled source does not keep the last sound's volume
 }
 
+// The count a soak compares race after race: what the game holds, not the driver's pool.
+TEST_F(OpenALTest, HeldChannelsCountTheGamesOwnAndNotThePooledTemporaries) {
+  const int before = TChannel::HeldCount();
+  std::unique_ptr<TSound> crash = ToneSound(2205, 0);
+  {
+    std::unique_ptr<TChannel> kept = AllocChannel();
+    EXPECT_EQ(TChannel::HeldCount(), before + 1);
+    PlaySound(crash.get(), nullptr);
+    PlaySound(crash.get(), nullptr);
+    EXPECT_EQ(TChannel::HeldCount(), before + 1);
+  }
+  EXPECT_EQ(TChannel::HeldCount(), before);
+}
+
 TEST_F(OpenALTest, ManyShortSoundsNeverRunOutOfSources) {
   std::unique_ptr<TSound> crash = ToneSound(441, 0);
   constexpr int kBurst = 16;

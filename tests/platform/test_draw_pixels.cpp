@@ -15,6 +15,7 @@
 #include "platform/image.h"
 #include "platform/image_font.h"
 #include "platform/pixmap_codecs.h"
+#include "platform/render_driver.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -85,6 +86,26 @@ class WindowDrawing : public testing::Test {
 bool WindowDrawing::opened_ = false;
 
 }  // namespace
+
+// The count a soak compares race after race: a picture's texture is made when it is first
+// drawn, made again when its pixels change, and gone with the picture.
+TEST_F(WindowDrawing, TexturesAliveFollowPicturesDrawnChangedAndDropped) {
+  const int before = RenderDriver().TexturesAlive();
+  const int framesBefore = TImage::FramesAlive();
+  {
+    ImagePtr image = SolidImage(8, 8, 0xFFFF0000u, 0);
+    EXPECT_EQ(TImage::FramesAlive(), framesBefore + 1);
+    EXPECT_EQ(RenderDriver().TexturesAlive(), before) << "nothing made before the first drawing";
+    DrawImage(image.get(), 0, 0);
+    DrawImage(image.get(), 10, 0);
+    EXPECT_EQ(RenderDriver().TexturesAlive(), before + 1);
+    image->Lock(0);
+    DrawImage(image.get(), 0, 0);
+    EXPECT_EQ(RenderDriver().TexturesAlive(), before + 1) << "the changed picture's old texture goes";
+  }
+  EXPECT_EQ(RenderDriver().TexturesAlive(), before);
+  EXPECT_EQ(TImage::FramesAlive(), framesBefore);
+}
 
 TEST_F(WindowDrawing, ColourAndAlphaAreClampedWhenDrawn) {
   SetBlend(kBlendAlpha);

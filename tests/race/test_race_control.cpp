@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/game_db.h"
+#include "core/game_state.h"
+#include "platform/audio_driver.h"
 #include "race/screen_message.h"
 #include "race_fixture.h"
 
@@ -95,6 +97,32 @@ TEST_F(RaceEndTest, QuitStoresTheLapRecordEvenWithAQuoteInTheHoldersName) {
   Track->laprecord = 27000;
   QuitRace();
   EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 27000);
+}
+
+// A headless race over its time limit is called off; before, its ships kept their terrain
+// channels (twelve held channels) until the next race reset them.
+TEST_F(RaceEndTest, ACalledOffRaceLetsGoOfWhatItHeldAndSettlesNothing) {
+  const int channelsBefore = TChannel::HeldCount();
+  for (int i = 0; i < 3; ++i) {
+    TCar& ship = AddShip();
+    ship.chn_MyTerrain = AllocChannel();
+    ship.chn_MyFX = ship.chn_MyTerrain.get();
+  }
+  TCar::list().front()->racefinishtime = 90000;
+  Track->laprecord = 28123;
+  SoundQueue.push_back(nullptr);
+  TScreenMessage::Create(10, 10, "GO!", 1000, 1);
+  ASSERT_EQ(TChannel::HeldCount(), channelsBefore + 3);
+
+  CallOffRace();
+
+  EXPECT_EQ(TChannel::HeldCount(), channelsBefore);
+  for (const TCar* ship : TCar::list()) EXPECT_EQ(ship->chn_MyFX, nullptr);
+  EXPECT_TRUE(SoundQueue.empty());
+  EXPECT_TRUE(TScreenMessage::list().empty());
+  EXPECT_EQ(Track->mode, kModeIdle);
+  EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 0) << "no record from a called-off race";
+  EXPECT_TRUE(boxes_.empty()) << "no race type result";
 }
 
 TEST_F(RaceEndTest, APlayersNewRecordAsksForTheHoldersName) {

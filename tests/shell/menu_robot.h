@@ -13,6 +13,7 @@
 
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
+#include "frontend/gui/table.h"
 #include "frontend/message_box.h"
 #include "locale/locale.h"
 #include "platform/clock.h"
@@ -52,6 +53,30 @@ class TMenuRobot {
       EmitInputEvent({kEventMouseUp, 1, 0, 0});
       return true;
     });
+  }
+  // Waits until the table shows with rows, then clicks row (counted from the first one in
+  // view, and round again past the last one in view) with a held press.
+  void ClickTableRow(const std::string& path, int wanted) {
+    auto frame = std::make_shared<int>(0);
+    Then([path, wanted, frame] {
+      auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget(path));
+      if (*frame == 0 && (!table || !Visible(*table) || table->CountItems() == 0)) return false;
+      if (*frame == 0) {
+        const int row = wanted % std::max(1, std::min(table->CountItems(), RowsInView(*table)));
+        const int x = static_cast<int>(ScreenX(*table) + table->gW / 2);
+        const int rowsTop = static_cast<int>(ScreenY(*table)) + (table->gIH + 2) * table->gHeader + table->gOY;
+        const int y = rowsTop + row * (table->gIH + 2) + table->gIH / 2;
+        EmitInputEvent({kEventMouseMove, 0, x, y});
+        EmitInputEvent({kEventMouseDown, 1, x, y});
+      }
+      if (++*frame < kHoldFrames) return false;
+      EmitInputEvent({kEventMouseUp, 1, 0, 0});
+      return true;
+    });
+  }
+  // How many rows of the table fit in view without scrolling.
+  static int RowsInView(const kui_TTable& table) {
+    return static_cast<int>(table.gH - float((table.gIH + 2) * table.gHeader)) / (table.gIH + 2);
   }
   void WaitForScreen(const std::string& screen) {
     Then([screen] { return kui_CurrentScreenName() == screen; });
