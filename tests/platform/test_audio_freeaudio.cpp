@@ -10,6 +10,7 @@
 #include "platform/audio_driver.h"
 #include "platform/audio_freeaudio_driver.h"
 #include "platform/ram_stream.h"
+#include "held_channels_check.h"
 #include "test_audio_ogg_writer.h"
 
 namespace {
@@ -98,16 +99,8 @@ TEST_F(FreeAudioTest, ATemporaryChannelPlaysUntilItsSoundEndsAndIsThenReused) {
 }
 
 TEST_F(FreeAudioTest, HeldChannelsCountTheGamesOwnAndNotThePooledTemporaries) {
-  const int before = TChannel::HeldCount();
   std::unique_ptr<TSound> crash = LevelSound(1000, 0);
-  {
-    std::unique_ptr<TChannel> kept = AllocChannel();
-    EXPECT_EQ(TChannel::HeldCount(), before + 1);
-    PlaySound(crash.get(), nullptr);
-    PlaySound(crash.get(), nullptr);
-    EXPECT_EQ(TChannel::HeldCount(), before + 1);
-  }
-  EXPECT_EQ(TChannel::HeldCount(), before);
+  ExpectHeldCountIgnoresPooledTemporaries(crash.get());
 }
 
 TEST_F(FreeAudioTest, AStoppedChannelIgnoresVolumeAndPlay) {

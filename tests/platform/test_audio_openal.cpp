@@ -11,6 +11,7 @@
 #include "platform/audio_openal_driver.h"
 #include "platform/debug_output.h"
 #include "platform/ram_stream.h"
+#include "held_channels_check.h"
 #include "test_audio_ogg_writer.h"
 
 namespace {
@@ -102,16 +103,8 @@ TEST_F(OpenALTest, ATemporaryChannelPlaysUntilItsSoundEndsThenItsSourceIsRecycle
 
 // The count a soak compares race after race: what the game holds, not the driver's pool.
 TEST_F(OpenALTest, HeldChannelsCountTheGamesOwnAndNotThePooledTemporaries) {
-  const int before = TChannel::HeldCount();
   std::unique_ptr<TSound> crash = ToneSound(2205, 0);
-  {
-    std::unique_ptr<TChannel> kept = AllocChannel();
-    EXPECT_EQ(TChannel::HeldCount(), before + 1);
-    PlaySound(crash.get(), nullptr);
-    PlaySound(crash.get(), nullptr);
-    EXPECT_EQ(TChannel::HeldCount(), before + 1);
-  }
-  EXPECT_EQ(TChannel::HeldCount(), before);
+  ExpectHeldCountIgnoresPooledTemporaries(crash.get());
 }
 
 TEST_F(OpenALTest, ManyShortSoundsNeverRunOutOfSources) {
