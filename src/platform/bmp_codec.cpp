@@ -33,7 +33,7 @@ bool ReadHeader(const std::vector<uint8_t>& b, BmpHeader& h) {
   h.bits = U16(b, 28);
   h.compression = U32(b, 30);
   h.paletteSize = U32(b, 46);
-  if (h.width <= 0 || h.height <= 0 || h.width > 16384 || h.height > 16384) return false;
+  if (h.width <= 0 || h.height <= 0 || !PictureSizeAllowed(uint64_t(h.width), uint64_t(h.height))) return false;
   // 0 plain; 3 bit fields, taken as the usual BGRA order for 32-bit pictures.
   return h.compression == 0 || (h.compression == 3 && h.bits == 32);
 }

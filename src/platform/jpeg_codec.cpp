@@ -2,6 +2,8 @@
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
+// jerror.h after jpeglib.h: it names the message codes, JWRN_JPEG_EOF among them.
+#include <jerror.h>
 
 #include <csetjmp>
 
@@ -15,7 +17,11 @@ struct ErrorJump {
 };
 
 void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1); }
-void StayQuiet(j_common_ptr, int) {}
+// Warnings stay quiet, but running out of data is an error: libjpeg would otherwise fill the
+// rest of the picture with grey, so a few bytes declaring a large size would cost the whole size.
+void RefuseTruncation(j_common_ptr info, int level) {
+  if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF) JumpOnError(info);
+}
 
 // Owns the decompressor.
 struct JpegDecoder {
@@ -24,7 +30,7 @@ struct JpegDecoder {
   JpegDecoder() {
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = JumpOnError;
-    error.manager.emit_message = StayQuiet;
+    error.manager.emit_message = RefuseTruncation;
     jpeg_create_decompress(&info);
   }
   ~JpegDecoder() { jpeg_destroy_decompress(&info); }
@@ -38,10 +44,10 @@ bool ReadJpeg(JpegDecoder& decoder, const std::vector<uint8_t>& bytes, PixmapPtr
   jpeg_mem_src(&decoder.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   if (jpeg_read_header(&decoder.info, TRUE) != JPEG_HEADER_OK) return false;
   // Refused before decoding starts, which already sets aside memory by the declared size.
-  if (decoder.info.image_width > 16384 || decoder.info.image_height > 16384) return false;
+  if (!PictureSizeAllowed(decoder.info.image_width, decoder.info.image_height)) return false;
   decoder.info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&decoder.info);
-  if (decoder.info.output_components != 3 || decoder.info.output_width > 16384 || decoder.info.output_height > 16384) {
+  if (decoder.info.output_components != 3 || !PictureSizeAllowed(decoder.info.output_width, decoder.info.output_height)) {
     return false;
   }
   pixmap = std::make_unique<TPixmap>(int(decoder.info.output_width), int(decoder.info.output_height), kPixelRGB888);

@@ -82,6 +82,11 @@ TPixmap TPixmap::Resized(int w, int h) const {
   return out;
 }
 
+bool PictureSizeAllowed(uint64_t width, uint64_t height) {
+  constexpr uint64_t kMaxSide = 16384, kMaxPixels = uint64_t(8192) * 8192;
+  return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
 PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes) {
   if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') {
     return DecodePng(bytes);

@@ -7,6 +7,10 @@
 
 #include "platform/pixmap.h"
 
+// The largest picture read: a side of at most 16384 and at most 8192 x 8192 pixels, so a few
+// header bytes cannot make a decoder set aside gigabytes before it finds the data missing.
+bool PictureSizeAllowed(uint64_t width, uint64_t height);
+
 // Each returns null when the bytes are not a readable picture of that format.
 PixmapPtr DecodePng(const std::vector<uint8_t>& bytes);
 PixmapPtr DecodeJpeg(const std::vector<uint8_t>& bytes);

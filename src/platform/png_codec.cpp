@@ -82,7 +82,7 @@ bool ReadPng(PngReader& reader, MemoryReader& source, PixmapPtr& pixmap, std::ve
   png_read_info(reader.png_, reader.info_);
   const png_uint_32 width = png_get_image_width(reader.png_, reader.info_);
   const png_uint_32 height = png_get_image_height(reader.png_, reader.info_);
-  if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+  if (!PictureSizeAllowed(width, height)) return false;
   RequestEightBitColour(reader.png_, reader.info_);
   const int channels = png_get_channels(reader.png_, reader.info_);
   if (channels != 3 && channels != 4) return false;

@@ -71,6 +71,14 @@ std::vector<uint8_t> JpegOfGrey(int width, int height, int grey) {
   return bytes;
 }
 
+// The index of the first JPEG marker 0xFF code, or the size when there is none.
+size_t MarkerAt(const std::vector<uint8_t>& bytes, uint8_t code) {
+  for (size_t i = 0; i + 1 < bytes.size(); ++i) {
+    if (bytes[i] == 0xFF && bytes[i + 1] == code) return i;
+  }
+  return bytes.size();
+}
+
 }  // namespace
 
 TEST(Pixmap, ReadPixelGivesArgbWithOpaqueAlphaWithoutAChannel) {
@@ -136,6 +144,35 @@ TEST(Pixmap, BrokenOrTruncatedPicturesGiveNull) {
   }
   EXPECT_FALSE(LoadPixmap("no/such/picture.png"));
   EXPECT_FALSE(LoadImage("no/such/picture.png"));
+}
+
+TEST(Pixmap, PictureSizeIsBoundedBySideAndByPixels) {
+  struct Case {
+    uint64_t width, height;
+    bool allowed;
+  } const cases[] = {{1, 1, true},         {16384, 4096, true},  {8192, 8192, true},  {0, 5, false},
+                     {5, 0, false},        {16385, 1, false},    {8193, 8192, false}, {16384, 16384, false},
+                     {1ull << 32, 1, false}};
+  for (const Case& c : cases) EXPECT_EQ(PictureSizeAllowed(c.width, c.height), c.allowed) << c.width << " x " << c.height;
+}
+
+// A few bytes must not cost the memory and time of the size they declare: a JPEG cut short is
+// refused instead of filled out with grey, and one declaring more than the bound is not decoded.
+TEST(Pixmap, JpegCutShortOrDeclaringAHugeSizeIsRefused) {
+  const std::vector<uint8_t> whole = JpegOfGrey(256, 256, 90);
+  const size_t scan = MarkerAt(whole, 0xDA);
+  ASSERT_LT(scan + 64, whole.size());
+  ASSERT_TRUE(DecodeJpeg(whole));
+  EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>(whole.begin(), whole.begin() + long(scan + (whole.size() - scan) / 2))));
+
+  std::vector<uint8_t> huge = JpegOfGrey(64, 64, 90);
+  const size_t frame = MarkerAt(huge, 0xC0);
+  ASSERT_LT(frame + 9, huge.size());
+  for (const size_t at : {frame + 5, frame + 7}) {  // height, then width, big-endian
+    huge[at] = 0x40;
+    huge[at + 1] = 0x00;
+  }
+  EXPECT_FALSE(DecodeJpeg(huge));
 }
 
 TEST(Pixmap, HalvingAveragesAndStopsAtOnePixel) {
