@@ -93,14 +93,8 @@ TEST(FileSystem, DeleteFileReportsWhetherTheFileIsGone) {
 TEST(FileSystem, WritingIntoAReadOnlyFolderFailsCleanly) {
   TempFolder folder;
   CreateDir(folder / "locked");
-  // Root ignores permissions: a read-only bind mount makes the folder read-only for it too.
   std::optional<ScopedMount> readOnly;
-  if (geteuid() == 0) {
-    readOnly.emplace(ScopedMount::ReadOnly(folder / "locked"));
-    if (!readOnly->ok()) GTEST_SKIP() << "root, and no read-only bind mount: " << readOnly->error();
-  } else {
-    std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  }
+  if (const std::string why = MakeFolderReadOnly(folder / "locked", readOnly); !why.empty()) GTEST_SKIP() << why;
   folder.Write("source.txt", "x");
   EXPECT_EQ(CopyFile(folder / "source.txt", folder / "locked/copy.txt"), 0);
 }

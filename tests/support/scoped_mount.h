@@ -12,7 +12,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,18 @@ class ScopedMount {
   bool mounted_ = false;
   std::string error_;
 };
+
+// Makes folder read-only for this process: owner read and search for an ordinary user, a
+// read-only bind mount (held in mount) for root, who ignores permissions. Empty when done;
+// else why not (for GTEST_SKIP).
+inline std::string MakeFolderReadOnly(const std::filesystem::path& folder, std::optional<ScopedMount>& mount) {
+  if (geteuid() != 0) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    return std::string();
+  }
+  mount.emplace(ScopedMount::ReadOnly(folder.string()));
+  return mount->ok() ? std::string() : "root, and no read-only bind mount: " + mount->error();
+}
 
 // Fills the file system that holds folder until a write fails for want of space; the filler
 // is folder + name. Returns true when the disk is full.

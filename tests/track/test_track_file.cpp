@@ -370,14 +370,8 @@ TEST_F(SaveTrackTest, NamesThatLeaveTheTracksFolderAreRefused) {
 
 TEST_F(SaveTrackTest, AnUnwritableFolderLosesNothing) {
   save_.Write("Tracks/Keep.trk", "old");
-  // Root ignores permissions: a read-only bind mount makes the folder read-only for it too.
   std::optional<ScopedMount> readOnly;
-  if (geteuid() == 0) {
-    readOnly.emplace(ScopedMount::ReadOnly(save_ / "Tracks"));
-    if (!readOnly->ok()) GTEST_SKIP() << "root, and no read-only bind mount: " << readOnly->error();
-  } else {
-    std::filesystem::permissions(save_ / "Tracks", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  }
+  if (const std::string why = MakeFolderReadOnly(save_ / "Tracks", readOnly); !why.empty()) GTEST_SKIP() << why;
   EXPECT_EQ(track_->SaveTrack("Keep"), 0);
   EXPECT_EQ(save_.Read("Tracks/Keep.trk"), "old");
 }
