@@ -11,6 +11,10 @@
 
 namespace {
 
+// Even a blank picture costs its Huffman codes about a bit per 8 x 8 block and channel, some
+// 500 pixels a byte; eight times that leaves room for arithmetic coding.
+constexpr uint64_t kMostPixelsPerByte = 4096;
+
 struct ErrorJump {
   jpeg_error_mgr manager;
   std::jmp_buf jump;
@@ -44,7 +48,9 @@ bool ReadJpeg(JpegDecoder& decoder, const std::vector<uint8_t>& bytes, PixmapPtr
   jpeg_mem_src(&decoder.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
   if (jpeg_read_header(&decoder.info, TRUE) != JPEG_HEADER_OK) return false;
   // Refused before decoding starts, which already sets aside memory by the declared size.
-  if (!PictureSizeAllowed(decoder.info.image_width, decoder.info.image_height)) return false;
+  if (!PictureFitsItsBytes(decoder.info.image_width, decoder.info.image_height, bytes.size(), kMostPixelsPerByte)) {
+    return false;
+  }
   decoder.info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&decoder.info);
   if (decoder.info.output_components != 3 || !PictureSizeAllowed(decoder.info.output_width, decoder.info.output_height)) {

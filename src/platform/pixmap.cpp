@@ -87,6 +87,11 @@ bool PictureSizeAllowed(uint64_t width, uint64_t height) {
   return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
+bool PictureFitsItsBytes(uint64_t width, uint64_t height, uint64_t bytes, uint64_t mostPixelsPerByte) {
+  // Sides are bounded first, so neither product can overflow for any file held in memory.
+  return PictureSizeAllowed(width, height) && width * height <= bytes * mostPixelsPerByte;
+}
+
 PixmapPtr DecodePixmap(const std::vector<uint8_t>& bytes) {
   if (bytes.size() >= 8 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G') {
     return DecodePng(bytes);

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Deflate packs at most about 1032 bytes into one, and a byte holds eight one-bit pixels.
+constexpr uint64_t kMostPixelsPerByte = 16384;
+
 struct MemoryReader {
   const std::vector<uint8_t>* bytes;
   size_t pos;
@@ -82,7 +85,7 @@ bool ReadPng(PngReader& reader, MemoryReader& source, PixmapPtr& pixmap, std::ve
   png_read_info(reader.png_, reader.info_);
   const png_uint_32 width = png_get_image_width(reader.png_, reader.info_);
   const png_uint_32 height = png_get_image_height(reader.png_, reader.info_);
-  if (!PictureSizeAllowed(width, height)) return false;
+  if (!PictureFitsItsBytes(width, height, source.bytes->size(), kMostPixelsPerByte)) return false;
   RequestEightBitColour(reader.png_, reader.info_);
   const int channels = png_get_channels(reader.png_, reader.info_);
   if (channels != 3 && channels != 4) return false;

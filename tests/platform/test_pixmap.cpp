@@ -156,6 +156,17 @@ TEST(Pixmap, PictureSizeIsBoundedBySideAndByPixels) {
   for (const Case& c : cases) EXPECT_EQ(PictureSizeAllowed(c.width, c.height), c.allowed) << c.width << " x " << c.height;
 }
 
+TEST(Pixmap, PictureMustFitItsFileAtTheDensestPacking) {
+  struct Case {
+    uint64_t width, height, bytes;
+    bool fits;
+  } const cases[] = {{64, 64, 1, true},          {64, 64, 0, false},           {4096, 4096, 4096, true},
+                     {4096, 4096, 4095, false},  {8192, 8192, 1u << 30, true}, {16384, 16384, 1u << 30, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PictureFitsItsBytes(c.width, c.height, c.bytes, 4096), c.fits) << c.width << " x " << c.height << " in " << c.bytes;
+  }
+}
+
 // A few bytes must not cost the memory and time of the size they declare: a JPEG cut short is
 // refused instead of filled out with grey, and one declaring more than the bound is not decoded.
 TEST(Pixmap, JpegCutShortOrDeclaringAHugeSizeIsRefused) {
@@ -163,6 +174,8 @@ TEST(Pixmap, JpegCutShortOrDeclaringAHugeSizeIsRefused) {
   const size_t scan = MarkerAt(whole, 0xDA);
   ASSERT_LT(scan + 64, whole.size());
   ASSERT_TRUE(DecodeJpeg(whole));
+  // A blank picture is the densest a file gets, and still reads.
+  EXPECT_TRUE(DecodeJpeg(JpegOfGrey(4096, 1024, 0)));
   EXPECT_FALSE(DecodeJpeg(std::vector<uint8_t>(whole.begin(), whole.begin() + long(scan + (whole.size() - scan) / 2))));
 
   std::vector<uint8_t> huge = JpegOfGrey(64, 64, 90);
