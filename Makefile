@@ -35,17 +35,21 @@ test: build
 
 # The whole suite and a batch of headless races and tournaments built with AddressSanitizer
 # (LeakSanitizer on) and UndefinedBehaviorSanitizer, in a build folder of its own. Leaks of
-# the system's graphics, sound and font libraries are told apart in tools/sanitizer/.
+# the system's graphics, sound and font libraries are told apart in tools/sanitizer/; a test
+# whose only fault is LeakSanitizer's own tracer crashing at exit runs once more (run-tests.py).
 ASAN_BUILD ?= build-asan
+# intercept_tls_get_addr=0: the runtime's record of dynamic thread-local blocks goes wrong on
+# this glibc (a block "at 0xcd1") and its leak check crashes reading it; the blocks belong to
+# the system's libraries, whose leaks are set aside anyway.
 ASAN_ENV = LD_PRELOAD=$(CURDIR)/$(ASAN_BUILD)/keep_loaded.so \
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0:verify_asan_link_order=0 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0:verify_asan_link_order=0:intercept_tls_get_addr=0 \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQX_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
 	@ASAN_OPTIONS=detect_leaks=0 cmake --build $(ASAN_BUILD) -j$(JOBS)
 	@cc -shared -fPIC -O2 -o $(ASAN_BUILD)/keep_loaded.so tools/sanitizer/keep_loaded.c
-	cd $(ASAN_BUILD) && $(ASAN_ENV) $(TEST_ENV) $(XVFB) ctest --output-on-failure -j$(JOBS)
+	cd $(ASAN_BUILD) && $(ASAN_ENV) $(TEST_ENV) $(XVFB) $(CURDIR)/tools/sanitizer/run-tests.py -j$(JOBS)
 	$(ASAN_ENV) $(TEST_ENV) tools/sanitizer/headless-batch.sh $(ASAN_BUILD)/game
 
 # Every fuzz target under libFuzzer for FUZZ_SECONDS each (FUZZ_TARGETS="fuzz_skin ..." picks

@@ -8,8 +8,21 @@ game=$(realpath "$1")
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 failed=0
+play() { (cd "$game" && XDG_DATA_HOME=$home ./Quorvex "$@" >"$home/out.txt" 2>&1); }
+# LeakSanitizer's own tracer now and then crashes as a program exits, after the run itself
+# went well (a fault of the runtime, not a leak): such a run, and only such a run, goes again.
+tracer_crashed() {
+  grep -q "Tracer caught signal" "$home/out.txt" && grep -q "LeakSanitizer has encountered a fatal error" "$home/out.txt"
+}
 run() {
-  if ! (cd "$game" && XDG_DATA_HOME=$home ./Quorvex "$@" >"$home/out.txt" 2>&1); then
+  local status=0
+  play "$@" || status=$?
+  if [ $status -ne 0 ] && tracer_crashed; then
+    echo "LeakSanitizer's tracer crashed as the program exited, not a leak: once more"
+    status=0
+    play "$@" || status=$?
+  fi
+  if [ $status -ne 0 ]; then
     echo "FAILED: Quorvex $*"
     tail -40 "$home/out.txt"
     failed=1
