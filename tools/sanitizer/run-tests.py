@@ -3,9 +3,10 @@
 
 LeakSanitizer stops every thread to look for leaks as a program exits, and now and then its
 own tracer crashes doing so ("Tracer caught signal 11", then "LeakSanitizer has encountered a
-fatal error"), after the test has passed: a known fault of the runtime, not a leak, seen here
-with the graphics driver's threads. Tests that failed that way, and only that way, run once
-more; any other failure stands as it is.
+fatal error"), after the test has passed: a known fault of the runtime, not a leak. (One steady
+cause, a mis-recorded dynamic thread-local block, is avoided by intercept_tls_get_addr=0 in the
+Makefile; this catches the rest.) Tests that failed that way, and only that way, run once more;
+any other failure stands as it is.
 """
 import subprocess
 import sys
