@@ -71,9 +71,17 @@ std::string AxisName(int code) {
   return std::string();
 }
 
+const TControlSource*& Source() {
+  static const TControlSource* source = nullptr;
+  return source;
+}
+
 }  // namespace
 
+void SetControlSource(const TControlSource* source) { Source() = source; }
+
 int ControlDown(int control) {
+  if (const TControlSource* source = Source()) return source->Down(control) ? 1 : 0;
   const int code = Binding(control);
   if (code <= -100) return AxisBindingDown(code);
   if (code < 0) return JoyDown(-code - 1, 0);

@@ -125,6 +125,8 @@ void TCar::ResetCarsAll(int full) {
     s->position = s->kills = s->shotsfired = s->damagetaken = 0;
     s->damage = 0;
     s->dietime = 0;
+    s->destroyedby = nullptr;
+    s->damageledger = {};
     s->kers = 0;
     s->gassing = s->pitting = s->lastwallcollision = 0;
     s->xvel = s->yvel = s->speed = s->drift = s->steer = s->direction = 0;

@@ -80,7 +80,9 @@ class TCar {
   void CheckPickUps();
   void FireWeapon();
   int Hit(int weaponNumber, float pushx, float pushy);
-  void AddDamage(float amount, int direct);
+  // cause names what did the damage for the log's destruction line ("wall", "ship",
+  // "terrain", a weapon's name); direct damage without one is an elimination.
+  void AddDamage(float amount, int direct, const char* cause = nullptr);
   void GetNewRacingLine();
   float GetVolume() const;
   void AddKill();
@@ -160,6 +162,14 @@ class TCar {
   float weaponshieldalpha = 0;
   TCollCircle coll_fleft, coll_fright, coll_left, coll_right;
   int pts = 0;
+  // What destroyed the ship this race ("wall", "ship", "terrain", "elimination" or the
+  // weapon's name); null while it lives.
+  const char* destroyedby = nullptr;
+  // Damage taken this race by what caused it (after the shield), for the balance figures:
+  // walls, other ships, the ground, weapons.
+  struct TDamageLedger {
+    float wall = 0, ship = 0, terrain = 0, weapon = 0;
+  } damageledger;
 
  private:
   static int SortStamp;
@@ -174,6 +184,7 @@ class TCar {
   void EmitSmoke();
   bool InOffSpell() const;
   void CheckWalls();
+  void NoteDamage(float amount, const char* cause);
   void CheckShips();
   void FinishLap();
 };

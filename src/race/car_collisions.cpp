@@ -1,6 +1,8 @@
 // Ships against the track's bounds, its walls and each other; weapon hits and damage.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/audio_driver.h"
 #include "race/car.h"
@@ -12,6 +14,7 @@
 #include "core/announcements.h"
 #include "core/game_media.h"
 #include "core/game_state.h"
+#include "core/log.h"
 #include "track/track.h"
 #include "core/game_types.h"
 
@@ -23,6 +26,28 @@ constexpr int kWallRecoveryMs = 3000;
 void PlayAt(TSound* sound, TChannel* channel, float volume) {
   if (!sound) return;
   if (TChannel* used = PlaySound(sound, channel)) used->SetVolume(volume);
+}
+
+// The weapon a hit came from, by its number, for the log's destruction line.
+const char* WeaponName(int weaponNumber) {
+  switch (weaponNumber) {
+    case 1:
+    case 2:
+      return "plasma";
+    case 3:
+    case 4:
+      return "laser";
+    case 5:
+      return "mine";
+    case 6:
+      return "missile";
+    case 8:
+      return "cannon";
+    case 10:
+      return "bomb";
+    default:
+      return "weapon";
+  }
 }
 
 }  // namespace
@@ -56,7 +81,7 @@ void TCar::CheckWalls() {
         const float bounce = w + AngleDiff(travel, w, 0);
         xvel = CosDeg(bounce) * 6;
         yvel = SinDeg(bounce) * 6;
-        AddDamage(1 + std::fabs(speed * RaceTune.damage_wall), 0);
+        AddDamage(1 + std::fabs(speed * RaceTune.damage_wall), 0, "wall");
         TParticle::Collision(static_cast<int>(hit.x), static_cast<int>(hit.y), direction + 180, speed, colour);
         PlayAt(SndCrashWall.get(), chn_MyFX, GetVolume());
         if (DrivenByComputer() && GameTime < lastwallcollision + kWallRecoveryMs && nextwp) {
@@ -98,8 +123,8 @@ void TCar::CheckShips() {
     }
     if (!RaceIsOver() && !other->RaceIsOver()) {
       const float amount = (std::fabs(speed) + std::fabs(other->speed)) * 0.1f * RaceTune.damage_cars;
-      AddDamage(amount, 0);
-      other->AddDamage(amount, 0);
+      AddDamage(amount, 0, "ship");
+      other->AddDamage(amount, 0, "ship");
     }
     PlayAt(SndCrashShip.get(), chn_MyFX, GetVolume());
     TParticle::Collision(static_cast<int>(ax), static_cast<int>(ay), direction, speed, colour);
@@ -167,12 +192,12 @@ int TCar::Hit(int weaponNumber, float pushx, float pushy) {
   }
   xvel += pushx;
   yvel += pushy;
-  AddDamage(d, 0);
+  AddDamage(d, 0, WeaponName(weaponNumber));
   randomoffspell = GameTime;
   return damage >= 100 ? 1 : 0;
 }
 
-void TCar::AddDamage(float amount, int direct) {
+void TCar::AddDamage(float amount, int direct, const char* cause) {
   if (amount > 0) damagetaken = 1;
   const float old = damage;
   if (direct == 0) {
@@ -181,10 +206,15 @@ void TCar::AddDamage(float amount, int direct) {
     if (weaponshieldalpha > 0 || RaceType == kRaceEliminator) return;
   }
   shieldalpha = 1;
-  if (!RaceIsOver()) damage += amount;
+  if (!RaceIsOver()) {
+    damage += amount;
+    NoteDamage(std::min(amount, 100.0f - old), cause);
+  }
   damage = std::min(damage, 100.0f);
   if (old < 100 && damage == 100) {
     dietime = GameTime;
+    destroyedby = cause ? cause : (direct ? "elimination" : "damage");
+    Log(std::string("Destroyed: ") + name + " by " + destroyedby);
     TParticle::Explosion(static_cast<int>(x), static_cast<int>(y), colour, 2, 1.5f);
     TWeapon_Bomb::Create(*this);
     speed = xvel = yvel = 0;
@@ -192,6 +222,20 @@ void TCar::AddDamage(float amount, int direct) {
     return;
   }
   if (IsHuman() && old < 80 && damage >= 80) QueueAnnouncement(VoiceDamageCritical.get());
+}
+
+void TCar::NoteDamage(float amount, const char* cause) {
+  if (!cause || amount <= 0) return;
+  const std::string_view what = cause;
+  if (what == "wall") {
+    damageledger.wall += amount;
+  } else if (what == "ship") {
+    damageledger.ship += amount;
+  } else if (what == "terrain") {
+    damageledger.terrain += amount;
+  } else if (what != "elimination") {
+    damageledger.weapon += amount;
+  }
 }
 
 void TCar::AddKill() {

@@ -103,7 +103,7 @@ void TCar::ApplySurface(float& friction) {
       break;
     case 0:
       friction = tune.fric_gravel;
-      AddDamage(tune.damage_track * StepFactor(), 0);
+      AddDamage(tune.damage_track * StepFactor(), 0, "terrain");
       break;
     default:
       friction = 0;

@@ -91,7 +91,7 @@ void TCar::FinishLap() {
     const int n = LivingShips();
     if (position == n - 1) {
       for (TCar* s : list()) {
-        if (s->position == n) s->AddDamage(100, 1);
+        if (s->position == n) s->AddDamage(100, 1, "elimination");
       }
     }
     if (n == 2) Track->totallaps = lapscomplete;

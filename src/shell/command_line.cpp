@@ -100,6 +100,9 @@ const std::vector<OptionSpec>& Options() {
        [](CommandLineOptions& o, const std::string& v) { return ParseRaceType(v, o.race.type); }},
       {"--difficulty", "LEVEL", "difficulty: easy, normal or hard",
        [](CommandLineOptions& o, const std::string& v) { return ParseDifficulty(v, o.race.difficulty); }},
+      {"--driver", "KIND", "with --race and --headless: a scripted player drives your ship through its controls "
+                           "(novice, standing or steady) and the table marks its row",
+       [](CommandLineOptions& o, const std::string& v) { return ParseDriver(v, o.race.driver); }},
       {"--laps", "N", "laps of a normal race (1..50)",
        [](CommandLineOptions& o, const std::string& v) { return ParseLaps(v, o.race.laps); }},
       {"--windowed", nullptr, "race in a window instead of full screen",
@@ -157,6 +160,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     result.error = option->apply(result.options, value);
     if (!result.error.empty()) return result;
+  }
+  const RaceCommand& race = result.options.race;
+  if (!race.driver.empty() && (race.track.empty() || !result.options.headless)) {
+    result.error = "--driver plays a --race with --headless";
   }
   return result;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "race/scripted_driver.h"
+
 namespace {
 
 bool ParseWhole(const std::string& text, int& out) {
@@ -31,6 +33,13 @@ std::string ParseLaps(const std::string& value, int& laps) {
   int n = 0;
   if (!ParseWhole(value, n) || n < 1 || n > 50) return "--laps needs a number of laps from 1 to 50, not '" + value + "'";
   laps = n;
+  return {};
+}
+
+std::string ParseDriver(const std::string& value, std::string& driver) {
+  TDriverKind kind;
+  if (!ParseDriverKind(value, kind)) return "--driver needs novice, standing or steady, not '" + value + "'";
+  driver = value;
   return {};
 }
 

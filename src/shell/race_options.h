@@ -12,6 +12,8 @@ struct RaceCommand {
   int type = 1;
   int difficulty = 2;
   int laps = 3;
+  // The scripted player of a headless race ("standing", "novice", "steady"); empty for none.
+  std::string driver;
   bool windowed = false;
   // 0 keeps the window size of the settings.
   int width = 0, height = 0;
@@ -21,5 +23,6 @@ struct RaceCommand {
 std::string ParseRaceType(const std::string& value, int& type);
 std::string ParseDifficulty(const std::string& value, int& difficulty);
 std::string ParseLaps(const std::string& value, int& laps);
+std::string ParseDriver(const std::string& value, std::string& driver);
 std::string ParseShip(const std::string& value, int& ship);
 std::string ParseWindowSize(const std::string& value, int& width, int& height);

@@ -1,10 +1,14 @@
 #include "shell/race_session.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "race/car.h"
 #include "race/particle.h"
 #include "race/race_tunables.h"
+#include "race/format_time.h"
+#include "race/scripted_driver.h"
 #include "race/weapon.h"
 #include "shell/command_line.h"
 #include "core/game_language.h"
@@ -25,8 +29,11 @@ constexpr int kShips = 12;
 // once a frame on screen, then the virtual clock moves on by one step.
 class HeadlessRaceClient : public HeadlessRaceEngineClient {
  public:
-  explicit HeadlessRaceClient(int limitTime) : limitTime_(limitTime) {}
-  void Step() override { StepRace(); }
+  HeadlessRaceClient(int limitTime, TScriptedDriver* driver) : limitTime_(limitTime), driver_(driver) {}
+  void Step() override {
+    if (driver_) driver_->Think();
+    StepRace();
+  }
   int ProcessEvents() override { return (AllShipsDone() || GameTime > limitTime_) ? 1 : 0; }
   void CheckInput() override {}
   void Render(float tween) override {
@@ -36,6 +43,16 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
 
  private:
   int limitTime_;
+  TScriptedDriver* driver_;
+};
+
+// The scripted player holds the controls for the length of one race, and gives them back.
+class ScriptAtTheControls {
+ public:
+  explicit ScriptAtTheControls(const TScriptedDriver* driver) { SetControlSource(driver); }
+  ~ScriptAtTheControls() { SetControlSource(nullptr); }
+  ScriptAtTheControls(const ScriptAtTheControls&) = delete;
+  ScriptAtTheControls& operator=(const ScriptAtTheControls&) = delete;
 };
 
 }  // namespace
@@ -135,6 +152,41 @@ TTrackCheckCalls TrackCheckCalls(std::function<bool(float done)> progress) {
   return calls;
 }
 
+namespace {
+
+std::string LapText(const TCar& ship) { return std::to_string(std::max(0, ship.lapscomplete) + 1); }
+
+std::string DestroyedLines() {
+  std::string text;
+  for (const TCar* ship : TCar::list()) {
+    if (ship->damage < 100) continue;
+    const int at = ship->dietime > 0 ? ship->dietime - Track->racestarttime : 0;
+    text += "Destroyed: " + ship->name + " by " + (ship->destroyedby ? ship->destroyedby : "damage") + " in lap " +
+            LapText(*ship) + " at " + FormatTime(at, 0) + "\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string FormatScriptedSummary(const TScriptedDriver& driver, const HeadlessRaceOutcome& outcome) {
+  std::string text = std::string("Race time: ") + FormatTime(outcome.raceTimeMs, 0) +
+                     (outcome.calledOff ? " (called off)" : "") + "\n";
+  text += DestroyedLines();
+  const TCar* player = TCar::SelectPlayerCar();
+  if (!player) return text;
+  char damage[32], taken[128];
+  std::snprintf(damage, sizeof damage, "%.1f", std::max(0.0f, driver.DamageWhenFirstDriving()));
+  const TCar::TDamageLedger& ledger = player->damageledger;
+  std::snprintf(taken, sizeof taken, "; damage taken from walls %.1f, ships %.1f, ground %.1f, weapons %.1f",
+                ledger.wall, ledger.ship, ledger.terrain, ledger.weapon);
+  text += std::string("Player: ") + player->name + " (" + DriverKindName(driver.Kind()) + "), place " +
+          std::to_string(player->position) + ", damage " + damage + " when it first drove, " +
+          (player->damage >= 100 ? "destroyed in lap " + LapText(*player) : std::string("not destroyed")) + taken +
+          "\n";
+  return text;
+}
+
 bool AllShipsDone() {
   if (!Track || Track->racestatus == 0) return false;
   for (const TCar* ship : TCar::list()) {
@@ -150,17 +202,23 @@ std::string FormatResults(const std::vector<RaceResultRow>& rows) {
                 "Laps", "Points", "Kills", "Shots");
   text += line;
   for (const RaceResultRow& row : rows) {
-    std::snprintf(line, sizeof line, "%-5d %-12s %-10s %-10s %4d %6d %5d %5d\n", row.place, row.name.c_str(),
-                  row.time.c_str(), row.bestlap.c_str(), row.laps, row.points, row.kills, row.shots);
+    std::snprintf(line, sizeof line, "%-5d %-12s %-10s %-10s %4d %6d %5d %5d%s\n", row.place, row.name.c_str(),
+                  row.time.c_str(), row.bestlap.c_str(), row.laps, row.points, row.kills, row.shots,
+                  row.human ? "  <- player" : "");
     text += line;
   }
   return text;
 }
 
-bool RunRaceHeadless(const RaceOptions& race) {
+bool RunRaceHeadless(const RaceOptions& race, TScriptedDriver* driver, HeadlessRaceOutcome* outcome) {
   if (!PrepareRace(race)) return false;
-  HeadlessRaceClient client(GameTime + kHeadlessRaceLimitMs);
+  const ScriptAtTheControls controls(driver);
+  HeadlessRaceClient client(GameTime + kHeadlessRaceLimitMs, driver);
   RaceEngine(client);
+  if (outcome) {
+    outcome->raceTimeMs = Track->racestatus == 1 ? GameTime - Track->racestarttime : 0;
+    outcome->calledOff = !AllShipsDone();
+  }
   if (AllShipsDone()) {
     QuitRace();
   } else {
@@ -180,11 +238,20 @@ int RunHeadlessRace(const CommandLineOptions& options) {
   race.type = options.race.type;
   race.difficulty = options.race.difficulty;
   race.laps = options.race.laps;
-  if (!RunRaceHeadless(race)) {
+  std::optional<TScriptedDriver> driver;
+  TDriverKind kind;
+  if (ParseDriverKind(options.race.driver, kind)) {
+    // A scripted player drives ship 1 unless another was named.
+    race.ship = options.race.ship > 0 ? options.race.ship : 1;
+    driver.emplace(kind, options.seed ? *options.seed : 0);
+  }
+  HeadlessRaceOutcome outcome;
+  if (!RunRaceHeadless(race, driver ? &*driver : nullptr, &outcome)) {
     std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),
                  SaveFolder.c_str());
     return 2;
   }
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
+  if (driver) std::fputs(FormatScriptedSummary(*driver, outcome).c_str(), stdout);
   return 0;
 }

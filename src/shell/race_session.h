@@ -10,6 +10,7 @@
 #include "race/race_control.h"
 
 struct CommandLineOptions;
+class TScriptedDriver;
 
 struct RaceOptions {
   std::string track;
@@ -59,7 +60,18 @@ void CreateShipsOnce();
 // as a played race is left (QuitRace: points, the lap record, the race type's result). A race
 // not over after kHeadlessRaceLimitMs is called off as it stands. False, with nothing run,
 // when the track does not load.
-bool RunRaceHeadless(const RaceOptions& race);
+// How a headless race went beyond its table.
+struct HeadlessRaceOutcome {
+  // Game time from the start signal to the end (or to the call-off).
+  int raceTimeMs = 0;
+  bool calledOff = false;
+};
+// A scripted driver, when given, holds the player's controls (the options' ship) throughout.
+bool RunRaceHeadless(const RaceOptions& race, TScriptedDriver* driver = nullptr,
+                     HeadlessRaceOutcome* outcome = nullptr);
+// What a scripted player's race adds below the table: the race time, every destroyed ship
+// with its cause, and the player's place, damage when it first drove and its end.
+std::string FormatScriptedSummary(const TScriptedDriver& driver, const HeadlessRaceOutcome& outcome);
 
 // --race with --headless: the twelve computer ships race on the virtual clock and the
 // results are printed. 0 when the race was run, 2 for a track that does not load.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <sstream>
 #include <string>
@@ -124,6 +125,75 @@ TEST_F(HeadlessRace, BadTrackOrValuesGiveOneLineAndStatusTwo) {
     EXPECT_EQ(run.status, 2) << args << ": " << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << args << ": " << run.output;
   }
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// A scripted player drives ship 1 through its controls; the race is the same for the same
+// seed, its row is marked, and what became of it is printed below the table.
+TEST_F(HeadlessRace, AScriptedPlayerRacesTheSameRaceForTheSameSeed) {
+  for (const char* driver : {"novice", "standing", "steady"}) {
+    const std::string args = std::string("--race Ruze --laps 2 --seed 5 --driver ") + driver;
+    const RunResult first = Race(args);
+    const RunResult second = Race(args);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output, second.output) << driver;
+    EXPECT_EQ(Count(first.output, "<- player"), 1u) << first.output;
+    EXPECT_EQ(Count(first.output, "Player: "), 1u) << first.output;
+    EXPECT_EQ(Count(first.output, "Race time: "), 1u) << first.output;
+    const std::vector<Row> rows = ParseTable(first.output);
+    ASSERT_EQ(rows.size(), 12u) << first.output;
+    // The scripted ship really raced: it completed laps under its own controls, or it was
+    // destroyed trying (then the line below the table says so).
+    const bool destroyed = first.output.find("destroyed in lap") != std::string::npos;
+    const size_t marked = first.output.find("<- player");
+    const size_t lineStart = first.output.rfind('\n', marked) + 1;
+    std::istringstream line(first.output.substr(lineStart, marked - lineStart));
+    Row mine;
+    line >> mine.place >> mine.name >> mine.time >> mine.best >> mine.laps;
+    EXPECT_TRUE(destroyed || mine.laps == 2) << driver << "\n" << first.output;
+  }
+}
+
+TEST_F(HeadlessRace, ADriverOnlyPlaysAHeadlessRace) {
+  const char* bad[] = {"--race Ruze --driver expert", "--driver novice", "--tournament Micro --driver novice"};
+  for (const char* args : bad) {
+    const RunResult run = Race(args);
+    EXPECT_EQ(run.status, 2) << args << ": " << run.output;
+    EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << args << ": " << run.output;
+  }
+  const RunResult windowed = RunGame("--race Ruze --driver novice", home_);
+  EXPECT_EQ(windowed.status, 2) << windowed.output;
+}
+
+// In debug mode every destroyed ship is named in the log with what destroyed it, and the
+// scripted player's summary agrees with the log.
+TEST_F(HeadlessRace, TheLogNamesEveryDestructionWithItsCause) {
+  home_.Write("Quorvex/Settings/Settings.ini", "debug=1\n");
+  const RunResult run = Race("--race Test_Track --type survival --seed 3 --driver novice");
+  ASSERT_EQ(run.status, 0) << run.output.substr(0, 2000);
+  std::istringstream in(run.output);
+  std::string line;
+  size_t logged = 0, summarised = 0;
+  const char* causes[] = {"wall", "ship", "terrain", "elimination", "cannon", "laser", "plasma",
+                          "missile", "mine", "bomb"};
+  while (std::getline(in, line)) {
+    if (line.rfind("Destroyed: ", 0) != 0) continue;
+    if (line.find(" in lap ") != std::string::npos) {
+      ++summarised;
+      continue;
+    }
+    ++logged;
+    std::string cause = line.substr(line.rfind(" by ") + 4);
+    while (!cause.empty() && std::isspace(static_cast<unsigned char>(cause.back()))) cause.pop_back();
+    EXPECT_TRUE(std::find(std::begin(causes), std::end(causes), cause) != std::end(causes)) << line;
+  }
+  EXPECT_GE(logged, 10u) << "a survival race ends with one ship left";
+  EXPECT_EQ(logged, summarised);
 }
 
 }  // namespace

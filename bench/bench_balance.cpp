@@ -1,0 +1,271 @@
+// Balance figures: the scripted players (standing start, novice, steady) race every
+// built-in track on several seeds, at each difficulty and in each race type, each race a
+// `Quorvex --race TRACK --headless --driver KIND` of its own, so any figure can be replayed
+// from the command line. Prints per driver, difficulty and race type: how often the player
+// ends without being destroyed, its places, how long the race takes, the computer ships
+// destroyed (by weapons, and by walls, ground and collisions alone), kills and shots, and the
+// worst track for each.
+//
+//   bench_balance [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b]
+//                 [--tracks a,b] [--jobs N]
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+const std::vector<std::string> kTracks = {"Babstar", "Dreksu", "Kefla",   "Lazcon", "Mexxin",   "Plazmina", "Qatt",
+                                          "Ruze",    "Sattiros", "Test_Track", "Traztan", "Vozeru", "Zekkeron"};
+
+struct RaceRun {
+  std::string driver, type, difficulty, track;
+  int seed = 0;
+  // Filled from the program's answer.
+  bool ok = false;
+  bool calledOff = false;
+  int raceMs = 0;
+  int place = 0;
+  bool playerDestroyed = false;
+  int playerDestroyedLap = 0;
+  float firstDamage = 0;
+  int computerDestroyed = 0;
+  int computerDestroyedByWeapons = 0;
+  int kills = 0;
+  int shots = 0;
+  // The player's damage from walls, ships, the ground and weapons.
+  std::array<float, 4> taken{};
+};
+
+std::vector<std::string> Split(const std::string& text) {
+  std::vector<std::string> parts;
+  std::stringstream in(text);
+  for (std::string part; std::getline(in, part, ',');) {
+    if (!part.empty()) parts.push_back(part);
+  }
+  return parts;
+}
+
+int ParseTime(const std::string& text) {
+  int m = 0, s = 0, ms = 0;
+  if (std::sscanf(text.c_str(), "%d:%d:%d", &m, &s, &ms) != 3) return 0;
+  return (m * 60 + s) * 1000 + ms;
+}
+
+bool IsWeapon(const std::string& cause) {
+  return cause != "wall" && cause != "ship" && cause != "terrain" && cause != "elimination";
+}
+bool IsElimination(const std::string& cause) { return cause == "elimination"; }
+
+void ParseAnswer(const std::string& answer, RaceRun& run) {
+  static const std::regex row(R"(^(\d+)\s+(.{12}) \S+\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+)(  <- player)?$)");
+  static const std::regex destroyed(R"(^Destroyed: (.*) by (\S+) in lap (\d+) at .*$)");
+  static const std::regex player(
+      R"(^Player: (.*) \(\w+\), place (\d+), damage ([0-9.]+) when it first drove, (.*); damage taken from walls )"
+      R"(([0-9.]+), ships ([0-9.]+), ground ([0-9.]+), weapons ([0-9.]+)$)");
+  std::string playerName;
+  std::vector<std::pair<std::string, std::string>> losses;
+  std::stringstream in(answer);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, row)) {
+      run.kills += std::stoi(m[3]);
+      run.shots += std::stoi(m[4]);
+    } else if (std::regex_match(line, m, destroyed)) {
+      losses.emplace_back(m[1], m[2]);
+    } else if (std::regex_match(line, m, player)) {
+      playerName = m[1];
+      run.place = std::stoi(m[2]);
+      run.firstDamage = std::stof(m[3]);
+      const std::string end = m[4];
+      run.playerDestroyed = end.rfind("destroyed in lap ", 0) == 0;
+      if (run.playerDestroyed) run.playerDestroyedLap = std::atoi(end.c_str() + 17);
+      for (size_t i = 0; i < run.taken.size(); ++i) run.taken[i] = std::stof(m[5 + i]);
+      run.ok = true;
+    } else if (line.rfind("Race time: ", 0) == 0) {
+      run.raceMs = ParseTime(line.substr(11));
+      run.calledOff = line.find("called off") != std::string::npos;
+    }
+  }
+  for (const auto& [name, cause] : losses) {
+    if (name == playerName) continue;
+    if (IsElimination(cause)) continue;
+    ++run.computerDestroyed;
+    if (IsWeapon(cause)) ++run.computerDestroyedByWeapons;
+  }
+}
+
+std::string Command(const RaceRun& run, const std::string& save) {
+  std::string command = "cd '" QX_GAME_DIR "' && XDG_DATA_HOME='" + save +
+                        "' ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ./Quorvex --race " + run.track +
+                        " --headless --seed " + std::to_string(run.seed) + " --driver " + run.driver +
+                        " --difficulty " + run.difficulty + " --type " + run.type + " --laps 3 2>/dev/null";
+  return command;
+}
+
+void Race(RaceRun& run, const std::string& save) {
+  FILE* pipe = popen(Command(run, save).c_str(), "r");
+  if (!pipe) return;
+  std::string answer;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) answer.append(buffer, n);
+  pclose(pipe);
+  ParseAnswer(answer, run);
+}
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
+}
+
+// One figure per track, and which track is worst for it.
+template <typename Figure>
+std::string Worst(const std::vector<const RaceRun*>& runs, Figure figure, bool highIsBad) {
+  std::map<std::string, std::vector<double>> byTrack;
+  for (const RaceRun* run : runs) byTrack[run->track].push_back(figure(*run));
+  std::string worst;
+  double worstValue = 0;
+  for (const auto& [track, values] : byTrack) {
+    double mean = 0;
+    for (double v : values) mean += v;
+    mean /= static_cast<double>(values.size());
+    if (worst.empty() || (highIsBad ? mean > worstValue : mean < worstValue)) {
+      worst = track;
+      worstValue = mean;
+    }
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, "%s %.2f", worst.c_str(), worstValue);
+  return text;
+}
+
+void Report(const std::string& driver, const std::string& difficulty, const std::string& type,
+            const std::vector<const RaceRun*>& runs) {
+  if (runs.empty()) return;
+  const double n = static_cast<double>(runs.size());
+  int survived = 0, wins = 0, podiums = 0, calledOff = 0, failed = 0, earlyLoss = 0;
+  double destroyed = 0, byWeapons = 0, kills = 0, shots = 0, worstFirstDamage = 0;
+  std::array<double, 4> taken{};
+  std::vector<double> places, minutes;
+  for (const RaceRun* run : runs) {
+    if (!run->ok) ++failed;
+    survived += run->playerDestroyed ? 0 : 1;
+    wins += run->place == 1;
+    podiums += run->place >= 1 && run->place <= 3;
+    calledOff += run->calledOff;
+    earlyLoss += run->playerDestroyed && run->playerDestroyedLap <= 1;
+    destroyed += run->computerDestroyed;
+    byWeapons += run->computerDestroyedByWeapons;
+    kills += run->kills;
+    shots += run->shots;
+    worstFirstDamage = std::max(worstFirstDamage, static_cast<double>(run->firstDamage));
+    for (size_t i = 0; i < taken.size(); ++i) taken[i] += run->taken[i];
+    places.push_back(run->place);
+    minutes.push_back(run->raceMs / 60000.0);
+  }
+  std::printf("%-8s %-6s %-10s races %3.0f", driver.c_str(), difficulty.c_str(), type.c_str(), n);
+  if (failed) std::printf("  (%d gave no answer)", failed);
+  std::printf("\n");
+  std::printf("  player not destroyed %5.1f %%   worst %s\n", 100.0 * survived / n,
+              Worst(runs, [](const RaceRun& r) { return r.playerDestroyed ? 0.0 : 1.0; }, false).c_str());
+  std::printf("  median place %4.1f   wins %5.1f %%   podiums %5.1f %%   worst median place %s\n", Median(places),
+              100.0 * wins / n, 100.0 * podiums / n,
+              Worst(runs, [](const RaceRun& r) { return static_cast<double>(r.place); }, true).c_str());
+  std::printf("  race time: median %.1f min, 90 %% within %.1f min, longest %.1f min, called off %d   worst %s\n",
+              Median(minutes), Percentile(minutes, 0.9), *std::max_element(minutes.begin(), minutes.end()),
+              calledOff, Worst(runs, [](const RaceRun& r) { return r.raceMs / 60000.0; }, true).c_str());
+  std::printf("  computer ships destroyed per race (eliminations aside) %.2f (by weapons %.2f, by walls, ground and collisions %.2f)"
+              "   worst %s\n",
+              destroyed / n, byWeapons / n, (destroyed - byWeapons) / n,
+              Worst(runs, [](const RaceRun& r) { return static_cast<double>(r.computerDestroyed); }, true).c_str());
+  std::printf("  kills per race %.2f   shots per race %.1f   worst (fewest shots) %s\n", kills / n, shots / n,
+              Worst(runs, [](const RaceRun& r) { return static_cast<double>(r.shots); }, false).c_str());
+  std::printf("  player's damage when it first drove: at most %.1f   destroyed in its first lap: %d\n",
+              worstFirstDamage, earlyLoss);
+  std::printf("  player's damage per race from walls %.1f, ships %.1f, ground %.1f, weapons %.1f\n", taken[0] / n,
+              taken[1] / n, taken[2] / n, taken[3] / n);
+}
+
+struct Options {
+  int seeds = 3;
+  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::string> drivers = {"standing", "novice", "steady"};
+  std::vector<std::string> types = {"normal", "eliminator", "survival"};
+  std::vector<std::string> difficulties = {"easy", "normal", "hard"};
+  std::vector<std::string> tracks = kTracks;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i], value = argv[i + 1];
+    if (name == "--seeds") options.seeds = std::max(1, std::atoi(value.c_str()));
+    else if (name == "--jobs") options.jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
+    else if (name == "--drivers") options.drivers = Split(value);
+    else if (name == "--types") options.types = Split(value);
+    else if (name == "--difficulties") options.difficulties = Split(value);
+    else if (name == "--tracks") options.tracks = Split(value);
+    else return false;
+  }
+  return argc % 2 == 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: bench_balance [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b] "
+                         "[--tracks a,b] [--jobs N]\n");
+    return 2;
+  }
+  std::vector<RaceRun> runs;
+  for (const auto& driver : options.drivers)
+    for (const auto& difficulty : options.difficulties)
+      for (const auto& type : options.types)
+        for (const auto& track : options.tracks)
+          for (int seed = 1; seed <= options.seeds; ++seed) runs.push_back({driver, type, difficulty, track, seed});
+
+  const std::string save = "/tmp/quorvex-bench-balance-" + std::to_string(getpid());
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> workers;
+  for (unsigned j = 0; j < options.jobs; ++j) {
+    workers.emplace_back([&, j] {
+      // Each worker its own save folder: the races write lap records.
+      const std::string folder = save + "-" + std::to_string(j);
+      for (size_t i; (i = next++) < runs.size();) Race(runs[i], folder);
+    });
+  }
+  for (auto& worker : workers) worker.join();
+
+  std::printf("balance: %zu races (%zu tracks, %d seeds; normal races of 3 laps), %u at a time\n", runs.size(),
+              options.tracks.size(), options.seeds, options.jobs);
+  for (const auto& driver : options.drivers)
+    for (const auto& difficulty : options.difficulties)
+      for (const auto& type : options.types) {
+        std::vector<const RaceRun*> group;
+        for (const RaceRun& run : runs) {
+          if (run.driver == driver && run.difficulty == difficulty && run.type == type) group.push_back(&run);
+        }
+        Report(driver, difficulty, type, group);
+      }
+  const std::string cleanup = "rm -rf '" + save + "'-*";
+  return std::system(cleanup.c_str()) == 0 ? 0 : 1;
+}
