@@ -20,8 +20,10 @@
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "frontend/lap_record_prompt.h"
+#include "frontend/message_box.h"
 #include "game_screens_fixture.h"
 #include "menu_robot.h"
+#include "locale/locale.h"
 #include "platform/file_system.h"
 #include "progress/tournament.h"
 #include "race/car.h"
@@ -108,6 +110,24 @@ TEST_F(MenuFlow, ASavedTrackNamedLikeATournamentTrackIsListedTwice) {
   Play();
   EXPECT_EQ(vozeru, 2);
   EXPECT_EQ(RaceType, kRaceSurvival);
+}
+
+// A notice centres its one button; the next question has Yes and No side by side again,
+// so that the No clicked is the No answered.
+TEST_F(MenuFlow, YesAndNoStandApartAfterANotice) {
+  robot_.AnswerMessage("CMESSAGE_SHIPLOCKED", true);
+  robot_.Then([] {
+    const kui_TGadget* yes = kui_FindGadget("pan_messageboxfore/btn_yes");
+    const kui_TGadget* no = kui_FindGadget("pan_messageboxfore/btn_no");
+    const std::string question = TLocale::getText("CMESSAGE_QUITRACE");
+    if (!MessageBoxOpen || !yes || !no || LabelText("pan_messageboxfore/lbl_Description") != question) return false;
+    EXPECT_LE(yes->gX + yes->gW, no->gX) << "Yes lies over No";
+    return true;
+  });
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", false);
+  MessageBox("CMESSAGE_SHIPLOCKED", 0);
+  EXPECT_EQ(MessageBox("CMESSAGE_QUITRACE", 1), 0);
+  EXPECT_TRUE(robot_.Done());
 }
 
 TEST_F(MenuFlow, QuittingAPausedRaceStoresNothing) {
