@@ -1,6 +1,8 @@
 #include "progress/tournament_result.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "core/game_db.h"
 #include "core/game_state.h"
@@ -61,9 +63,17 @@ int StoreBestStanding(const TTournament& t, int standing) {
   return StoreState(t.name, DifficultyName(Difficulty), standing);
 }
 
+// A read the database refused is no sign of an open tournament: the unlock is tried, and
+// only a locked state is ever changed, so a medal won there already stays.
 int OpenNextTournament(const TTournament& t, int standing, const TTournamentCalls& calls) {
-  if (standing >= 4 || TournamentState(t.unlocks, Difficulty) != kTournamentLocked) return 1;
-  if (!StoreState(t.unlocks, DifficultyName(Difficulty), kTournamentOpen)) return 0;
+  if (standing >= 4) return 1;
+  const std::optional<int> state = TryTournamentState(t.unlocks, Difficulty);
+  if (state && *state != kTournamentLocked) return 1;
+  const std::string column = DifficultyName(Difficulty);
+  if (!DbChange({"UPDATE tournaments SET " + column + " = " + std::to_string(kTournamentOpen) + " WHERE name = '" +
+                 SqlText(t.unlocks) + "' AND " + column + " = " + std::to_string(kTournamentLocked)})) {
+    return 0;
+  }
   ShowMessage(calls, "CMESSAGE_TOURNAMENTUNLOCKED");
   return 1;
 }
