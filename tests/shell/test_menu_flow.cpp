@@ -57,6 +57,33 @@ TEST_F(MenuFlow, AQuickRaceFromTheStartScreenToTheResultsAndBack) {
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Ace");
 }
 
+// Shoot tapped quicker than a frame at "Press Shoot to continue": down and up again before
+// the fade looks, the tap still starts the race.
+TEST_F(MenuFlow, AQuickTapOfShootStartsTheRace) {
+  ToShipTable();
+  robot_.Click("pan_chooseship/btn_ok");
+  auto frames = std::make_shared<int>(0);
+  robot_.Then([frames] {
+    if (Track && Track->gridstarttime != 0) return true;
+    if (++*frames % 30 == 0) {
+      EmitInputEvent({kEventKeyDown, Controls[kControlShoot], 0, 0});
+      EmitInputEvent({kEventKeyUp, Controls[kControlShoot], 0, 0});
+    }
+    return *frames > 3000;
+  });
+  robot_.Then([] {
+    EXPECT_NE(Track->gridstarttime, 0) << "the tap was missed";
+    return true;
+  });
+  robot_.Wait(60);
+  robot_.PressKey(kEscape);
+  robot_.WaitForScreen("screen_racepaused");
+  robot_.Click("pan_racepaused/btn_quit");
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", true);
+  QuitGame();
+  Play();
+}
+
 TEST_F(MenuFlow, ALockedShipSaysSoAndStaysOnTheTable) {
   ToShipTable();
   robot_.Then([] {
