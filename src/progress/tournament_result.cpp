@@ -55,12 +55,15 @@ void ShowMedalMessage(const TTournament& t, int standing, int points, const TTou
   }
 }
 
-// A special medal (-2) or a never-finished tournament (0) takes any standing.
+// A special medal (-2) or a never-finished tournament (0) takes any standing. A read the
+// database refused tells nothing, so the write itself keeps a better standing stored.
 int StoreBestStanding(const TTournament& t, int standing) {
-  const int stored = TournamentState(t.name, Difficulty);
-  if (standing >= stored && stored >= 1) return 1;
+  const std::optional<int> stored = TryTournamentState(t.name, Difficulty);
+  if (stored && standing >= *stored && *stored >= 1) return 1;
   Log("Tournament " + t.name + " " + DifficultyName(Difficulty) + ": best standing " + std::to_string(standing));
-  return StoreState(t.name, DifficultyName(Difficulty), standing);
+  const std::string column = DifficultyName(Difficulty), value = std::to_string(standing);
+  return DbChange({"UPDATE tournaments SET " + column + " = " + value + " WHERE name = '" + SqlText(t.name) +
+                   "' AND NOT (" + column + " >= 1 AND " + column + " <= " + value + ")"});
 }
 
 // A read the database refused is no sign of an open tournament: the unlock is tried, and
