@@ -43,15 +43,26 @@ constexpr int kEnter = 13, kEscape = 27;
 // The game on its start screen (one lap a race), played by the robot.
 using MenuFlow = GameScreens;
 
+std::string HeadingOf(const std::string& table, int column) {
+  const kui_TTable* found = Table(table);
+  return found && column < found->CountColumns() ? found->gColumns[size_t(column)]->gHeading : std::string();
+}
+
 TEST_F(MenuFlow, AQuickRaceFromTheStartScreenToTheResultsAndBack) {
   // A record nobody beats, so that no name is asked for.
   GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
   ToShipTable();
   Race();
   WaitForResults();
+  std::string lastHeading;
+  robot_.Then([&lastHeading] {
+    lastHeading = HeadingOf("pan_raceinfo/tbl_info", 3);
+    return true;
+  });
   robot_.Click("pan_raceinfo/btn_continue");
   QuitGame();
   Play();
+  EXPECT_EQ(lastHeading, "Laps") << "the column holds laps in a quick race";
   EXPECT_EQ(RaceType, kRaceNormal);
   EXPECT_EQ(Track->mode, kModeIdle);
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Ace");
@@ -242,6 +253,11 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
   robot_.Click("pan_start/btn_tournament");
   robot_.Click("pan_choosedifficulty/btn_easy");
   robot_.WaitForScreen("screen_choosetournament");
+  std::vector<std::string> headings;
+  robot_.Then([&headings] {
+    headings.push_back(HeadingOf("pan_choosetournament/tbl_tournaments", 2));
+    return true;
+  });
   robot_.Click("pan_choosetournament/btn_ok");
   robot_.WaitForScreen("screen_chooseship");
   robot_.Click("pan_chooseship/btn_ok");
@@ -253,6 +269,12 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
       return *loading && Track->racestatus == 1;
     });
     WaitForResults();
+    if (race == 1) {
+      robot_.Then([&headings] {
+        headings.push_back(HeadingOf("pan_raceinfo/tbl_info", 3));
+        return true;
+      });
+    }
     robot_.Click("pan_raceinfo/btn_continue");
     robot_.WaitForScreen("screen_tournamentinfo");
     // After the last race the result's messages come over the standings.
@@ -262,6 +284,7 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
   QuitGame();
   Play();
   ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(headings, (std::vector<std::string>{"Easy", "Points"})) << "the medals of easy; the points won";
   const int place = TournamentState("Micro", kDifficultyEasy);
   EXPECT_GE(place, 1) << "the final standing is stored";
   const char* medal = place == 1 ? "CMESSAGE_CONGRATSGOLD" : place == 2 ? "CMESSAGE_CONGRATSSILVER"
