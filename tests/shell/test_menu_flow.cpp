@@ -95,6 +95,33 @@ TEST_F(MenuFlow, AQuickTapOfShootStartsTheRace) {
   Play();
 }
 
+// A race won earns "Speed King" as the race settles, and the race's end clears its messages
+// right after: the notice is put up again and read over the start screen.
+TEST_F(MenuFlow, AnAchievementEarnedAsTheRaceEndsIsShownAfterIt) {
+  GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
+  ToShipTable();
+  Race();
+  robot_.Then([] {
+    // Every other ship out of the race: the player's is first home.
+    for (TCar* ship : TCar::list()) {
+      if (!ship->IsHuman()) ship->damage = 100;
+    }
+    return true;
+  });
+  WaitForResults();
+  robot_.Click("pan_raceinfo/btn_continue");
+  bool shown = false;
+  robot_.Then([&shown] {
+    const std::string text = TLocale::getText("Achievement!") + " " + TLocale::getText("Speed King");
+    for (const TScreenMessage& message : TScreenMessage::list()) shown = shown || message.message == text;
+    return kui_CurrentScreenName() == "screen_start";
+  });
+  QuitGame();
+  Play();
+  EXPECT_TRUE(shown) << "the notice was cleared before it was ever drawn";
+  EXPECT_EQ(DbGetInt("awarded", "achievements", 1), 1);
+}
+
 TEST_F(MenuFlow, ALockedShipSaysSoAndStaysOnTheTable) {
   ToShipTable();
   robot_.Then([] {
