@@ -106,6 +106,8 @@ std::string ControlName(int control) {
   const int code = Binding(control);
   if (code < -99) return AxisName(code);
   if (code < 0) return Text("tla_JoyButton") + " " + std::to_string(-code);
+  // A punctuation key is named by what the player's layout prints on it.
+  if (std::string printed = PrintedKeyName(code); !printed.empty()) return printed;
   return code < kKeyNameCount ? KeyNames[code] : std::string();
 }
 

@@ -47,9 +47,7 @@ std::string UpdateStatement(const std::string& table, const std::string& column,
 }
 
 void RunUpdate(const std::string& table, const std::string& column, const std::string& value, int id) {
-  const std::string update = UpdateStatement(table, column, value, id);
-  Log(update);
-  DbChange({update});
+  DbChange({UpdateStatement(table, column, value, id)});
 }
 
 // Ends a transaction that cannot be kept, so that the next change starts afresh.
@@ -77,6 +75,8 @@ int DbChange(const std::vector<std::string>& statements) {
   // IMMEDIATE takes the write lock at once, so that a busy database fails before any change.
   if (GameDb->Query("BEGIN IMMEDIATE;") != SQLITE_OK) return Refuse("BEGIN");
   for (const std::string& statement : statements) {
+    // Every change is written to the log before it runs, as a single setter's is.
+    Log(statement);
     if (GameDb->Query(statement) != SQLITE_OK) return Refuse(statement);
   }
   if (GameDb->Query("COMMIT;") != SQLITE_OK) return Refuse("COMMIT");
@@ -98,9 +98,11 @@ int DbGetInt(const std::string& column, const std::string& table, int id) {
   return ToInt(FirstValue(ByIdStatement(column, table, id), column));
 }
 
-std::optional<int> DbTryGetInt(const std::string& column, const std::string& table, int id) {
-  if (!GameDb || id < 1) return std::nullopt;
-  sqlite3_stmt* prepared = GameDb->PrepareQuery(ByIdStatement(column, table, id));
+namespace {
+
+std::optional<int> TryFirstInt(const std::string& statement, const std::string& column) {
+  if (!GameDb) return std::nullopt;
+  sqlite3_stmt* prepared = GameDb->PrepareQuery(statement);
   if (!prepared) return std::nullopt;
   std::optional<int> value;
   const int step = GameDb->StepQuery(prepared);
@@ -108,6 +110,18 @@ std::optional<int> DbTryGetInt(const std::string& column, const std::string& tab
   if (step == SQLITE_DONE) value = 0;
   GameDb->FinalizeQuery(prepared);
   return value;
+}
+
+}  // namespace
+
+std::optional<int> DbTryGetInt(const std::string& column, const std::string& table, int id) {
+  if (id < 1) return std::nullopt;
+  return TryFirstInt(ByIdStatement(column, table, id), column);
+}
+
+std::optional<int> DbTryGetIntWhere(const std::string& column, const std::string& table, const std::string& keyColumn,
+                                    const std::string& keyText) {
+  return TryFirstInt(WhereStatement(column, table, keyColumn, keyText), column);
 }
 
 int DbGetIntWhere(const std::string& column, const std::string& table, const std::string& keyColumn,

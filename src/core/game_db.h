@@ -31,6 +31,9 @@ std::string DbGetStringWhere(const std::string& column, const std::string& table
 // DbGetInt that tells a refused read (a database held by another copy past the wait, or
 // broken) from a value: nullopt then, where DbGetInt would give 0. A missing row is 0.
 std::optional<int> DbTryGetInt(const std::string& column, const std::string& table, int id);
+// DbGetIntWhere that tells a refused read from a value in the same way.
+std::optional<int> DbTryGetIntWhere(const std::string& column, const std::string& table, const std::string& keyColumn,
+                                    const std::string& keyText);
 
 // Runs the statements as one transaction: every one of them is kept, or none is. 1 when
 // committed; 0 when one failed, was refused (a locked, read-only, full or broken database)

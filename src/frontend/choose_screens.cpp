@@ -5,10 +5,12 @@
 
 #include "core/game_media.h"
 #include "core/game_state.h"
+#include "core/game_types.h"
 #include "frontend/gui/event.h"
 #include "frontend/gui/table.h"
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
+#include "locale/locale.h"
 #include "platform/image.h"
 #include "progress/ship_roster.h"
 #include "progress/tournament.h"
@@ -17,6 +19,15 @@
 #include "track/track_file.h"
 
 namespace {
+
+// The text key of a difficulty's name as the buttons show it.
+const char* DifficultyHeading(int difficulty) {
+  switch (difficulty) {
+    case kDifficultyEasy: return "Easy";
+    case kDifficultyHard: return "Hard";
+    default: return "Normal";
+  }
+}
 
 constexpr const char* kTracks = "pan_choosetrack/tbl_tracks";
 constexpr const char* kTournaments = "pan_choosetournament/tbl_tournaments";
@@ -104,7 +115,8 @@ void SetUpChooseTournament() {
   table->CentreColumn(1, 80);
   table->CentreColumn(2, 80);
   table->SetImageWidth(2, 90);
-  table->SetColumnHeading(2, DifficultyName(Difficulty));
+  // The medal column is headed by the difficulty in the player's language.
+  table->SetColumnHeading(2, TLocale::getText(DifficultyHeading(Difficulty)));
   const auto& tournaments = TTournament::list();
   for (const auto& tournament : tournaments) {
     table->AddItem({tournament->name, std::to_string(tournament->l_tracknames.size())});
@@ -132,7 +144,9 @@ void ChooseTournamentOk() {
 }
 
 void FillShipTable() {
-  if (ImgPadLock) SetImageHandle(ImgPadLock.get(), 16, 0);
+  // At its left edge, as the ship pictures are: the table draws a picture where its cell
+  // starts, and a handle in the middle put half the padlock outside the cell.
+  if (ImgPadLock) SetImageHandle(ImgPadLock.get(), 0, 0);
   kui_TTable* table = Table(kShips);
   if (!table) return;
   table->ClearItems();

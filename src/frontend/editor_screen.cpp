@@ -61,10 +61,24 @@ bool SelectedTrack(std::string& name, bool& builtIn) {
   return true;
 }
 
+// Keys typed into the menu's name field stay there: a digit left pending would pick a
+// racing line, Delete would clear a layer.
 void BackToEditing() {
   FlushMouse();
+  FlushKeys();
   Track->mode = kModeEditing;
   ShowMouse();
+}
+
+// The track as it was last loaded, saved or started: what the player would lose.
+std::string& KeptTrackBytes() {
+  static std::string bytes;
+  return bytes;
+}
+
+// True when there is nothing to lose, or the player agrees to lose it.
+bool MayDropChanges() {
+  return !EditorHasUnsavedChanges() || MessageBox("CMESSAGE_DISCARDCHANGES", 1);
 }
 
 }  // namespace
@@ -92,8 +106,9 @@ void EditorLoadList() {
 void EditorLoadTrack() {
   std::string name;
   bool builtIn = false;
-  if (!SelectedTrack(name, builtIn) || !Track) return;
+  if (!SelectedTrack(name, builtIn) || !Track || !MayDropChanges()) return;
   Track->LoadTrack(name, 0);
+  MarkEditorTrackKept();
   // A built-in track is a starting point: it is kept under a name of the player's own.
   SetNameField(builtIn ? name + "_2" : name);
 }
@@ -133,8 +148,16 @@ int EditorSaveTrack() {
     MessageBox(problem, 0, name);
     return 0;
   }
+  // Saving under the name the track was loaded or saved as is plain saving; another file of
+  // that name is the player's other work.
+  if (name != Track->name && FileType(SavedTrackPath(name)) == 1 && !MessageBox("CMESSAGE_REPLACETRACK", 1, name)) {
+    return 0;
+  }
   const int saved = Track->SaveTrack(name);
-  if (saved) Track->name = name;
+  if (saved) {
+    Track->name = name;
+    MarkEditorTrackKept();
+  }
   EditorLoadList();
   TScreenMessage::ClearAll();
   if (saved) TScreenMessage::Create(ScreenW / 2, ScreenH / 2, TLocale::getText("CMESSAGE_TRACKSAVED"), kSavedMessageMs, 1);
@@ -153,9 +176,10 @@ int EditorExit() {
 void SetEditorTrackName(const std::string& name) { SetNameField(name); }
 
 void EditorNewTrack() {
-  if (!Track) return;
+  if (!Track || !MayDropChanges()) return;
   Track->EraseTrack();
   Track->name.clear();
+  MarkEditorTrackKept();
   SetNameField(TLocale::getText("New Track"));
 }
 
@@ -167,9 +191,17 @@ void EditorTool(int editlevel) {
   if (!Track) return;
   Track->editlevel = editlevel;
   SelectedTile = -1;
+  // Each layer opens on its first page: another layer's page may hold none of its tiles.
+  if (Track->tileset) Track->tileset->page = 0;
   BackToEditing();
 }
 
 void EditorContinue() {
   if (Track) BackToEditing();
 }
+
+void MarkEditorTrackKept() {
+  if (Track) KeptTrackBytes() = TrackFileBytes(*Track);
+}
+
+bool EditorHasUnsavedChanges() { return Track && TrackFileBytes(*Track) != KeptTrackBytes(); }

@@ -9,18 +9,19 @@
 void OpenEditorMenu();
 // The player's saved tracks, then the built-in ones marked as such; the first row selected.
 void EditorLoadList();
-// Loads the selected track; its name goes into the name field (a built-in one's with "_2",
+// Asks first when the track has unsaved changes. Loads the selected track; its name goes into the name field (a built-in one's with "_2",
 // since built-in tracks are saved under a new name).
 void EditorLoadTrack();
 // Asks, then deletes the selected saved track. Built-in tracks are not deleted.
 void EditorDeleteTrack();
-// Saves under the name field's text by the name rules; 1 when the file was written.
+// Saves under the name field's text by the name rules, asking before it replaces another
+// saved track; 1 when the file was written.
 int EditorSaveTrack();
 // Asks, then leaves the editor for the start screen; 1 when left.
 int EditorExit();
 // Puts a text into the name field.
 void SetEditorTrackName(const std::string& name);
-// Empties the track and names it "New Track".
+// Asks first when the track has unsaved changes; empties the track and names it "New Track".
 void EditorNewTrack();
 // The next of the eight track colours.
 void EditorColour();
@@ -28,6 +29,11 @@ void EditorColour();
 void EditorTool(int editlevel);
 // Back to editing as it was.
 void EditorContinue();
+
+// Notes the track as it stands as kept (loaded, saved or started afresh).
+void MarkEditorTrackKept();
+// True when the track differs from what was last kept: New Track and Load ask first.
+bool EditorHasUnsavedChanges();
 
 // The name a track is saved under: "Track_0" for an empty text, without a final ".trk",
 // blanks trimmed.

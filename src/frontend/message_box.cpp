@@ -46,6 +46,9 @@ void PrepareButtons(int mode, const std::string& yesText, const std::string& noT
   if (mode == 1) {
     if (yes) yes->SetText(yesText.empty() ? TLocale::getText("Yes") : yesText);
     if (no) no->SetText(noText.empty() ? TLocale::getText("No") : noText);
+    // A notice centred Yes: a question puts it back, mirroring No about the box's middle.
+    kui_TGadget* fore = kui_GUI::GetPanel(kFore);
+    if (yes && no && fore) yes->PositionGadget(fore->gW - no->gX - yes->gW, yes->gY);
     if (yes) yes->Show();
     if (no) no->Show();
     return;

@@ -5,6 +5,7 @@
 #include "frontend/gui/label.h"
 #include "frontend/gui/table.h"
 #include "frontend/screens.h"
+#include "locale/locale.h"
 #include "core/game_types.h"
 
 void ShowRaceInfo(const std::string& title, const std::vector<RaceResultRow>& rows) {
@@ -15,9 +16,12 @@ void ShowRaceInfo(const std::string& title, const std::vector<RaceResultRow>& ro
   if (!table) return;
   table->ClearItems();
   table->SetImageWidth(1, 32);
+  // The last column holds points in a tournament and laps otherwise: headed by what it holds.
+  const bool points = RaceType == kRaceTournament;
+  table->SetColumnHeading(3, TLocale::getText(points ? "Points" : "Laps"));
   int playerRow = -1;
   for (const RaceResultRow& row : rows) {
-    const std::string last = RaceType == kRaceTournament ? std::to_string(row.points) : std::to_string(row.laps);
+    const std::string last = std::to_string(points ? row.points : row.laps);
     table->AddItem({std::to_string(row.place), " " + row.name, row.time, last});
     const int index = table->CountItems() - 1;
     table->SetImage(index, 1, row.picture);

@@ -2,6 +2,8 @@
 // arrive (PollSystem), so the state changes between two queries only when one polls.
 #pragma once
 
+#include <string>
+
 #include "platform/input_events.h"
 #include "platform/input_store.h"
 
@@ -14,6 +16,9 @@ int KeyDown(int code);
 // The oldest typed character (UTF-16 code unit), 0 when none is waiting.
 int GetChar();
 void FlushKeys();
+// What the keyboard's layout prints on a punctuation key ("Ö" for the key right of L on a
+// German keyboard), upper case; empty for other keys and for a key the layout prints nothing on.
+std::string PrintedKeyName(int code);
 int MouseX();
 int MouseY();
 // The wheel position: the sum of its steps, positive away from the user.

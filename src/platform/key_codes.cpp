@@ -1,5 +1,10 @@
 #include "platform/key_codes.h"
 
+#include <array>
+#include <string>
+
+#include "platform/input.h"
+
 namespace {
 
 struct KeyPair {
@@ -42,4 +47,40 @@ int VirtualKeyCode(SDL_Scancode scancode, SDL_Keycode keycode) {
     if (pair.scancode == scancode) return pair.code;
   }
   return 0;
+}
+
+namespace {
+
+// The keys whose print depends on the layout (the letters and digits have their own names).
+bool IsLayoutKey(int code) { return (code >= 186 && code <= 192) || (code >= 219 && code <= 223) || code == 226; }
+
+// What the layout printed on each key code, as the last key event of that key said.
+std::array<SDL_Keycode, 256>& PrintedKeys() {
+  static std::array<SDL_Keycode, 256> printed{};
+  return printed;
+}
+
+SDL_Scancode ScancodeOf(int code) {
+  for (const KeyPair& pair : kKeys) {
+    if (pair.code == code) return pair.scancode;
+  }
+  return SDL_SCANCODE_UNKNOWN;
+}
+
+}  // namespace
+
+void NotePrintedKey(int code, SDL_Keycode keycode) {
+  if (IsLayoutKey(code)) PrintedKeys()[size_t(code)] = keycode;
+}
+
+std::string PrintedKeyName(int code) {
+  if (!IsLayoutKey(code)) return std::string();
+  SDL_Keycode keycode = PrintedKeys()[size_t(code)];
+  // Before the key's first press the layout is asked, which needs the video system.
+  if (keycode == SDLK_UNKNOWN && SDL_WasInit(SDL_INIT_VIDEO)) keycode = SDL_GetKeyFromScancode(ScancodeOf(code));
+  // Only a character is a name: a key the layout prints nothing on keeps its text name.
+  if (keycode <= SDLK_SPACE || keycode == SDLK_DELETE || (keycode & SDLK_SCANCODE_MASK) != 0) return std::string();
+  // Keys are labelled in capitals: "Ö", as SDL does for a to z.
+  const bool latinSmall = (keycode >= 0xE0 && keycode <= 0xFE && keycode != 0xF7) || (keycode >= 'a' && keycode <= 'z');
+  return SDL_GetKeyName(latinSmall ? keycode - 0x20 : keycode);
 }

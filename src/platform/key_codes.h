@@ -5,3 +5,6 @@
 #include <SDL.h>
 
 int VirtualKeyCode(SDL_Scancode scancode, SDL_Keycode keycode);
+// Notes what the layout prints on the key a key event named by its code: the punctuation
+// keys are coded by their place on the keyboard, which tells nothing of their print.
+void NotePrintedKey(int code, SDL_Keycode keycode);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/program_path.h"
@@ -15,6 +16,20 @@ std::vector<std::string>& Arguments() {
 }  // namespace
 
 void SetProgramArguments(int argc, char** argv) { Arguments().assign(argv, argv + argc); }
+
+void DropProgramOption(const std::string& option) {
+  std::vector<std::string>& arguments = Arguments();
+  std::vector<std::string> kept;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (i > 0 && arguments[i] == option) {
+      ++i;  // its value goes with it
+      continue;
+    }
+    if (i > 0 && arguments[i].rfind(option + "=", 0) == 0) continue;
+    kept.push_back(arguments[i]);
+  }
+  arguments = std::move(kept);
+}
 
 void RestartProgram() {
   const std::string program = ProgramPath();

@@ -2,7 +2,12 @@
 // arguments replaces the running one.
 #pragma once
 
+#include <string>
+
 // Kept by main before anything else runs.
 void SetProgramArguments(int argc, char** argv);
 // Replaces the running program by a fresh start of itself; returns only when that failed.
 void RestartProgram();
+// Leaves an option with its value ("--lang de" or "--lang=de") out of the arguments a
+// restart passes on.
+void DropProgramOption(const std::string& option);

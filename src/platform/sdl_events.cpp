@@ -36,6 +36,7 @@ int ControlCharacter(int code) {
 void TranslateKey(const SDL_KeyboardEvent& key, std::vector<TInputEvent>& out) {
   const int code = VirtualKeyCode(key.keysym.scancode, key.keysym.sym);
   if (code <= 0 || code > 255) return;
+  NotePrintedKey(code, key.keysym.sym);
   if (key.type == SDL_KEYUP) {
     out.push_back({kEventKeyUp, code, 0, 0});
     return;

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int kNoticeMs = 3000;
+
 constexpr std::array<TAchievementText, 20> kAchievements = {{
     {"Speed King", "Win a race"},
     {"Ace Pilot", "Complete a lap without taking any damage"},
@@ -55,6 +57,18 @@ std::unique_ptr<TChannel>& SoundChannel() {
   return channel;
 }
 
+// A notice and the game time it was put up at.
+struct TNotice {
+  std::string text;
+  int shownAt = 0;
+};
+
+// The notices of the achievements awarded since the race last settled.
+std::vector<TNotice>& RecentNotices() {
+  static std::vector<TNotice> notices;
+  return notices;
+}
+
 void Announce(const TAchievement& achievement) {
   if (!SoundChannel()) SoundChannel() = AllocChannel();
   if (TChannel* used = PlaySound(SndAchievement.get(), SoundChannel().get())) used->SetVolume(FxVolume);
@@ -62,8 +76,14 @@ void Announce(const TAchievement& achievement) {
     TAchievement::store.award(achievement.name);
     return;
   }
-  TScreenMessage::Create(ScreenW / 2, ScreenH - 180,
-                         TLocale::getText("Achievement!") + " " + TLocale::getText(achievement.name), 3000, 0.5f);
+  const std::string text = TLocale::getText("Achievement!") + " " + TLocale::getText(achievement.name);
+  TScreenMessage::Create(ScreenW / 2, ScreenH - 180, text, kNoticeMs, 0.5f);
+  RecentNotices().push_back({text, GameTime});
+}
+
+bool OnScreen(const std::string& text) {
+  const std::vector<TScreenMessage>& messages = TScreenMessage::list();
+  return std::any_of(messages.begin(), messages.end(), [&text](const TScreenMessage& m) { return m.message == text; });
 }
 
 }  // namespace
@@ -128,8 +148,18 @@ int TAchievement::UpdateDatabase() {
   return 0;
 }
 
+void TAchievement::ShowClearedNotices() {
+  for (const TNotice& notice : RecentNotices()) {
+    if (notice.shownAt == GameTime && !OnScreen(notice.text)) {
+      TScreenMessage::Create(ScreenW / 2, ScreenH - 180, notice.text, kNoticeMs, 0.5f);
+    }
+  }
+  RecentNotices().clear();
+}
+
 void TAchievement::ClearAll() {
   List().clear();
+  RecentNotices().clear();
   Locked().reset();
   SoundChannel().reset();
 }

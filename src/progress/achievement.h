@@ -42,6 +42,10 @@ class TAchievement {
   static int CheckAchievement(int number);
   // Writes every flag to the database (the flags live in memory until then).
   static int UpdateDatabase();
+  // Puts up again the notices of achievements awarded in this very frame that the race's end
+  // cleared with its messages right after (a race won: "Achievement! Speed King"), so that
+  // they are read over the screen that follows. Called once the race has settled.
+  static void ShowClearedNotices();
   // Drops the list and the pictures (before the graphics end).
   static void ClearAll();
 

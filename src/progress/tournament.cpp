@@ -9,10 +9,11 @@
 
 namespace {
 
-// Every occurrence goes, wherever it stands: a line keeps nothing of any of the three keys.
+// Every occurrence of each key goes, wherever it stands, in one pass per key: what the
+// removal joins up is kept ("naname=me=X" reads "name=X").
 std::string WithoutKeys(std::string line) {
   for (const std::string key : {"name=", "unlocks=", "tracks="}) {
-    for (size_t at = line.find(key); at != std::string::npos; at = line.find(key)) line.erase(at, key.size());
+    for (size_t at = line.find(key); at != std::string::npos; at = line.find(key, at)) line.erase(at, key.size());
   }
   return line;
 }
@@ -89,4 +90,8 @@ std::string DifficultyName(int difficulty) {
 
 int TournamentState(const std::string& name, int difficulty) {
   return DbGetIntWhere(DifficultyName(difficulty), "tournaments", "name", name);
+}
+
+std::optional<int> TryTournamentState(const std::string& name, int difficulty) {
+  return DbTryGetIntWhere(DifficultyName(difficulty), "tournaments", "name", name);
 }

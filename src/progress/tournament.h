@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,5 @@ inline constexpr int kTournamentOpen = 0;      // open, never finished
 std::string DifficultyName(int difficulty);
 // The stored state of tournament name on difficulty (0 when it has no row).
 int TournamentState(const std::string& name, int difficulty);
+// TournamentState that tells a read the database refused (nullopt) from a state.
+std::optional<int> TryTournamentState(const std::string& name, int difficulty);

@@ -1,6 +1,8 @@
 #include "progress/tournament_result.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "core/game_db.h"
 #include "core/game_state.h"
@@ -53,17 +55,28 @@ void ShowMedalMessage(const TTournament& t, int standing, int points, const TTou
   }
 }
 
-// A special medal (-2) or a never-finished tournament (0) takes any standing.
+// A special medal (-2) or a never-finished tournament (0) takes any standing. A read the
+// database refused tells nothing, so the write itself keeps a better standing stored.
 int StoreBestStanding(const TTournament& t, int standing) {
-  const int stored = TournamentState(t.name, Difficulty);
-  if (standing >= stored && stored >= 1) return 1;
+  const std::optional<int> stored = TryTournamentState(t.name, Difficulty);
+  if (stored && standing >= *stored && *stored >= 1) return 1;
   Log("Tournament " + t.name + " " + DifficultyName(Difficulty) + ": best standing " + std::to_string(standing));
-  return StoreState(t.name, DifficultyName(Difficulty), standing);
+  const std::string column = DifficultyName(Difficulty), value = std::to_string(standing);
+  return DbChange({"UPDATE tournaments SET " + column + " = " + value + " WHERE name = '" + SqlText(t.name) +
+                   "' AND NOT (" + column + " >= 1 AND " + column + " <= " + value + ")"});
 }
 
+// A read the database refused is no sign of an open tournament: the unlock is tried, and
+// only a locked state is ever changed, so a medal won there already stays.
 int OpenNextTournament(const TTournament& t, int standing, const TTournamentCalls& calls) {
-  if (standing >= 4 || TournamentState(t.unlocks, Difficulty) != kTournamentLocked) return 1;
-  if (!StoreState(t.unlocks, DifficultyName(Difficulty), kTournamentOpen)) return 0;
+  if (standing >= 4) return 1;
+  const std::optional<int> state = TryTournamentState(t.unlocks, Difficulty);
+  if (state && *state != kTournamentLocked) return 1;
+  const std::string column = DifficultyName(Difficulty);
+  if (!DbChange({"UPDATE tournaments SET " + column + " = " + std::to_string(kTournamentOpen) + " WHERE name = '" +
+                 SqlText(t.unlocks) + "' AND " + column + " = " + std::to_string(kTournamentLocked)})) {
+    return 0;
+  }
   ShowMessage(calls, "CMESSAGE_TOURNAMENTUNLOCKED");
   return 1;
 }

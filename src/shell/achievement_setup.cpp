@@ -8,5 +8,8 @@ void SetUpAchievements() {
   if (StoreEnabled) TAchievement::store = {StoreGetAchievement, StoreSetAchievement};
   TAchievement::SetUp();
   RaceHooks.checkAchievement = [](int event) { TAchievement::CheckAchievement(event); };
-  RaceHooks.updateAchievements = [] { TAchievement::UpdateDatabase(); };
+  RaceHooks.updateAchievements = [] {
+    TAchievement::UpdateDatabase();
+    TAchievement::ShowClearedNotices();
+  };
 }

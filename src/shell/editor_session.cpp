@@ -92,6 +92,7 @@ void StartEditor() {
   ShowMouse();
   FlushMouse();
   SetEditorTrackName(TLocale::getText("New Track"));
+  MarkEditorTrackKept();
   OpenEditorMenu();
   Track->hooks.openEditorMenu = OpenEditorMenu;
   TEditorClient client;

@@ -32,7 +32,7 @@ bool PlaysTheGame(const CommandLineOptions& options) {
 // The settings window first (unless asked not to), then the game with what it saved.
 int PlayTheGame(const CommandLineOptions& options) {
   if (!options.noSettingsWindow) {
-    if (!RunSettingsWindow()) return 0;
+    if (!RunSettingsWindow(options.lang)) return 0;
     ReadTimingAndScreen();
   }
   return RunMenus(options);

@@ -109,6 +109,10 @@ void FillTrackLook() {
     lastwayline = player->lastwayline;
     return true;
   };
+  TrackLook.playerNextPoint = []() -> const TWayPoint* {
+    const TCar* player = TCar::SelectPlayerCar();
+    return player ? player->nextwp : nullptr;
+  };
 }
 
 void FillRaceHooks() {
@@ -170,6 +174,7 @@ TGameSetup::TGameSetup(const std::string& language) {
   ShowSplash(ImgSplash1.get(), kSplashMs);
   ShowLoading(0);
   const std::string code = ChooseLanguage(language);
+  Log("Load Skin");
   LoadInterface(code, false);
   ShowLoading(10);
   largeFont_ = LoadLargeFont(code);

@@ -1,5 +1,6 @@
 #include "shell/headless_tournament.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -8,16 +9,20 @@
 #include "core/game_db.h"
 #include "core/game_language.h"
 #include "core/game_state.h"
+#include "core/game_time.h"
 #include "core/game_types.h"
 #include "core/ordinal.h"
 #include "locale/locale.h"
+#include "progress/achievement.h"
 #include "progress/ship_roster.h"
 #include "progress/tournament.h"
 #include "progress/tournament_run.h"
 #include "progress/tournament_standings.h"
 #include "race/car.h"
 #include "race/race_hooks.h"
+#include "shell/achievement_setup.h"
 #include "shell/command_line.h"
+#include "shell/race_engine.h"
 #include "shell/race_session.h"
 
 namespace {
@@ -53,6 +58,22 @@ Unlockables ReadUnlockables() {
   return now;
 }
 
+// The achievements awarded now, by number.
+std::vector<int> AwardedAchievements() {
+  std::vector<int> awarded;
+  for (const auto& achievement : TAchievement::list()) {
+    if (achievement->awarded) awarded.push_back(achievement->id);
+  }
+  return awarded;
+}
+
+void PrintNewAchievements(const std::vector<int>& before) {
+  for (const auto& achievement : TAchievement::list()) {
+    if (!achievement->awarded || std::find(before.begin(), before.end(), achievement->id) != before.end()) continue;
+    std::printf("Achievement: %s\n", achievement->name.c_str());
+  }
+}
+
 void PrintUnlocked(const Unlockables& before, const Unlockables& after) {
   for (const auto& [name, state] : after.tournaments) {
     if (before.tournaments.at(name) == kTournamentLocked && state != kTournamentLocked) {
@@ -74,17 +95,75 @@ class ComputerAtTheWheel {
   ~ComputerAtTheWheel() { TCar::ComputerDrivesPlayer = 0; }
 };
 
+// The achievements for the length of one tournament: set up from the database (or the
+// store), wired to the race, and let go afterwards with their pictures and channel.
+class AchievementsInPlay {
+ public:
+  AchievementsInPlay() : saved_(RaceHooks) { SetUpAchievements(); }
+  AchievementsInPlay(const AchievementsInPlay&) = delete;
+  AchievementsInPlay& operator=(const AchievementsInPlay&) = delete;
+  ~AchievementsInPlay() {
+    TAchievement::ClearAll();
+    RaceHooks.checkAchievement = saved_.checkAchievement;
+    RaceHooks.updateAchievements = saved_.updateAchievements;
+  }
+
+ private:
+  TRaceHooks saved_;
+};
+
 struct HeadlessRun {
   RaceOptions race;
   bool trackMissing = false;
 };
 
+// One race of the tournament on the virtual clock, as the headless runner steps it.
+class TournamentRaceClient : public HeadlessRaceEngineClient {
+ public:
+  explicit TournamentRaceClient(int limitTime) : limitTime_(limitTime) {}
+  void Step() override { StepRace(); }
+  int ProcessEvents() override { return (AllShipsDone() || GameTime > limitTime_) ? 1 : 0; }
+  void CheckInput() override {}
+  void Render(float tween) override {
+    UpdateStartSequence();
+    HeadlessRaceEngineClient::Render(tween);
+  }
+
+ private:
+  int limitTime_;
+};
+
+// The ships are chosen and reset once for the whole tournament, as the ship screen's Race!
+// does: every later race starts from the grid the track's loading makes of the last results.
+void ReadyTournamentShips(const RaceOptions& race) {
+  RaceType = kRaceTournament;
+  Difficulty = race.difficulty;
+  LapCount = race.laps;
+  CreateShipsOnce();
+  EnsureRaceTrack();
+  TCar::ResetCarsAll(1);
+  TCar::SetHumanRacer(race.ship, 0);
+}
+
+// A race of the tournament on the ships as they stand; false when the track does not load.
+bool RunTournamentRace(const std::string& track) {
+  if (!LoadRaceTrack(track)) return false;
+  TournamentRaceClient client(GameTime + kHeadlessRaceLimitMs);
+  RaceEngine(client);
+  if (AllShipsDone()) {
+    QuitRace();
+  } else {
+    std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
+    CallOffRace();
+  }
+  return true;
+}
+
 TTournamentCalls HeadlessCalls(HeadlessRun& run) {
   TTournamentCalls calls;
   calls.runRace = [&run](const std::string& track) {
     std::printf("Race %d : %s\n", RaceHooks.tournamentRaceNumber(), track.c_str());
-    run.race.track = track;
-    if (RunRaceHeadless(run.race)) return;
+    if (RunTournamentRace(track)) return;
     std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", track.c_str(),
                  SaveFolder.c_str());
     run.trackMissing = true;
@@ -96,6 +175,8 @@ TTournamentCalls HeadlessCalls(HeadlessRun& run) {
     return PlayerStanding(rows);
   };
   calls.messageBox = [](const std::string& key) { std::printf("Message: %s\n", TLocale::getText(key).c_str()); };
+  calls.checkAchievement = [](int event) { TAchievement::CheckAchievement(event); };
+  calls.updateAchievements = [] { TAchievement::UpdateDatabase(); };
   return calls;
 }
 
@@ -124,6 +205,10 @@ int RunHeadlessTournament(const CommandLineOptions& options) {
   std::printf("Tournament %s, %s, ship %s\n", tournament.name.c_str(), DifficultyName(Difficulty).c_str(),
               DbGetString("name", "team", run.race.ship).c_str());
   const Unlockables before = ReadUnlockables();
+  // Achievements are won and kept as in a played tournament.
+  const AchievementsInPlay achievements;
+  const std::vector<int> awardedBefore = AwardedAchievements();
+  ReadyTournamentShips(run.race);
   {
     const ComputerAtTheWheel autopilot;
     RunTournament(tournament, HeadlessCalls(run));
@@ -132,6 +217,7 @@ int RunHeadlessTournament(const CommandLineOptions& options) {
   const std::vector<StandingRow> standings = TournamentStandings();
   std::printf("Result: %s place, %d points\n", Ordinal(PlayerStanding(standings)).c_str(), PlayerPoints());
   PrintUnlocked(before, ReadUnlockables());
+  PrintNewAchievements(awardedBefore);
   return 0;
 }
 

@@ -64,7 +64,9 @@ std::string ShootPrompt() {
 }
 
 bool FadeEnds(int waitForShoot, float volume) {
-  if (KeyHit(kEscape) || ControlDown(kControlShoot) || WindowCloseRequested()) return true;
+  // A tap shorter than a frame is down and up again before the frame looks: its hit counts.
+  const bool shoot = ControlHit(kControlShoot) != 0 || ControlDown(kControlShoot) != 0;
+  if (KeyHit(kEscape) || shoot || WindowCloseRequested()) return true;
   return !waitForShoot && volume <= 0;
 }
 

@@ -140,10 +140,11 @@ int RunLoop(TSettingsWindow& window) {
 
 }  // namespace
 
-int RunSettingsWindow() {
+int RunSettingsWindow(const std::string& requestedLanguage) {
   SetGraphicsTitle(AppTitle);
   if (!Graphics(kWidth, kHeight, 0, 60)) return 1;  // no display: the saved settings serve
-  const std::string language = ChooseLanguage("");
+  const std::string language = ChooseLanguage(requestedLanguage);
+  Log("Settings window language: " + language);
   LoadInterface(language, true);
   kui_ShowScreen("screen_settings");
   TSettingsWindow window;
@@ -161,6 +162,8 @@ int RunSettingsWindow() {
   if (result == 2) {
     Log("Language changed: restarting");
     CloseGameDb();
+    // The language just picked is the one to start in, whatever the command line asked.
+    DropProgramOption("--lang");
     RestartProgram();
     return 0;  // the restart failed: the player starts the game again by hand
   }

@@ -3,5 +3,8 @@
 // OK; Escape or the close button ends the program; a new language restarts the program in it.
 #pragma once
 
-// 1 when the player confirmed (Settings.ini is written); 0 when the program must end.
-int RunSettingsWindow();
+#include <string>
+
+// 1 when the player confirmed (Settings.ini is written); 0 when the program must end. The
+// window shows the requested language (--lang), else the saved one.
+int RunSettingsWindow(const std::string& requestedLanguage);

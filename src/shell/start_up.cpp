@@ -107,6 +107,8 @@ void ReadTimingAndScreen() {
   ScreenW = static_cast<int>(LoadVariable(SettingsPath(), "screenw", 800, 12000));
   ScreenH = static_cast<int>(LoadVariable(SettingsPath(), "screenh", 600, 12000));
   FullScreen = static_cast<int>(LoadVariable(SettingsPath(), "fullscreen", 0, 1));
+  // Read with the screen, so that the settings window's choice counts in the same session.
+  DetailLevel = static_cast<int>(LoadVariable(SettingsPath(), "detail", 0, 1));
   UpdateScreenOffsets();
 }
 
@@ -130,19 +132,19 @@ int StartUp(const CommandLineOptions& options) {
     return 0;
   }
   DebugMode = static_cast<int>(LoadVariable(SettingsPath(), "debug", 0, 1));
-  DetailLevel = static_cast<int>(LoadVariable(SettingsPath(), "detail", 0, 1));
+  SetLogging(DebugMode);
   if (!LoadCredits()) {
     ShowErrorBox(AppTitle, "Could not open file: Credits.txt", true, !options.headless);
     return 0;
   }
   // Every text the player reads comes from the language file: without it the game cannot run.
+  Log("Load Language file");
   if (!LoadLanguage(ChooseLanguage(options.lang))) {
     ShowErrorBox(AppTitle, TLocale::LastError(), true, !options.headless);
     return 0;
   }
   ReadTimingAndScreen();
   SeedRnd(options.seed ? *options.seed : static_cast<uint64_t>(MilliSecs()));
-  SetLogging(DebugMode);
   Log("Save folder: " + SaveFolder);
   ReportSaveFolderState();
   // The menus and --tournament read the list, and a new tournament needs its table row.

@@ -20,7 +20,8 @@ std::string UnwritableSavePlace();
 // Logs (and prints) what is wrong with the save folder and its database, and leaves the
 // message the player reads once in StartUpNotice.
 void ReportSaveFolderState();
-// The simulation rate and the window's size and mode from Engine.ini and Settings.ini.
+// The simulation rate from Engine.ini; the window's size and mode and the detail from
+// Settings.ini. Read again after the settings window, so that its choices count at once.
 void ReadTimingAndScreen();
 // The whole sequence; returns 1 when the game may run, 0 when it must end.
 int StartUp(const CommandLineOptions& options);

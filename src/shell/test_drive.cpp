@@ -10,6 +10,7 @@
 #include "core/game_time.h"
 #include "core/log.h"
 #include "frontend/message_box.h"
+#include "locale/locale.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
 #include "race/car.h"
@@ -27,12 +28,16 @@ namespace {
 constexpr int kKeyE = 69, kKeyEscape = 27;
 // The ship every player has from the start.
 constexpr int kTestDriveShip = 1;
+// A wrecked ship's explosion is seen before the drive ends; the race's results, which would
+// follow after 2.5 s, never open over the editor.
+constexpr int kWreckShownMs = 1500;
+constexpr int kNoticeMs = 3000;
 
 // What the drive must give back: the whole track as the builder left it, and the camera.
 struct TEditorSnapshot {
   TTrack track;
   float cameraX = 0, cameraY = 0;
-  std::function<void(int)> checkAchievement;
+  TRaceHooks hooks;
 };
 
 std::optional<TEditorSnapshot>& Snapshot() {
@@ -64,9 +69,13 @@ bool StartTestDrive() {
     return false;
   }
   Log("TestDrive");
-  Snapshot() = TEditorSnapshot{*Track, CameraX, CameraY, RaceHooks.checkAchievement};
-  // A track of one's own is no place to earn achievements.
+  Snapshot() = TEditorSnapshot{*Track, CameraX, CameraY, RaceHooks};
+  // A track of one's own is no place to earn achievements, records or results: the drive
+  // settles nothing.
   RaceHooks.checkAchievement = nullptr;
+  RaceHooks.updateAchievements = nullptr;
+  RaceHooks.storeLapRecord = nullptr;
+  RaceHooks.showRaceInfo = nullptr;
   ClearRaceLeftovers();
   CountdownStep = 3;
   BannerFade = 20;
@@ -95,7 +104,7 @@ void EndTestDrive() {
   CameraY = snapshot.cameraY;
   Track->prevcamerax = CameraX;
   Track->prevcameray = CameraY;
-  RaceHooks.checkAchievement = snapshot.checkAchievement;
+  RaceHooks = snapshot.hooks;
   Snapshot().reset();
   Track->mode = kModeEditing;
   Track->editing = 1;
@@ -111,5 +120,14 @@ void TestDriveInput() {
   const bool leave = KeyHit(kKeyE) != 0;
   const bool pause = ControlHit(kControlPause) != 0;
   const bool escape = KeyHit(kKeyEscape) != 0;
-  if (leave || pause || escape) EndTestDrive();
+  if (leave || pause || escape) {
+    EndTestDrive();
+    return;
+  }
+  const TCar* player = TCar::SelectPlayerCar();
+  if (player && player->damage >= 100 && GameTime > player->dietime + kWreckShownMs) {
+    Log("TestDrive: the ship was wrecked");
+    EndTestDrive();
+    TScreenMessage::Create(ScreenW / 2, ScreenH / 2, TLocale::getText("CMESSAGE_TESTDRIVEWRECKED"), kNoticeMs, 1);
+  }
 }

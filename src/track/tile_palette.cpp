@@ -42,7 +42,7 @@ std::vector<std::string> EditorHelpLines(int editlevel) {
     lines.push_back("Mouse at the right edge: tile palette");
   } else if (editlevel == kLayerCheckPoints) {
     lines.insert(lines.end(), {"Left Button: Place check point", "Right Button: Remove check point",
-                               "Ctrl + Left Button: Adjust check point", "Delete: Clear the line"});
+                               "Ctrl + Left Button: Adjust check point", "Delete: Clear every checkpoint line"});
   } else if (editlevel <= kLayerPitLane) {
     lines.insert(lines.end(), {"Left Button: Place way-point", "Right Button: Remove way-point",
                                "Ctrl + Left Button: Adjust way-point"});

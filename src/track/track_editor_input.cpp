@@ -33,6 +33,8 @@ void TTrack::Update() {
       mode = kModeEditing;
       ShowMouse();
       FlushMouse();
+      // Keys typed into the menu's name field must not reach the tools (a digit picks a line).
+      FlushKeys();
     }
     return;
   }

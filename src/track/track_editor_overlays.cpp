@@ -11,6 +11,7 @@
 #include "platform/render_driver.h"
 #include "track/tile_set.h"
 #include "track/track.h"
+#include "track/track_look.h"
 
 namespace {
 
@@ -23,10 +24,14 @@ struct TRgb {
 };
 
 void DrawPoints(const TWayPointList& list, TRgb colour, float vx, float vy) {
+  // The point the player's ship heads for is told apart in white; only its address is
+  // compared, never read, so a ship from an earlier race costs nothing.
+  const TWayPoint* next = TrackLook.playerNextPoint ? TrackLook.playerNextPoint() : nullptr;
   SetColor(colour.r, colour.g, colour.b);
   for (size_t i = 0; i < list.size(); ++i) {
     const TWayPoint& point = list[i];
     const float x = vx + float(point.x), y = vy + float(point.y);
+    if (&point == next) SetColor(255, 255, 255);
     DrawRect(x - 2, y - 2, 4, 4);
     DrawTextAligned(std::to_string(point.id), x + 4, y - 2, 0, 0, 1, 1);
     SetColor(colour.r, colour.g, colour.b);

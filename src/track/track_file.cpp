@@ -1,5 +1,7 @@
 #include "track/track_file.h"
 
+#include <utility>
+
 #include "platform/dir_listing.h"
 #include "platform/embedded_files.h"
 #include "platform/stream.h"
@@ -99,6 +101,31 @@ void ReadTrackData(TStream& stream, TTrack& track) {
   track.SetTrackColour(stream.ReadInt());
   ReadGrid(stream, track);
   ReadRecords(stream, track);
+}
+
+namespace {
+
+// A stream that keeps what is written to it.
+class TByteSink : public TStream {
+ public:
+  size_t Read(void*, size_t) override { return 0; }
+  size_t Write(const void* buffer, size_t count) override {
+    bytes.append(static_cast<const char*>(buffer), count);
+    return count;
+  }
+  int64_t Pos() const override { return static_cast<int64_t>(bytes.size()); }
+  int64_t Size() const override { return static_cast<int64_t>(bytes.size()); }
+  bool Seek(int64_t) override { return false; }
+  void Close() override {}
+  std::string bytes;
+};
+
+}  // namespace
+
+std::string TrackFileBytes(const TTrack& track) {
+  TByteSink sink;
+  WriteTrackData(sink, track);
+  return std::move(sink.bytes);
 }
 
 void WriteTrackData(TStream& stream, const TTrack& track) {

@@ -26,6 +26,9 @@ void ReadTrackData(TStream& stream, TTrack& track);
 // lines each closed by a tag 6, pit lane, walls.
 void WriteTrackData(TStream& stream, const TTrack& track);
 
+// The bytes WriteTrackData would write: two tracks with the same bytes would save the same file.
+std::string TrackFileBytes(const TTrack& track);
+
 // "incbin::Inc/Tracks/<name>.trk" and the save folder's "Tracks/<name>.trk".
 std::string BuiltInTrackLocation(const std::string& name);
 std::string SavedTrackPath(const std::string& name);

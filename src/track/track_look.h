@@ -8,6 +8,7 @@
 #include <string>
 
 class TImage;
+struct TWayPoint;
 
 struct TTrackLook {
   // "incbin::Inc/glowing_dot.png", the picture the walls' glow lines sample.
@@ -18,6 +19,9 @@ struct TTrackLook {
   std::string wallColour;
   // The player's ship's last checkpoint line passed; false when nobody is playing.
   std::function<bool(int& lastwayline)> playerLastWayLine;
+  // The racing point the player's ship heads for, to be shown white in the editor; null
+  // when there is none.
+  std::function<const TWayPoint*()> playerNextPoint;
   // The mouse in window pixels, for the editor's object highlight.
   std::function<bool(int& x, int& y)> mousePosition;
   // What lies behind the track in a race (the star field). When set, the track is the first

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
+#include "platform/key_codes.h"
 #include "core/controls.h"
 #include "core/game_state.h"
 #include "core/game_types.h"
@@ -119,6 +120,14 @@ TEST_F(ControlsTest, NamesOfAxesHatsAndKeys) {
     Controls[1] = code;
     EXPECT_EQ(ControlName(1), name) << code;
   }
+}
+
+// On a German keyboard the key right of L prints "Ö": its name says so in every language.
+TEST_F(ControlsTest, APunctuationKeyIsNamedByTheLayoutsPrint) {
+  Controls[1] = 186;
+  NotePrintedKey(186, 0xF6);
+  EXPECT_EQ(ControlName(1), "Ö");
+  NotePrintedKey(186, SDLK_UNKNOWN);
 }
 
 TEST(KeyNames, AreBuiltFromTheNameKeysThroughTheLookup) {

@@ -87,6 +87,14 @@ TEST_F(GameDbTest, SettersRunOneCommittedUpdateEach) {
   EXPECT_TRUE(sqlite3_get_autocommit(GameDb->db));
 }
 
+// Changes made together (options, ship unlocks, achievements) are logged as a setter's are,
+// each statement once.
+TEST_F(GameDbTest, EveryStatementOfAChangeIsLoggedOnce) {
+  EXPECT_EQ(DbChange({DbSetIntStatement("team", "locked", 0, 4), DbSetIntStatement("team", "locked", 0, 5)}), 1);
+  EXPECT_EQ(logged_, (std::vector<std::string>{"UPDATE team SET locked='0' WHERE id=4\r\n",
+                                                "UPDATE team SET locked='0' WHERE id=5\r\n"}));
+}
+
 TEST_F(GameDbTest, ChangesAreOnDiskAtOnce) {
   DbSetInt("team", "locked", 0, 9);
   DbSetString("team", "name", "Nova", 9);

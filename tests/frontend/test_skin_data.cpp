@@ -252,7 +252,8 @@ std::set<std::string> GameKeys() {
       "tla_JoyAxis", "tla_JoyButton", "tla_JoyHat"};
   // The track editor's notices, layer names and help lines.
   keys.insert({"CMESSAGE_TESTDRIVEGRID", "CMESSAGE_BUILTINNAME", "CMESSAGE_BUILTINDELETE", "CMESSAGE_TRACKNAMEBAD",
-               "CMESSAGE_TRACKNOTSAVED", "built-in", "Page", "New Track"});
+               "CMESSAGE_TRACKNOTSAVED", "CMESSAGE_TESTDRIVEWRECKED", "CMESSAGE_REPLACETRACK",
+               "CMESSAGE_DISCARDCHANGES", "built-in", "Page", "New Track", "Laps", "Points", "Easy", "Normal", "Hard"});
   for (int layer = 1; layer <= 7; ++layer) {
     keys.insert(EditorLayerName(layer));
     for (const std::string& line : EditorHelpLines(layer)) keys.insert(line);
@@ -274,6 +275,21 @@ class ShippedLanguageFileTest : public testing::Test {
   }
   void TearDown() override { TLocale::Clear(); }
 };
+
+// The editor's layer names and help lines read in English as they are written, but for the
+// lines the game words its own way (the palette's place, Delete, the keys 0 to 9).
+TEST_F(ShippedLanguageFileTest, TheEditorsEnglishTextsAreTheirKeys) {
+  const std::set<std::string> ownWords = {"Mouse at the right edge: tile palette", "Delete: Clear the line",
+                                          "Delete: Clear every checkpoint line", "Keys 0 - 9: Change racing line"};
+  for (int layer = 1; layer <= 7; ++layer) {
+    std::vector<std::string> texts = EditorHelpLines(layer);
+    texts.push_back(EditorLayerName(layer));
+    for (const std::string& key : texts) {
+      if (ownWords.count(key)) continue;
+      EXPECT_EQ(TLocale::getText(key, "en"), key) << "layer " << layer;
+    }
+  }
+}
 
 TEST_F(ShippedLanguageFileTest, EveryKeyOfTheSkinAndTheGameReadsInEveryLanguage) {
   std::set<std::string> keys = SkinKeys();

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <iterator>
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
@@ -60,6 +63,43 @@ TEST_F(SdlInput, ShiftControlAndAltReportTheirSide) {
     EXPECT_EQ(KeyDown(16) + KeyDown(17) + KeyDown(18), 0) << "never the generic code";
     Push(KeyEvent(SDL_KEYUP, scancode));
   }
+}
+
+// A German and a French keyboard: each key event carries the layout's character for the
+// key's place. The code stays the place's (bindings do not move with the layout); the name
+// is what the key prints.
+TEST_F(SdlInput, PunctuationKeysAreNamedByWhatTheLayoutPrints) {
+  struct LayoutKey {
+    SDL_Scancode scancode;
+    SDL_Keycode printed;
+    int code;
+    const char* name;
+  };
+  const LayoutKey german[] = {
+      {SDL_SCANCODE_SEMICOLON, 0xF6, 186, "Ö"},  {SDL_SCANCODE_LEFTBRACKET, 0xFC, 219, "Ü"},
+      {SDL_SCANCODE_APOSTROPHE, 0xE4, 222, "Ä"}, {SDL_SCANCODE_MINUS, 0xDF, 189, "ß"},
+      {SDL_SCANCODE_RIGHTBRACKET, '+', 221, "+"}, {SDL_SCANCODE_BACKSLASH, '#', 220, "#"},
+      {SDL_SCANCODE_SLASH, '-', 191, "-"},        {SDL_SCANCODE_NONUSBACKSLASH, '<', 226, "<"},
+  };
+  const LayoutKey french[] = {
+      {SDL_SCANCODE_APOSTROPHE, 0xF9, 222, "Ù"}, {SDL_SCANCODE_RIGHTBRACKET, '$', 221, "$"},
+      {SDL_SCANCODE_LEFTBRACKET, '^', 219, "^"}, {SDL_SCANCODE_GRAVE, 0xB2, 192, "²"},
+      {SDL_SCANCODE_SLASH, '!', 191, "!"},       {SDL_SCANCODE_MINUS, ')', 189, ")"},
+  };
+  for (const auto& layout : {std::vector<LayoutKey>(std::begin(german), std::end(german)),
+                             std::vector<LayoutKey>(std::begin(french), std::end(french))}) {
+    for (const LayoutKey& key : layout) {
+      SDL_Event event = KeyEvent(SDL_KEYDOWN, key.scancode);
+      event.key.keysym.sym = key.printed;
+      Push(event);
+      EXPECT_EQ(KeyDown(key.code), 1) << key.name;
+      EXPECT_EQ(PrintedKeyName(key.code), key.name);
+      event.type = SDL_KEYUP;
+      Push(event);
+    }
+  }
+  EXPECT_EQ(PrintedKeyName(65), "") << "letters keep their own names";
+  EXPECT_EQ(PrintedKeyName(37), "");
 }
 
 TEST(KeyCodes, SdlKeysMapToWindowsVirtualKeys) {

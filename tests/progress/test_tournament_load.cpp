@@ -42,6 +42,16 @@ TEST_F(TournamentLoadTest, KeysAreRemovedAnywhereInAnyLine) {
   EXPECT_EQ(t.l_tracknames, (std::vector<std::string>{"A", "B"}));
 }
 
+// One pass per key: what a removal joins up is a value, not another key.
+TEST_F(TournamentLoadTest, AKeyJoinedUpByARemovalStays) {
+  ASSERT_EQ(Load("naname=me=X\nununlocks=locks=Y\ntratracks=cks=1\n"), 1);
+  ASSERT_EQ(TTournament::list().size(), 1u);
+  const TTournament& t = *TTournament::list()[0];
+  EXPECT_EQ(t.name, "name=X");
+  EXPECT_EQ(t.unlocks, "unlocks=Y");
+  EXPECT_TRUE(t.l_tracknames.empty()) << "\"tracks=1\" is not a number";
+}
+
 TEST_F(TournamentLoadTest, ANonNumericCountReadsNoTracks) {
   ASSERT_EQ(Load("name=Odd\nunlocks=\ntracks=three\nname=Next\nunlocks=\ntracks=1\nT1\n"), 1);
   ASSERT_EQ(TTournament::list().size(), 2u);

@@ -84,6 +84,42 @@ TEST_F(TournamentResultTest, AWinTheDatabaseRefusesIsReportedAndStoresNothing) {
   EXPECT_EQ(ShipLocks(), locks);
 }
 
+// Every read refused, every change kept: a read the database refuses (another copy holding
+// it past the wait) is no sign that the next tournament is open, so the won unlock is still
+// written and announced.
+TEST_F(TournamentResultTest, ARefusedReadDoesNotDropTheUnlockWon) {
+  const auto refuseReads = [](void*, int action, const char*, const char*, const char*, const char*) {
+    return action == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
+  };
+  sqlite3_set_authorizer(GameDb->db, refuseReads, nullptr);
+  Finish("Micro", 1, 28);
+  sqlite3_set_authorizer(GameDb->db, nullptr, nullptr);
+  EXPECT_EQ(messages_, (std::vector<std::string>{"CMESSAGE_CONGRATSGOLD", "CMESSAGE_TOURNAMENTUNLOCKED",
+                                                 "CMESSAGE_SHIPSUNLOCKED"}));
+  EXPECT_EQ(TournamentState("Micro", kDifficultyEasy), 1);
+  EXPECT_EQ(TournamentState("Infra", kDifficultyEasy), kTournamentOpen);
+  EXPECT_EQ(TournamentState("Infra", kDifficultyNormal), kTournamentLocked);
+}
+
+// A bronze after a gold, with the reads refused: the gold stays.
+TEST_F(TournamentResultTest, ARefusedReadKeepsTheBetterMedalStored) {
+  Finish("Micro", 1, 28);
+  const auto refuseReads = [](void*, int action, const char*, const char*, const char*, const char*) {
+    return action == SQLITE_SELECT ? SQLITE_DENY : SQLITE_OK;
+  };
+  sqlite3_set_authorizer(GameDb->db, refuseReads, nullptr);
+  Finish("Micro", 3, 20);
+  sqlite3_set_authorizer(GameDb->db, nullptr, nullptr);
+  EXPECT_EQ(TournamentState("Micro", kDifficultyEasy), 1);
+}
+
+// The unlock changes only a locked state: a medal won there already is never taken back.
+TEST_F(TournamentResultTest, OpeningTheNextTournamentKeepsAMedalWonThere) {
+  ASSERT_EQ(DbChange({"UPDATE tournaments SET easy = 2 WHERE name = 'Infra'"}), 1);
+  Finish("Micro", 1, 28);
+  EXPECT_EQ(TournamentState("Infra", kDifficultyEasy), 2);
+}
+
 struct BestCase {
   int before, standing, after;
 };

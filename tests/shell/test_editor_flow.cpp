@@ -2,8 +2,11 @@
 // built from an empty grid with mouse clicks held over several frames, saved, test-driven,
 // and then raced.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -13,6 +16,10 @@
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "frontend/message_box.h"
+#include "core/game_db.h"
+#include "core/sqliter.h"
+#include "race/race_hud.h"
+#include "track/tile_names.h"
 #include "game_screens_fixture.h"
 #include "locale/locale.h"
 #include "platform/file_system.h"
@@ -48,6 +55,18 @@ const std::vector<std::pair<int, int>> kRacingLine = {
 const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> kCheckpoints = {
     {{1000, 20}, {1000, 240}}, {{1040, 384}, {1264, 384}}, {{640, 530}, {640, 750}}, {{20, 384}, {236, 384}},
 };
+
+int RowCount(const std::string& from) {
+  sqlite3_stmt* stmt = GameDb->PrepareQuery("SELECT count(*) AS n FROM " + from);
+  const int rows = stmt && GameDb->StepQuery(stmt) == SQLITE_ROW ? std::stoi(GameDb->P(stmt, "n")) : -1;
+  GameDb->FinalizeQuery(stmt);
+  return rows;
+}
+
+std::string TrackFileBytesOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class EditorFlow : public GameScreens {
  protected:
@@ -145,6 +164,21 @@ class EditorFlow : public GameScreens {
       return Track->mode == kModeEditorMenu;
     });
     robot_.WaitForScreen("screen_editor");
+  }
+  // Typed as a keyboard types: each letter and digit a key press as well as a character.
+  void TypeKeys(const std::string& name) {
+    robot_.Click("pan_editorsavetrack/txt_name");
+    robot_.PressKey(35);  // End
+    for (int k = 0; k < 12; ++k) robot_.PressKey(kBackspace);
+    for (char c : name) {
+      robot_.Then([c] {
+        const int code = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+        EmitInputEvent({kEventKeyDown, code, 0, 0});
+        EmitInputEvent({kEventKeyChar, c, 0, 0});
+        EmitInputEvent({kEventKeyUp, code, 0, 0});
+        return true;
+      });
+    }
   }
   void TypeName(const std::string& name) {
     robot_.Click("pan_editorsavetrack/txt_name");
@@ -278,6 +312,109 @@ TEST_F(EditorFlow, TheWindowsCloseButtonAsksAndNoKeepsEditing) {
   QuitGame();
   Play();
   EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_QUITEDITOR", "CMESSAGE_QUITEDITOR"}));
+}
+
+// Walled in on the grid, the ship is wrecked: the drive goes back to editing with a notice;
+// no results open, nothing is stored and the editor is not left.
+TEST_F(EditorFlow, AShipWreckedInATestDriveIsBackInTheEditorAndNothingIsStored) {
+  auto counts = std::make_shared<std::pair<int, int>>();
+  robot_.Then([counts] {
+    *counts = {RowCount("records"), RowCount("achievements WHERE awarded = 1")};
+    return true;
+  });
+  robot_.Click("pan_start/btn_editor");
+  robot_.WaitForScreen("screen_editor");
+  Tool("btn_track");
+  for (const TPlacedTile& placed : {kLoop[1], kLoop[2], kLoop[3]}) {
+    ChooseTile(placed.tile);
+    TurnTo(placed.rotation);
+    ClickWorld(placed.cx * 256 + 128, placed.cy * 256 + 128);
+  }
+  OpenMenu();
+  robot_.Click("pan_editortestdrive/btn_testdrive");
+  robot_.Then([] { return Track->mode == kModeRacing && Track->racestatus == 1; });
+  robot_.Then([] {
+    TCar* player = TCar::SelectPlayerCar();
+    EXPECT_NE(player, nullptr);
+    if (player) player->AddDamage(100, 1);
+    return true;
+  });
+  // Longer than the results would wait to open over a race.
+  robot_.Wait(240);
+  robot_.Then([] {
+    EXPECT_EQ(Track->mode, kModeEditing);
+    EXPECT_EQ(Track->editing, 1);
+    EXPECT_FALSE(TestDriveRunning());
+    EXPECT_NE(kui_CurrentScreenName(), "screen_raceinfo");
+    EXPECT_FALSE(RaceHud.ResultsShown);
+    EXPECT_EQ(Track->CountTiles(kGridTileNames[0]), 1) << "the track is as it was";
+    return true;
+  });
+  OpenMenu();
+  robot_.Click("pan_editorexit/btn_exit");
+  robot_.AnswerMessage("CMESSAGE_QUITEDITOR", true);
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_QUITEDITOR"});
+  EXPECT_EQ(RowCount("records"), counts->first) << "a lap record was stored";
+  EXPECT_EQ(RowCount("achievements WHERE awarded = 1"), counts->second);
+}
+
+// New Track and Load ask before unsaved work goes; saving over another track asks too. The
+// name typed (digits and all) stays in its field: the tools never see its keys.
+TEST_F(EditorFlow, WorkIsNeverThrownAwayWithoutAQuestion) {
+  ASSERT_EQ(CopyFile("incbin::Inc/Tracks/Ruze.trk", SaveFolder + "Tracks/Mine.trk"), 1);
+  ASSERT_EQ(CopyFile("incbin::Inc/Tracks/Lazcon.trk", SaveFolder + "Tracks/Other7.trk"), 1);
+  const std::string other = TrackFileBytesOf(SaveFolder + "Tracks/Other7.trk");
+  robot_.Click("pan_start/btn_editor");
+  robot_.WaitForScreen("screen_editor");
+  // Nothing to lose yet: loading asks nothing.
+  robot_.ClickTableRow("pan_editorloadtrack/tbl_load", 0);
+  robot_.Click("pan_editorloadtrack/btn_loadtrack");
+  robot_.Then([] { return Track->name == "Mine"; });
+  Tool("btn_track");
+  ChooseTile(kStraight);
+  ClickWorld(29 * 256 + 128, 23 * 256 + 128);
+  robot_.Then([] { return EditorHasUnsavedChanges(); });
+  OpenMenu();
+  robot_.Click("pan_editornewtrack/btn_newtrack");
+  robot_.AnswerMessage("CMESSAGE_DISCARDCHANGES", false);
+  robot_.Click("pan_editorloadtrack/btn_loadtrack");
+  robot_.AnswerMessage("CMESSAGE_DISCARDCHANGES", false);
+  robot_.Then([] {
+    EXPECT_EQ(Track->name, "Mine");
+    EXPECT_TRUE(EditorHasUnsavedChanges()) << "the work is still there";
+    return true;
+  });
+  // The digit typed never chose racing line 7: the keys of the name stay in its field.
+  TypeKeys("Other7");
+  Tool("btn_racing");
+  robot_.Then([] {
+    EXPECT_EQ(Track->currentracingline, 0);
+    return true;
+  });
+  // Another track's name: asked, and No keeps that file.
+  OpenMenu();
+  robot_.Click("pan_editorsavetrack/btn_savetrack");
+  robot_.AnswerMessage("CMESSAGE_REPLACETRACK", false);
+  robot_.Then([other] {
+    EXPECT_EQ(TrackFileBytesOf(SaveFolder + "Tracks/Other7.trk"), other);
+    return true;
+  });
+  robot_.Click("pan_editorsavetrack/btn_savetrack");
+  robot_.AnswerMessage("CMESSAGE_REPLACETRACK", true);
+  robot_.Then([] { return Track->name == "Other7" && !EditorHasUnsavedChanges(); });
+  // Saved: New Track asks nothing.
+  robot_.Click("pan_editornewtrack/btn_newtrack");
+  robot_.Then([] { return Track->name.empty(); });
+  robot_.Click("pan_editorexit/btn_exit");
+  robot_.AnswerMessage("CMESSAGE_QUITEDITOR", true);
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_DISCARDCHANGES", "CMESSAGE_DISCARDCHANGES",
+                                                       "CMESSAGE_REPLACETRACK", "CMESSAGE_REPLACETRACK",
+                                                       "CMESSAGE_QUITEDITOR"}));
+  EXPECT_NE(TrackFileBytesOf(SaveFolder + "Tracks/Other7.trk"), other);
 }
 
 // Built-in tracks are found before saved ones, so their names are refused.

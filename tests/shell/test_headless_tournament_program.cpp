@@ -1,6 +1,7 @@
 // --tournament through the built program: every race, the standings after each, the result,
 // and the outcome stored in the save folder for the next run to see.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <sstream>
 #include <string>
@@ -71,6 +72,35 @@ TEST_F(HeadlessTournament, RunsEveryRaceThenStoresTheOutcomeForTheNextRun) {
   EXPECT_EQ(easy.status, place <= 3 ? 0 : 2) << easy.output;
   const RunResult normal = Run("Infra --difficulty normal --seed 3");
   EXPECT_EQ(normal.status, 2) << normal.output;
+}
+
+// The ids of the achievements the save folder's database holds as awarded.
+std::vector<int> StoredAchievements(const TempFolder& home) {
+  std::vector<int> ids;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2((home / "Quorvex/Database/QX.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "SELECT id FROM achievements WHERE awarded = 1 ORDER BY id", -1, &stmt, nullptr);
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW) ids.push_back(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return ids;
+}
+
+// Achievements are won and stored as in a played tournament, each new one printed once; a
+// second run does not announce what the first one stored.
+TEST_F(HeadlessTournament, AwardsAndStoresAchievementsAsAPlayedTournamentDoes) {
+  const RunResult first = Run("Micro --difficulty easy --laps 1 --seed 4");
+  ASSERT_EQ(first.status, 0) << first.output;
+  const int announced = CountStarting(Lines(first.output), "Achievement: ");
+  EXPECT_GE(announced, 1) << first.output;
+  const std::vector<int> stored = StoredAchievements(home_);
+  EXPECT_EQ(int(stored.size()), announced) << first.output;
+  const RunResult second = Run("Micro --difficulty easy --laps 1 --seed 4");
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(CountStarting(Lines(second.output), "Achievement: "), 0) << second.output;
+  EXPECT_EQ(StoredAchievements(home_), stored);
 }
 
 TEST_F(HeadlessTournament, TheSameSeedGivesTheSameTournament) {

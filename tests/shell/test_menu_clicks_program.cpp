@@ -115,11 +115,13 @@ kill $game          # the desktop's close request
 }
 
 // Picking another language writes Settings.ini and starts the program afresh, in that language.
+// The window opens in the language --lang asks for, and the restart leaves --lang behind, so
+// that the language picked is the one the game starts in.
 TEST(MenuClicksProgram, ANewLanguageInTheSettingsWindowRestartsTheProgramInIt) {
   if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
   TempFolder home;
   home.Write("Quorvex/Settings/Settings.ini", "fullscreen=0\nlanguage=en\ndebug=1\n");
-  const RunResult run = RunScript(home, "", R"SH(
+  const RunResult run = RunScript(home, "--lang fr", R"SH(
 # The language list (Deutsch, English, Francais), opened and Deutsch picked, until the game
 # says it restarts: a loaded machine may miss a click.
 for try in 1 2 3 4; do
@@ -130,6 +132,7 @@ for try in 1 2 3 4; do
 done
 waitlog 'Language changed: restarting' 0
 waitlog 'Save folder' 1
+echo "restarted as: $(tr '\0' ' ' < /proc/$game/cmdline)"
 sleep 1.5
 window
 key Escape 1
@@ -140,6 +143,9 @@ key Escape 1
   const size_t restart = output.find("Language changed: restarting");
   ASSERT_NE(restart, std::string::npos) << output;
   EXPECT_NE(output.find("Save folder", restart), std::string::npos) << "the program started again";
+  EXPECT_LT(output.find("Settings window language: fr"), restart) << output;
+  EXPECT_NE(output.find("Settings window language: de", restart), std::string::npos) << output;
+  EXPECT_NE(run.output.find("restarted as: ./Quorvex \n"), std::string::npos) << run.output;
   EXPECT_EQ(output.find("LoadOptions"), std::string::npos) << "the game itself never started";
 }
 

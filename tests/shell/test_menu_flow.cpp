@@ -20,8 +20,10 @@
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "frontend/lap_record_prompt.h"
+#include "frontend/message_box.h"
 #include "game_screens_fixture.h"
 #include "menu_robot.h"
+#include "locale/locale.h"
 #include "platform/file_system.h"
 #include "progress/tournament.h"
 #include "race/car.h"
@@ -41,18 +43,83 @@ constexpr int kEnter = 13, kEscape = 27;
 // The game on its start screen (one lap a race), played by the robot.
 using MenuFlow = GameScreens;
 
+std::string HeadingOf(const std::string& table, int column) {
+  const kui_TTable* found = Table(table);
+  return found && column < found->CountColumns() ? found->gColumns[size_t(column)]->gHeading : std::string();
+}
+
 TEST_F(MenuFlow, AQuickRaceFromTheStartScreenToTheResultsAndBack) {
   // A record nobody beats, so that no name is asked for.
   GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
   ToShipTable();
   Race();
   WaitForResults();
+  std::string lastHeading;
+  robot_.Then([&lastHeading] {
+    lastHeading = HeadingOf("pan_raceinfo/tbl_info", 3);
+    return true;
+  });
   robot_.Click("pan_raceinfo/btn_continue");
   QuitGame();
   Play();
+  EXPECT_EQ(lastHeading, "Laps") << "the column holds laps in a quick race";
   EXPECT_EQ(RaceType, kRaceNormal);
   EXPECT_EQ(Track->mode, kModeIdle);
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Ace");
+}
+
+// Shoot tapped quicker than a frame at "Press Shoot to continue": down and up again before
+// the fade looks, the tap still starts the race.
+TEST_F(MenuFlow, AQuickTapOfShootStartsTheRace) {
+  ToShipTable();
+  robot_.Click("pan_chooseship/btn_ok");
+  auto frames = std::make_shared<int>(0);
+  robot_.Then([frames] {
+    if (Track && Track->gridstarttime != 0) return true;
+    if (++*frames % 30 == 0) {
+      EmitInputEvent({kEventKeyDown, Controls[kControlShoot], 0, 0});
+      EmitInputEvent({kEventKeyUp, Controls[kControlShoot], 0, 0});
+    }
+    return *frames > 3000;
+  });
+  robot_.Then([] {
+    EXPECT_NE(Track->gridstarttime, 0) << "the tap was missed";
+    return true;
+  });
+  robot_.Wait(60);
+  robot_.PressKey(kEscape);
+  robot_.WaitForScreen("screen_racepaused");
+  robot_.Click("pan_racepaused/btn_quit");
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", true);
+  QuitGame();
+  Play();
+}
+
+// A race won earns "Speed King" as the race settles, and the race's end clears its messages
+// right after: the notice is put up again and read over the start screen.
+TEST_F(MenuFlow, AnAchievementEarnedAsTheRaceEndsIsShownAfterIt) {
+  GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
+  ToShipTable();
+  Race();
+  robot_.Then([] {
+    // Every other ship out of the race: the player's is first home.
+    for (TCar* ship : TCar::list()) {
+      if (!ship->IsHuman()) ship->damage = 100;
+    }
+    return true;
+  });
+  WaitForResults();
+  robot_.Click("pan_raceinfo/btn_continue");
+  bool shown = false;
+  robot_.Then([&shown] {
+    const std::string text = TLocale::getText("Achievement!") + " " + TLocale::getText("Speed King");
+    for (const TScreenMessage& message : TScreenMessage::list()) shown = shown || message.message == text;
+    return kui_CurrentScreenName() == "screen_start";
+  });
+  QuitGame();
+  Play();
+  EXPECT_TRUE(shown) << "the notice was cleared before it was ever drawn";
+  EXPECT_EQ(DbGetInt("awarded", "achievements", 1), 1);
 }
 
 TEST_F(MenuFlow, ALockedShipSaysSoAndStaysOnTheTable) {
@@ -108,6 +175,24 @@ TEST_F(MenuFlow, ASavedTrackNamedLikeATournamentTrackIsListedTwice) {
   Play();
   EXPECT_EQ(vozeru, 2);
   EXPECT_EQ(RaceType, kRaceSurvival);
+}
+
+// A notice centres its one button; the next question has Yes and No side by side again,
+// so that the No clicked is the No answered.
+TEST_F(MenuFlow, YesAndNoStandApartAfterANotice) {
+  robot_.AnswerMessage("CMESSAGE_SHIPLOCKED", true);
+  robot_.Then([] {
+    const kui_TGadget* yes = kui_FindGadget("pan_messageboxfore/btn_yes");
+    const kui_TGadget* no = kui_FindGadget("pan_messageboxfore/btn_no");
+    const std::string question = TLocale::getText("CMESSAGE_QUITRACE");
+    if (!MessageBoxOpen || !yes || !no || LabelText("pan_messageboxfore/lbl_Description") != question) return false;
+    EXPECT_LE(yes->gX + yes->gW, no->gX) << "Yes lies over No";
+    return true;
+  });
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", false);
+  MessageBox("CMESSAGE_SHIPLOCKED", 0);
+  EXPECT_EQ(MessageBox("CMESSAGE_QUITRACE", 1), 0);
+  EXPECT_TRUE(robot_.Done());
 }
 
 TEST_F(MenuFlow, QuittingAPausedRaceStoresNothing) {
@@ -195,6 +280,11 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
   robot_.Click("pan_start/btn_tournament");
   robot_.Click("pan_choosedifficulty/btn_easy");
   robot_.WaitForScreen("screen_choosetournament");
+  std::vector<std::string> headings;
+  robot_.Then([&headings] {
+    headings.push_back(HeadingOf("pan_choosetournament/tbl_tournaments", 2));
+    return true;
+  });
   robot_.Click("pan_choosetournament/btn_ok");
   robot_.WaitForScreen("screen_chooseship");
   robot_.Click("pan_chooseship/btn_ok");
@@ -206,6 +296,12 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
       return *loading && Track->racestatus == 1;
     });
     WaitForResults();
+    if (race == 1) {
+      robot_.Then([&headings] {
+        headings.push_back(HeadingOf("pan_raceinfo/tbl_info", 3));
+        return true;
+      });
+    }
     robot_.Click("pan_raceinfo/btn_continue");
     robot_.WaitForScreen("screen_tournamentinfo");
     // After the last race the result's messages come over the standings.
@@ -215,6 +311,7 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
   QuitGame();
   Play();
   ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(headings, (std::vector<std::string>{"Easy", "Points"})) << "the medals of easy; the points won";
   const int place = TournamentState("Micro", kDifficultyEasy);
   EXPECT_GE(place, 1) << "the final standing is stored";
   const char* medal = place == 1 ? "CMESSAGE_CONGRATSGOLD" : place == 2 ? "CMESSAGE_CONGRATSSILVER"

@@ -8,6 +8,7 @@
 #include "core/credits.h"
 #include "core/game_state.h"
 #include "core/settings.h"
+#include "core/settings_modes.h"
 #include "shell/start_up.h"
 #include "support/temp_folder.h"
 
@@ -64,6 +65,29 @@ TEST_F(StartUpTest, ExistingSettingsAreKept) {
   home_.Write("share/Quorvex/Settings/Settings.ini", "screenw=1024\r\n");
   ASSERT_EQ(PrepareSaveFolder(), 1);
   EXPECT_EQ(home_.Read("share/Quorvex/Settings/Settings.ini"), "screenw=1024\r\n");
+}
+
+// The settings window writes Settings.ini after the start-up read it; what is read again
+// after the window is what the game runs with, the detail as much as the screen.
+TEST_F(StartUpTest, TheSettingsWindowsChoicesCountInTheSameSession) {
+  SaveFolder = ChooseSaveFolder();
+  ASSERT_EQ(PrepareSaveFolder(), 1);
+  home_.Write("share/Quorvex/Settings/Settings.ini", "screenw=800\nscreenh=600\nfullscreen=0\ndetail=1\n");
+  ReadTimingAndScreen();
+  ASSERT_EQ(DetailLevel, 1);
+  TModeList modes;
+  modes.modes.push_back({TGraphicsMode{1024, 768, 32, 60}, "1024 x 768, 32-bit, 60 Hz"});
+  TSettingsChoice choice;
+  choice.resolution = 0;
+  choice.detail = 0;
+  ASSERT_EQ(SaveSettingsFromWindow(modes, {"en"}, choice), 1);
+  ReadTimingAndScreen();
+  EXPECT_EQ(DetailLevel, 0);
+  EXPECT_EQ(ScreenW, 1024);
+  DetailLevel = 1;
+  ScreenW = 800;
+  ScreenH = 600;
+  UpdateScreenOffsets();
 }
 
 TEST_F(StartUpTest, UnwritableSaveFolderIsReported) {

@@ -184,7 +184,17 @@ void kui_TTextField::HandleKeys() {
 void kui_TTextField::Update(float parentX, float parentY) {
   kui_TGadget::Update(parentX, parentY);
   if (gMode != INPUT_MODE) return;
-  if (gState != MOUSEDOWN_STATE && kui_GUI::MousePressed()) UpdateMouseDown();
+  if (gState != MOUSEDOWN_STATE && kui_GUI::MousePressed()) {
+    if (!MouseInside()) {
+      // A press elsewhere ends the editing at once and is left to the gadget it is on, so
+      // that Save after typing a name takes one click, not two.
+      gMode = IDLE_MODE;
+      gState = IDLE_STATE;
+      kui_GUI::ClearActiveGadget();
+      return;
+    }
+    UpdateMouseDown();
+  }
   if (gMode == INPUT_MODE) HandleKeys();
 }
 

@@ -1,3 +1,4 @@
+#include "frontend/gui/button.h"
 #include "frontend/gui/panel.h"
 #include "frontend/gui/text_chars.h"
 #include "frontend/gui/text_field.h"
@@ -119,6 +120,20 @@ TEST_F(TextFieldTest, AClickElsewhereEndsEditingWithoutAnEvent) {
   EXPECT_TRUE(Drain().empty());
   Type("c");
   EXPECT_EQ(field_->GetText(), "ab");
+}
+
+// The press that ends the editing is the button's: Save after typing a name is one click.
+TEST_F(TextFieldTest, AClickOnAButtonWhileEditingPressesTheButton) {
+  kui_TButton* save = kui_TButton::Create("btn_save", "Save", 300, 300, 100, 30, panel_);
+  Click(150, 110);
+  Type("Loop");
+  Drain();
+  HeldClick(350, 315);
+  EXPECT_EQ(field_->gMode, kui_TTextField::IDLE_MODE);
+  bool selected = false;
+  for (const kui_TEvent& event : Drain()) selected = selected || (event.gID == KUI_EVENT_GADGETSELECT && event.gSource == save);
+  EXPECT_TRUE(selected) << "the first click on the button was swallowed";
+  EXPECT_EQ(field_->GetText(), "Loop");
 }
 
 TEST_F(TextFieldTest, ASurrogatePairIsTypedAsOneCharacterAndErasedWhole) {

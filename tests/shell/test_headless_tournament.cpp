@@ -1,0 +1,64 @@
+// --tournament run in-process: the ships are drawn for the grid once, before the first race,
+// as the ship screen's Race! does; every later race starts from the last one's results.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "race/car.h"
+#include "race/race_hooks.h"
+#include "shell/command_line.h"
+#include "shell/headless_tournament.h"
+#include "shell/start_up.h"
+#include "support/temp_folder.h"
+#include "track/track.h"
+
+namespace {
+
+class HeadlessTournamentRun : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
+    DataRoot = std::string(QX_GAME_DIR) + "/";
+    UseVirtualClock(0);
+    SetHeadlessGraphics(true);
+    options_.headless = true;
+    options_.seed = 3;
+    options_.tournament = "Micro";
+    options_.race.difficulty = 1;
+    options_.race.laps = 1;
+    ASSERT_TRUE(StartUp(options_));
+  }
+  void TearDown() override {
+    RaceHooks.startSignal = nullptr;
+    TCar::ClearAll();
+    Track.reset();
+    CloseGameDb();
+    SetHeadlessGraphics(false);
+    UseSystemClock();
+    DataRoot.clear();
+    unsetenv("XDG_DATA_HOME");
+  }
+  TempFolder home_;
+  CommandLineOptions options_;
+};
+
+TEST_F(HeadlessTournamentRun, TheShipsAreDrawnOnceForTheWholeTournament) {
+  std::vector<std::map<int, int>> draws;
+  RaceHooks.startSignal = [&draws] {
+    std::map<int, int> draw;
+    for (const TCar* ship : TCar::list()) draw[ship->id] = ship->randno;
+    draws.push_back(draw);
+  };
+  ASSERT_EQ(RunTournamentCommand(options_), 0);
+  ASSERT_EQ(draws.size(), 3u) << "one start signal a race";
+  EXPECT_EQ(draws[1], draws[0]);
+  EXPECT_EQ(draws[2], draws[0]);
+}
+
+}  // namespace
