@@ -6,7 +6,12 @@
 // destroyed (by weapons, and by walls, ground and collisions alone), kills and shots, and the
 // worst track for each.
 //
-//   bench_balance [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b]
+// --brief prints one line a group: the share of races the player ends whole, its median place,
+// wins, podiums, computer ships lost per race (and of those not to weapons), the race time's
+// median, 90th percentile and longest in minutes, the most damage at the player's start, and
+// the races in which it was wrecked before completing its first lap (eliminations aside).
+//
+//   bench_balance [--brief] [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b]
 //                 [--tracks a,b] [--jobs N]
 #include <algorithm>
 #include <array>
@@ -37,12 +42,16 @@ struct RaceRun {
   int raceMs = 0;
   int place = 0;
   bool playerDestroyed = false;
+  // Out by the race's own rule (an eliminator's last place, survival's sudden death).
+  bool playerEliminated = false;
   int playerDestroyedLap = 0;
   float firstDamage = 0;
   int computerDestroyed = 0;
   int computerDestroyedByWeapons = 0;
   int kills = 0;
   int shots = 0;
+  // Computer ships destroyed by walls, ships and the ground.
+  std::array<int, 3> lostTo{};
   // The player's damage from walls, ships, the ground and weapons.
   std::array<float, 4> taken{};
 };
@@ -62,19 +71,25 @@ int ParseTime(const std::string& text) {
   return (m * 60 + s) * 1000 + ms;
 }
 
+// Eliminations and survival's sudden death are the race's own rules, not a ship lost.
+bool IsElimination(const std::string& cause) { return cause == "elimination" || cause == "sudden death"; }
 bool IsWeapon(const std::string& cause) {
-  return cause != "wall" && cause != "ship" && cause != "terrain" && cause != "elimination";
+  return cause != "wall" && cause != "ship" && cause != "terrain" && !IsElimination(cause);
 }
-bool IsElimination(const std::string& cause) { return cause == "elimination"; }
 
 void ParseAnswer(const std::string& answer, RaceRun& run) {
   static const std::regex row(R"(^(\d+)\s+(.{12}) \S+\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+)(  <- player)?$)");
-  static const std::regex destroyed(R"(^Destroyed: (.*) by (\S+) in lap (\d+) at .*$)");
+  static const std::regex destroyed(
+      R"(^Destroyed: (.*) by (.+) in lap (\d+) at [0-9:]+, ([0-9.]+) of its damage from weapons$)");
   static const std::regex player(
       R"(^Player: (.*) \(\w+\), place (\d+), damage ([0-9.]+) when it first drove, (.*); damage taken from walls )"
       R"(([0-9.]+), ships ([0-9.]+), ground ([0-9.]+), weapons ([0-9.]+)$)");
   std::string playerName;
-  std::vector<std::pair<std::string, std::string>> losses;
+  struct Loss {
+    std::string name, cause;
+    float fromWeapons = 0;
+  };
+  std::vector<Loss> losses;
   std::stringstream in(answer);
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
@@ -82,7 +97,7 @@ void ParseAnswer(const std::string& answer, RaceRun& run) {
       run.kills += std::stoi(m[3]);
       run.shots += std::stoi(m[4]);
     } else if (std::regex_match(line, m, destroyed)) {
-      losses.emplace_back(m[1], m[2]);
+      losses.push_back({m[1], m[2], std::stof(m[4])});
     } else if (std::regex_match(line, m, player)) {
       playerName = m[1];
       run.place = std::stoi(m[2]);
@@ -97,11 +112,16 @@ void ParseAnswer(const std::string& answer, RaceRun& run) {
       run.calledOff = line.find("called off") != std::string::npos;
     }
   }
-  for (const auto& [name, cause] : losses) {
-    if (name == playerName) continue;
-    if (IsElimination(cause)) continue;
+  for (const Loss& loss : losses) {
+    const std::string& cause = loss.cause;
+    if (loss.name == playerName) run.playerEliminated = IsElimination(cause);
+    if (loss.name == playerName || IsElimination(cause)) continue;
     ++run.computerDestroyed;
-    if (IsWeapon(cause)) ++run.computerDestroyedByWeapons;
+    // A ship that took no weapon damage at all was lost to walls, ground and collisions alone.
+    if (IsWeapon(cause) || loss.fromWeapons > 0) ++run.computerDestroyedByWeapons;
+    if (cause == "wall") ++run.lostTo[0];
+    if (cause == "ship") ++run.lostTo[1];
+    if (cause == "terrain") ++run.lostTo[2];
   }
 }
 
@@ -157,6 +177,31 @@ std::string Worst(const std::vector<const RaceRun*>& runs, Figure figure, bool h
   return text;
 }
 
+// One line a group, for comparing settings side by side.
+void Brief(const std::string& driver, const std::string& difficulty, const std::string& type,
+           const std::vector<const RaceRun*>& runs) {
+  if (runs.empty()) return;
+  const double n = static_cast<double>(runs.size());
+  double whole = 0, wins = 0, podiums = 0, destroyed = 0, byOthers = 0, damage = 0, early = 0;
+  std::vector<double> places, minutes;
+  for (const RaceRun* run : runs) {
+    whole += !run->playerDestroyed;
+    wins += run->place == 1;
+    podiums += run->place >= 1 && run->place <= 3;
+    destroyed += run->computerDestroyed;
+    byOthers += run->computerDestroyed - run->computerDestroyedByWeapons;
+    damage = std::max(damage, static_cast<double>(run->firstDamage));
+    early += run->playerDestroyed && !run->playerEliminated && run->playerDestroyedLap <= 1;
+    places.push_back(run->place);
+    minutes.push_back(run->raceMs / 60000.0);
+  }
+  std::printf("%-8s %-6s %-10s whole %5.1f%%  place %4.1f  wins %5.1f%%  podium %5.1f%%  lost %.2f (%.2f)  "
+              "time %.1f/%.1f/%.1f  start %.1f  early %.0f\n",
+              driver.c_str(), difficulty.c_str(), type.c_str(), 100 * whole / n, Median(places), 100 * wins / n,
+              100 * podiums / n, destroyed / n, byOthers / n, Median(minutes), Percentile(minutes, 0.9),
+              *std::max_element(minutes.begin(), minutes.end()), damage, early);
+}
+
 void Report(const std::string& driver, const std::string& difficulty, const std::string& type,
             const std::vector<const RaceRun*>& runs) {
   if (runs.empty()) return;
@@ -164,6 +209,7 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
   int survived = 0, wins = 0, podiums = 0, calledOff = 0, failed = 0, earlyLoss = 0;
   double destroyed = 0, byWeapons = 0, kills = 0, shots = 0, worstFirstDamage = 0;
   std::array<double, 4> taken{};
+  std::array<double, 3> lostTo{};
   std::vector<double> places, minutes;
   for (const RaceRun* run : runs) {
     if (!run->ok) ++failed;
@@ -171,13 +217,14 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
     wins += run->place == 1;
     podiums += run->place >= 1 && run->place <= 3;
     calledOff += run->calledOff;
-    earlyLoss += run->playerDestroyed && run->playerDestroyedLap <= 1;
+    earlyLoss += run->playerDestroyed && !run->playerEliminated && run->playerDestroyedLap <= 1;
     destroyed += run->computerDestroyed;
     byWeapons += run->computerDestroyedByWeapons;
     kills += run->kills;
     shots += run->shots;
     worstFirstDamage = std::max(worstFirstDamage, static_cast<double>(run->firstDamage));
     for (size_t i = 0; i < taken.size(); ++i) taken[i] += run->taken[i];
+    for (size_t i = 0; i < lostTo.size(); ++i) lostTo[i] += run->lostTo[i];
     places.push_back(run->place);
     minutes.push_back(run->raceMs / 60000.0);
   }
@@ -192,13 +239,14 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
   std::printf("  race time: median %.1f min, 90 %% within %.1f min, longest %.1f min, called off %d   worst %s\n",
               Median(minutes), Percentile(minutes, 0.9), *std::max_element(minutes.begin(), minutes.end()),
               calledOff, Worst(runs, [](const RaceRun& r) { return r.raceMs / 60000.0; }, true).c_str());
-  std::printf("  computer ships destroyed per race (eliminations aside) %.2f (by weapons %.2f, by walls, ground and collisions %.2f)"
+  std::printf("  computer ships destroyed per race (eliminations aside) %.2f (by weapons %.2f, by walls, ground and collisions alone %.2f)"
               "   worst %s\n",
               destroyed / n, byWeapons / n, (destroyed - byWeapons) / n,
               Worst(runs, [](const RaceRun& r) { return static_cast<double>(r.computerDestroyed); }, true).c_str());
+  std::printf("    last blow from walls %.2f, ships %.2f, ground %.2f\n", lostTo[0] / n, lostTo[1] / n, lostTo[2] / n);
   std::printf("  kills per race %.2f   shots per race %.1f   worst (fewest shots) %s\n", kills / n, shots / n,
               Worst(runs, [](const RaceRun& r) { return static_cast<double>(r.shots); }, false).c_str());
-  std::printf("  player's damage when it first drove: at most %.1f   destroyed in its first lap: %d\n",
+  std::printf("  player's damage when it first drove: at most %.1f   wrecked in its first lap: %d\n",
               worstFirstDamage, earlyLoss);
   std::printf("  player's damage per race from walls %.1f, ships %.1f, ground %.1f, weapons %.1f\n", taken[0] / n,
               taken[1] / n, taken[2] / n, taken[3] / n);
@@ -211,10 +259,16 @@ struct Options {
   std::vector<std::string> types = {"normal", "eliminator", "survival"};
   std::vector<std::string> difficulties = {"easy", "normal", "hard"};
   std::vector<std::string> tracks = kTracks;
+  bool brief = false;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
+  int i = 1;
+  if (argc > 1 && std::string(argv[1]) == "--brief") {
+    options.brief = true;
+    i = 2;
+  }
+  for (; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
     if (name == "--seeds") options.seeds = std::max(1, std::atoi(value.c_str()));
     else if (name == "--jobs") options.jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
@@ -224,7 +278,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     else if (name == "--tracks") options.tracks = Split(value);
     else return false;
   }
-  return argc % 2 == 1;
+  return i == argc;
 }
 
 }  // namespace
@@ -232,7 +286,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: bench_balance [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b] "
+    std::fprintf(stderr, "usage: bench_balance [--brief] [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b] "
                          "[--tracks a,b] [--jobs N]\n");
     return 2;
   }
@@ -264,7 +318,7 @@ int main(int argc, char** argv) {
         for (const RaceRun& run : runs) {
           if (run.driver == driver && run.difficulty == difficulty && run.type == type) group.push_back(&run);
         }
-        Report(driver, difficulty, type, group);
+        (options.brief ? Brief : Report)(driver, difficulty, type, group);
       }
   const std::string cleanup = "rm -rf '" + save + "'-*";
   return std::system(cleanup.c_str()) == 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 // The ship record, its stats and the bookkeeping over the list of all twelve ships.
 #include "race/car.h"
+#include "race/sudden_death.h"
 
 #include "core/game_db.h"
 #include "race/merge_sort.h"
@@ -183,6 +184,7 @@ void TCar::UpdateAll() {
     s->UpdateShieldAlpha();
     s->UpdateBlur();
   }
+  UpdateSuddenDeath();
   UpdatePositionsAll();
   if (Track) Track->UpdateCamera();
 }

@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kShipContactDistance = 27;
 constexpr int kWallRecoveryMs = 3000;
+// Wall touches closer together than this are one contact.
+constexpr int kWallContactMs = 250;
 
 void PlayAt(TSound* sound, TChannel* channel, float volume) {
   if (!sound) return;
@@ -81,7 +83,10 @@ void TCar::CheckWalls() {
         const float bounce = w + AngleDiff(travel, w, 0);
         xvel = CosDeg(bounce) * 6;
         yvel = SinDeg(bounce) * 6;
-        AddDamage(1 + std::fabs(speed * RaceTune.damage_wall), 0, "wall");
+        // The knock of a wall is felt once per contact: a ship held against it (pushed by
+        // another, or driving into it) pays only for its speed at each further touch.
+        const bool newContact = GameTime > lastwallcollision + kWallContactMs;
+        AddDamage((newContact ? 1.0f : 0.0f) + std::fabs(speed * RaceTune.damage_wall), 0, "wall");
         TParticle::Collision(static_cast<int>(hit.x), static_cast<int>(hit.y), direction + 180, speed, colour);
         PlayAt(SndCrashWall.get(), chn_MyFX, GetVolume());
         if (DrivenByComputer() && GameTime < lastwallcollision + kWallRecoveryMs && nextwp) {

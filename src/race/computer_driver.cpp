@@ -117,7 +117,10 @@ void TCar::DriveComputer(float t, int roadclear) {
     // Only a player's ship is waited for: in a race of computer ships alone (the headless
     // runner) the fall-back ship 1 would hold the whole field back, and once destroyed would
     // hold it to a crawl for the rest of the race.
+    // Nor is a player whose race is over: a destroyed or finished ship makes no progress,
+    // and waiting for it held the rest of the field to a crawl until the end.
     const TCar* human = SelectPlayerCar();
+    if (human && human->RaceIsOver()) human = nullptr;
     const int m = Progress(*this);
     const int h = human ? Progress(*human) : 0;
     if (h > 1 && h < m - 1) {

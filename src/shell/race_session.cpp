@@ -161,8 +161,10 @@ std::string DestroyedLines() {
   for (const TCar* ship : TCar::list()) {
     if (ship->damage < 100) continue;
     const int at = ship->dietime > 0 ? ship->dietime - Track->racestarttime : 0;
+    char weapons[48];
+    std::snprintf(weapons, sizeof weapons, ", %.1f of its damage from weapons", ship->damageledger.weapon);
     text += "Destroyed: " + ship->name + " by " + (ship->destroyedby ? ship->destroyedby : "damage") + " in lap " +
-            LapText(*ship) + " at " + FormatTime(at, 0) + "\n";
+            LapText(*ship) + " at " + FormatTime(at, 0) + weapons + "\n";
   }
   return text;
 }

@@ -31,6 +31,28 @@ TEST_F(CollisionTest, RightAngleWallHitPutsTheShipBackStopsItAndKnocksItBack) {
   EXPECT_EQ(ship.lastwallcollision, GameTime);
 }
 
+// Held against a wall (pushed by another ship, or driving into it), a ship pays the wall's
+// flat knock once per contact, then only for its speed.
+TEST_F(CollisionTest, AShipHeldAgainstAWallPaysTheKnockOncePerContact) {
+  AddWall();
+  TCar& ship = AddShip(1090, 1000);
+  auto touch = [&] {
+    ship.oldx = 1090;
+    ship.x = 1110;
+    ship.speed = 0;
+    ship.CheckCollisions();
+    GameTime += UpdateInterval;
+  };
+  touch();
+  const float first = ship.damage;
+  EXPECT_FLOAT_EQ(first, 1) << "the flat knock at a standstill, shield 1";
+  for (int i = 0; i < 60; ++i) touch();
+  EXPECT_FLOAT_EQ(ship.damage, first) << "a second held against the wall at a standstill costs nothing more";
+  GameTime += 1000;
+  touch();
+  EXPECT_FLOAT_EQ(ship.damage, first + 1) << "a new contact knocks again";
+}
+
 TEST_F(CollisionTest, AGlancingHitBouncesAlongTheMirroredDirection) {
   AddWall();
   TCar& ship = AddShip(1090, 1000);

@@ -82,6 +82,21 @@ TEST_F(DriverTest, LeadingThePlayerByTenCheckpointsHoldsBack) {
   EXPECT_GE(ship.limitspeed, 0.975);
 }
 
+// A destroyed or finished player makes no more progress: waiting for it would hold the
+// whole field to a crawl until the end.
+TEST_F(DriverTest, APlayerWhoseRaceIsOverIsNotWaitedFor) {
+  Difficulty = kDifficultyHard;
+  Track->totallaps = 10;
+  TCar& ship = Driver(0, 4);
+  TCar& player = AddShip(500, 1000, 1);
+  ship.lastwayline = 3;
+  player.lapscomplete = 1;
+  player.lastwayline = 2;
+  player.damage = 100;
+  ship.DriveComputer(3, 3);
+  EXPECT_DOUBLE_EQ(ship.limitspeed, 1.0);
+}
+
 TEST_F(DriverTest, EasyDriverNeverDrivesAtFullSpeed) {
   Difficulty = kDifficultyEasy;
   TCar& ship = Driver(0, 1);

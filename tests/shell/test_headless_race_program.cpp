@@ -179,7 +179,7 @@ TEST_F(HeadlessRace, TheLogNamesEveryDestructionWithItsCause) {
   std::istringstream in(run.output);
   std::string line;
   size_t logged = 0, summarised = 0;
-  const char* causes[] = {"wall", "ship", "terrain", "elimination", "cannon", "laser", "plasma",
+  const char* causes[] = {"wall", "ship", "terrain", "elimination", "sudden death", "cannon", "laser", "plasma",
                           "missile", "mine", "bomb"};
   while (std::getline(in, line)) {
     if (line.rfind("Destroyed: ", 0) != 0) continue;

@@ -1,0 +1,22 @@
+#include "race/sudden_death.h"
+
+#include "race/car.h"
+#include "race/screen_message.h"
+#include "core/game_state.h"
+#include "core/game_types.h"
+#include "locale/locale.h"
+#include "track/track.h"
+
+void UpdateSuddenDeath() {
+  if (RaceType != kRaceSurvival || !Track || Track->racestatus != 1) return;
+  const int racing = GameTime - Track->racestarttime;
+  if (racing < kSuddenDeathAfterMs) return;
+  if (racing - UpdateInterval < kSuddenDeathAfterMs && TCar::SelectPlayerCar()) {
+    TScreenMessage::Create(ScreenW / 2, ScreenH / 3, TLocale::getText("Sudden death!"), 2500, 1.5f);
+  }
+  const float wear = kSuddenDeathDamagePerSecond / static_cast<float>(UpdatesPerSecond);
+  for (TCar* ship : TCar::list()) {
+    // The wear goes straight to the hull: shields and the shield weapon do not stop time.
+    if (!ship->RaceIsOver()) ship->AddDamage(wear, 1, "sudden death");
+  }
+}

@@ -1,0 +1,12 @@
+// Sudden death in survival races: a duel of two well-shielded ships repairs faster between
+// laps than it can hurt, and could run for half an hour. After a few minutes every living
+// ship's hull wears away, so the race is decided, and the ship that took less wins it.
+#pragma once
+
+// When the wear starts, in game time after the start signal, and how fast it goes.
+inline constexpr int kSuddenDeathAfterMs = 210 * 1000;
+inline constexpr float kSuddenDeathDamagePerSecond = 0.5f;
+
+// Once per update of a survival race: from the moment above every living ship takes its
+// share of wear, and the player is told when it begins. Nothing in other races.
+void UpdateSuddenDeath();

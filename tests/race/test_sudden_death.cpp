@@ -1,0 +1,75 @@
+// Survival's sudden death: after four minutes every living ship's hull wears away, so a duel
+// of two well-shielded ships is decided; other races never wear.
+#include <gtest/gtest.h>
+
+#include "race/screen_message.h"
+#include "race/sudden_death.h"
+#include "race_fixture.h"
+
+namespace {
+
+class SuddenDeathTest : public RaceTest {
+ protected:
+  void SetUp() override {
+    RaceTest::SetUp();
+    RaceType = kRaceSurvival;
+    Track->totallaps = 99;
+    Track->racestarttime = GameTime;
+    TScreenMessage::ClearAll();
+  }
+  void TearDown() override {
+    TScreenMessage::ClearAll();
+    RaceTest::TearDown();
+  }
+  // Runs the wear for ms of game time from the given moment after the start.
+  void WearFrom(int startMs, int ms) {
+    GameTime = Track->racestarttime + startMs;
+    for (int t = 0; t < ms; t += UpdateInterval) {
+      UpdateSuddenDeath();
+      GameTime += UpdateInterval;
+    }
+  }
+};
+
+TEST_F(SuddenDeathTest, NothingWearsBeforeFourMinutes) {
+  TCar& ship = AddShip();
+  WearFrom(0, kSuddenDeathAfterMs - 100);
+  EXPECT_FLOAT_EQ(ship.damage, 0);
+}
+
+TEST_F(SuddenDeathTest, AfterwardsEveryLivingHullWearsThroughShields) {
+  TCar& weak = AddShip();
+  TCar& shielded = AddShip(1200, 1000);
+  shielded.shield = 5;
+  shielded.weaponshieldalpha = 30;
+  TCar& wreck = AddShip(1400, 1000);
+  wreck.damage = 100;
+  WearFrom(kSuddenDeathAfterMs, 10000);
+  // Ten seconds at half a point a second, whatever the shield.
+  EXPECT_NEAR(weak.damage, 5, 0.3);
+  EXPECT_NEAR(shielded.damage, 5, 0.3);
+  EXPECT_FLOAT_EQ(wreck.damage, 100);
+}
+
+TEST_F(SuddenDeathTest, TheWearDecidesADuelAndNamesItsCause) {
+  TCar& a = AddShip();
+  TCar& b = AddShip(1200, 1000);
+  a.damage = 60;
+  b.damage = 40;
+  WearFrom(kSuddenDeathAfterMs, 100000);
+  EXPECT_FLOAT_EQ(a.damage, 100);
+  ASSERT_NE(a.destroyedby, nullptr);
+  EXPECT_STREQ(a.destroyedby, "sudden death");
+  EXPECT_LT(b.damage, 100) << "the ship that took less outlasts the other";
+}
+
+TEST_F(SuddenDeathTest, OtherRacesNeverWear) {
+  for (int type : {kRaceNormal, kRaceTournament, kRaceEliminator}) {
+    RaceType = type;
+    TCar& ship = AddShip();
+    WearFrom(kSuddenDeathAfterMs, 5000);
+    EXPECT_FLOAT_EQ(ship.damage, 0) << type;
+  }
+}
+
+}  // namespace
