@@ -1,4 +1,4 @@
-// Survival's sudden death: after four minutes every living ship's hull wears away, so a duel
+// Survival's sudden death: after three and a half minutes every living ship's hull wears away, so a duel
 // of two well-shielded ships is decided; other races never wear.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ class SuddenDeathTest : public RaceTest {
   }
 };
 
-TEST_F(SuddenDeathTest, NothingWearsBeforeFourMinutes) {
+TEST_F(SuddenDeathTest, NothingWearsBeforeItsTime) {
   TCar& ship = AddShip();
   WearFrom(0, kSuddenDeathAfterMs - 100);
   EXPECT_FLOAT_EQ(ship.damage, 0);
