@@ -117,22 +117,6 @@ struct HeadlessRun {
   bool trackMissing = false;
 };
 
-// One race of the tournament on the virtual clock, as the headless runner steps it.
-class TournamentRaceClient : public HeadlessRaceEngineClient {
- public:
-  explicit TournamentRaceClient(int limitTime) : limitTime_(limitTime) {}
-  void Step() override { StepRace(); }
-  int ProcessEvents() override { return (AllShipsDone() || GameTime > limitTime_) ? 1 : 0; }
-  void CheckInput() override {}
-  void Render(float tween) override {
-    UpdateStartSequence();
-    HeadlessRaceEngineClient::Render(tween);
-  }
-
- private:
-  int limitTime_;
-};
-
 // The ships are chosen and reset once for the whole tournament, as the ship screen's Race!
 // does: every later race starts from the grid the track's loading makes of the last results.
 void ReadyTournamentShips(const RaceOptions& race) {
@@ -148,14 +132,7 @@ void ReadyTournamentShips(const RaceOptions& race) {
 // A race of the tournament on the ships as they stand; false when the track does not load.
 bool RunTournamentRace(const std::string& track) {
   if (!LoadRaceTrack(track)) return false;
-  TournamentRaceClient client(GameTime + kHeadlessRaceLimitMs);
-  RaceEngine(client);
-  if (AllShipsDone()) {
-    QuitRace();
-  } else {
-    std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
-    CallOffRace();
-  }
+  RunLoadedRaceHeadless();
   return true;
 }
 

@@ -214,6 +214,11 @@ std::string FormatResults(const std::vector<RaceResultRow>& rows) {
 
 bool RunRaceHeadless(const RaceOptions& race, TScriptedDriver* driver, HeadlessRaceOutcome* outcome) {
   if (!PrepareRace(race)) return false;
+  RunLoadedRaceHeadless(driver, outcome);
+  return true;
+}
+
+void RunLoadedRaceHeadless(TScriptedDriver* driver, HeadlessRaceOutcome* outcome) {
   const ScriptAtTheControls controls(driver);
   HeadlessRaceClient client(GameTime + kHeadlessRaceLimitMs, driver);
   RaceEngine(client);
@@ -228,7 +233,6 @@ bool RunRaceHeadless(const RaceOptions& race, TScriptedDriver* driver, HeadlessR
     std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
     CallOffRace();
   }
-  return true;
 }
 
 int RunHeadlessRace(const CommandLineOptions& options) {

@@ -69,6 +69,10 @@ struct HeadlessRaceOutcome {
 // A scripted driver, when given, holds the player's controls (the options' ship) throughout.
 bool RunRaceHeadless(const RaceOptions& race, TScriptedDriver* driver = nullptr,
                      HeadlessRaceOutcome* outcome = nullptr);
+// The race already loaded on the track (Track->mode 2, racestatus 0), run on the virtual
+// clock until every ship is home and left as a played race is left, or called off as it
+// stands after kHeadlessRaceLimitMs; the driver, when given, at the player's controls.
+void RunLoadedRaceHeadless(TScriptedDriver* driver = nullptr, HeadlessRaceOutcome* outcome = nullptr);
 // What a scripted player's race adds below the table: the race time, every destroyed ship
 // with its cause, and the player's place, damage when it first drove and its end.
 std::string FormatScriptedSummary(const TScriptedDriver& driver, const HeadlessRaceOutcome& outcome);
