@@ -45,8 +45,6 @@ class TScriptedDriver : public TControlSource {
   int Down(int control) const override;
 
   TDriverKind Kind() const { return kind_; }
-  // The controls held this update.
-  const TControlStates& Held() const { return held_; }
   // The player's damage when the driver first took the controls (the end of the standing
   // start's wait); -1 before then.
   float DamageWhenFirstDriving() const { return firstDamage_; }

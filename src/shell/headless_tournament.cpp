@@ -117,18 +117,6 @@ struct HeadlessRun {
   bool trackMissing = false;
 };
 
-// The ships are chosen and reset once for the whole tournament, as the ship screen's Race!
-// does: every later race starts from the grid the track's loading makes of the last results.
-void ReadyTournamentShips(const RaceOptions& race) {
-  RaceType = kRaceTournament;
-  Difficulty = race.difficulty;
-  LapCount = race.laps;
-  CreateShipsOnce();
-  EnsureRaceTrack();
-  TCar::ResetCarsAll(1);
-  TCar::SetHumanRacer(race.ship, 0);
-}
-
 // A race of the tournament on the ships as they stand; false when the track does not load.
 bool RunTournamentRace(const std::string& track) {
   if (!LoadRaceTrack(track)) return false;
@@ -185,7 +173,9 @@ int RunHeadlessTournament(const CommandLineOptions& options) {
   // Achievements are won and kept as in a played tournament.
   const AchievementsInPlay achievements;
   const std::vector<int> awardedBefore = AwardedAchievements();
-  ReadyTournamentShips(run.race);
+  // The ships are chosen and reset once for the whole tournament, as the ship screen's Race!
+  // does: every later race starts from the grid the track's loading makes of the last results.
+  ReadyShips(run.race);
   {
     const ComputerAtTheWheel autopilot;
     RunTournament(tournament, HeadlessCalls(run));

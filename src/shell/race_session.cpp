@@ -83,6 +83,8 @@ void ReadyRaceStart(const std::string& trackName) {
 
 void SetRaceLaps() { Track->totallaps = IsEliminationRace(RaceType) ? 99 : LapCount; }
 
+}  // namespace
+
 void ReadyShips(const RaceOptions& options) {
   RaceType = options.type;
   Difficulty = options.difficulty;
@@ -92,8 +94,6 @@ void ReadyShips(const RaceOptions& options) {
   TCar::ResetCarsAll(1);
   TCar::SetHumanRacer(options.ship, 0);
 }
-
-}  // namespace
 
 bool LoadRaceTrack(const std::string& trackName) {
   ReadyRaceStart(trackName);

@@ -23,6 +23,9 @@ struct RaceOptions {
   int laps = 3;
 };
 
+// The options' race type, difficulty and laps into the game state, the ships made once and
+// reset, and the chosen one made the player's (0: nobody).
+void ReadyShips(const RaceOptions& options);
 // Puts the options into the game state, resets the ships, makes the chosen one the
 // player's, and loads the track with its grid (Track->mode 2, racestatus 0). False, with
 // nothing changed on the ships' side, when the track cannot be loaded.
