@@ -1,5 +1,6 @@
 // Runs headless five-lap races on Ruze, all twelve ships computer-driven, and prints the
-// simulated updates per second and the heap allocations made per update once the race runs.
+// simulated updates per second and the heap allocations made per update once the race runs;
+// then the same races recorded for a replay, and what recording costs.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,8 @@
 #include "core/game_state.h"
 #include "core/game_time.h"
 #include "shell/race_session.h"
+#include "shell/replay_recorder.h"
+#include "race/replay_codec.h"
 #include "core/random.h"
 #include "shell/start_up.h"
 #include "track/track.h"
@@ -44,16 +47,17 @@ struct RaceFigures {
   double seconds = 0;
 };
 
-RaceFigures RunOneRace(const std::string& track, int seed) {
+RaceFigures RunOneRace(const std::string& track, int seed, bool record) {
   SeedRnd(static_cast<uint64_t>(seed));
   RaceOptions options;
   options.track = track;
   options.laps = 5;
   RaceFigures figures;
   if (!PrepareRace(options)) return figures;
+  if (record) RaceRecorder().Begin();
+  const TRecordingTap tap(record ? &RaceRecorder() : nullptr);
   const auto start = std::chrono::steady_clock::now();
   while (!AllShipsDone() && figures.updates < 200000) {
-    RefreshGameTime();
     const bool running = Track->racestatus == 1;
     const long long before = g_allocations;
     StepRace();
@@ -62,7 +66,6 @@ RaceFigures RunOneRace(const std::string& track, int seed) {
       if (g_allocations != before) ++figures.updatesWithAllocations;
       ++figures.runningUpdates;
     }
-    UpdateStartSequence();
     AdvanceVirtualClock(UpdateInterval);
     ++figures.updates;
   }
@@ -87,14 +90,17 @@ int main() {
   options.seed = 1;
   if (!StartUp(options)) return 1;
 
-  RaceFigures total;
+  // Plain and recorded races alternate, so that a busy machine weighs on both alike.
+  RaceFigures total, recorded;
   for (int race = 0; race < kRaces; ++race) {
-    const RaceFigures one = RunOneRace("Ruze", race + 1);
-    total.updates += one.updates;
-    total.runningUpdates += one.runningUpdates;
-    total.runningAllocations += one.runningAllocations;
-    total.updatesWithAllocations += one.updatesWithAllocations;
-    total.seconds += one.seconds;
+    for (RaceFigures* sum : {&total, &recorded}) {
+      const RaceFigures one = RunOneRace("Ruze", race + 1, sum == &recorded);
+      sum->updates += one.updates;
+      sum->runningUpdates += one.runningUpdates;
+      sum->runningAllocations += one.runningAllocations;
+      sum->updatesWithAllocations += one.updatesWithAllocations;
+      sum->seconds += one.seconds;
+    }
   }
   std::printf("race simulation, Ruze, 12 ships, %d five-lap races: %lld updates in %.3f s\n", kRaces, total.updates,
               total.seconds);
@@ -104,6 +110,14 @@ int main() {
               total.runningUpdates, double(total.runningAllocations) / double(total.runningUpdates ? total.runningUpdates : 1));
   std::printf("  updates that allocated at all: %lld (a new terrain-sound channel when a ship changes surface, fired weapons; nothing else)\n",
               total.updatesWithAllocations);
+  const double plain = double(total.updates) / total.seconds, recording = double(recorded.updates) / recorded.seconds;
+  std::printf("recorded for a replay: %.0f updates per second, %.1f %% of the plain races' (target within 2 %%)\n",
+              recording, 100.0 * recording / plain);
+  std::printf("  heap allocations while racing and recording: %lld in %lld updates (%.4f per update)\n",
+              recorded.runningAllocations, recorded.runningUpdates,
+              double(recorded.runningAllocations) / double(recorded.runningUpdates ? recorded.runningUpdates : 1));
+  std::printf("  the last replay: %zu bytes for %u updates\n", EncodeReplay(RaceRecorder().Take(TReplayEnding::Finished)).size(),
+              RaceRecorder().Updates());
   std::string cleanup = "rm -rf '" + save + "'";
   return std::system(cleanup.c_str()) == 0 ? 0 : 0;
 }

@@ -19,3 +19,21 @@ void EndPauseTime() {
   StartTime += GameTime - pauseStart;
   RefreshGameTime();
 }
+
+namespace {
+int raceClock = kRaceClockStart;
+}
+
+void StartRaceClock() {
+  raceClock = kRaceClockStart;
+  ReadRaceClock();
+}
+
+void ReadRaceClock() {
+  GameTime = raceClock;
+  StartTime = MilliSecs() - GameTime;
+}
+
+void TickRaceClock() { raceClock += UpdateInterval; }
+
+int RaceClockNow() { return raceClock; }

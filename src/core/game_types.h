@@ -8,6 +8,8 @@ inline constexpr int kRaceNormal = 1;
 inline constexpr int kRaceTournament = 2;
 inline constexpr int kRaceEliminator = 3;
 inline constexpr int kRaceSurvival = 4;
+// The player alone against the clock and a ghost of the track's best lap.
+inline constexpr int kRaceTimeTrial = 5;
 
 // The track's mode, which the race engine reads every step.
 inline constexpr int kModeIdle = 0;

@@ -19,6 +19,18 @@ RandomGenerator& GameRandom() {
   return generator;
 }
 
+RandomGenerator& EffectRandom() {
+  static RandomGenerator generator(0x5EEDF00Dull);
+  return generator;
+}
+
+int RangeFrom(RandomGenerator& generator, int a, int b) {
+  const int64_t lo = std::min(a, b), hi = std::max(a, b);
+  const uint64_t span = static_cast<uint64_t>(hi - lo) + 1;
+  if (span > 0xFFFFFFFFull) return static_cast<int>(lo + static_cast<int64_t>(generator.Next()));
+  return static_cast<int>(lo + generator.Below(static_cast<uint32_t>(span)));
+}
+
 }  // namespace
 
 void RandomGenerator::Seed(uint64_t seed) {
@@ -64,11 +76,15 @@ RandomGenerator SaveRnd() { return GameRandom(); }
 
 void RestoreRnd(const RandomGenerator& state) { GameRandom() = state; }
 
-int Rand(int a, int b) {
-  const int64_t lo = std::min(a, b), hi = std::max(a, b);
-  const uint64_t span = static_cast<uint64_t>(hi - lo) + 1;
-  if (span > 0xFFFFFFFFull) return static_cast<int>(lo + static_cast<int64_t>(GameRandom().Next()));
-  return static_cast<int>(lo + GameRandom().Below(static_cast<uint32_t>(span)));
-}
+int Rand(int a, int b) { return RangeFrom(GameRandom(), a, b); }
 
 float Rnd(float a, float b) { return static_cast<float>(a + (b - a) * GameRandom().Unit()); }
+
+uint64_t NextSeed() {
+  const uint64_t high = GameRandom().Next();
+  return (high << 32) | GameRandom().Next();
+}
+
+int EffectRand(int a, int b) { return RangeFrom(EffectRandom(), a, b); }
+
+float EffectRnd(float a, float b) { return static_cast<float>(a + (b - a) * EffectRandom().Unit()); }

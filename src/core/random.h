@@ -27,3 +27,12 @@ void RestoreRnd(const RandomGenerator& state);
 int Rand(int a, int b);
 // A uniformly chosen float between a and b.
 float Rnd(float a, float b);
+// A fresh 64-bit seed drawn from the game generator: each race is seeded with one, so a
+// race is the same for its seed however many numbers the menus drew before it.
+uint64_t NextSeed();
+
+// What is only seen or heard (particles, sparks, the shield's flicker, the music's choice,
+// fireworks) draws from a generator of its own: the race's numbers then do not depend on
+// the detail level, the frame rate or whether anything is drawn at all.
+int EffectRand(int a, int b);
+float EffectRnd(float a, float b);

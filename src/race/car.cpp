@@ -151,6 +151,9 @@ void TCar::ResetCarsAll(int full) {
       s->randno = Rand(1, 1000);
     }
     s->randomoffspell = s->myracingline = s->weapon = s->weaponcount = s->lastweaponshot = 0;
+    // The last race's last pick-up must not steer this race's draws: a race is a function of
+    // its set-up, its seed and the controls, so that its replay is the same race.
+    s->lastpickup = 0;
     s->shieldalpha = s->weaponshieldalpha = 0;
     s->LoadStats();
   }
@@ -209,6 +212,18 @@ TCar* TCar::SelectHumanCar() {
 TCar* TCar::SelectPlayerCar() {
   TCar* ship = SelectHumanCar();
   return ship && ship->IsHuman() ? ship : nullptr;
+}
+
+int& TCar::CameraShipId() {
+  static int id = 0;
+  return id;
+}
+
+TCar* TCar::SelectCameraCar() {
+  if (CameraShipId() > 0) {
+    if (TCar* watched = SelectById(CameraShipId())) return watched;
+  }
+  return SelectHumanCar();
 }
 
 TCar* TCar::SelectById(int wanted) {

@@ -49,6 +49,10 @@ class TCar {
   // The ship the player drives (controller 1), or null when the computer drives them all;
   // unlike SelectHumanCar it never falls back to another ship.
   static TCar* SelectPlayerCar();
+  // The ship a replay's camera follows (0: the human's, as in a race).
+  static int& CameraShipId();
+  // The ship the camera follows and whose HUD is drawn: the watched one, else the human's.
+  static TCar* SelectCameraCar();
   static TCar* SelectById(int id);
   static TCar* GetCarByPosition(int position);
   static void ResetStartingPositions();

@@ -163,14 +163,14 @@ void TCar::Move() {
 }
 
 void TCar::EmitSmoke() {
-  const int r = Rand(-15, 15);
+  const int r = EffectRand(-15, 15);
   const int puffs = (damage >= 100 ? 1 : 0) + (InOffSpell() ? 1 : 0);
   if (puffs == 0) return;
   const float angle = direction - 180 + static_cast<float>(r);
   const int px = static_cast<int>(x + CosDeg(angle) * 16);
   const int py = static_cast<int>(y + SinDeg(angle) * 16);
   for (int i = 0; i < puffs; ++i) {
-    TParticle::Smoke(px, py, colour, static_cast<float>(Rand(1, 360)), Rnd(2, 3), 1.0f);
+    TParticle::Smoke(px, py, colour, static_cast<float>(EffectRand(1, 360)), EffectRnd(2, 3), 1.0f);
   }
 }
 
@@ -179,7 +179,7 @@ void TCar::UpdateShieldAlpha() {
   if (shieldalpha > 0 && GameTime > randomoffspell + kOffSpellMs) shieldalpha -= 0.025f * s;
   if (weaponshieldalpha > 0) {
     weaponshieldalpha -= 0.06f * s;
-    const int r = Rand(-25, 25);
+    const int r = EffectRand(-25, 25);
     const float angle = direction - 180 + static_cast<float>(r);
     TParticle::Smoke(static_cast<int>(x + CosDeg(angle) * 32), static_cast<int>(y + SinDeg(angle) * 32), "",
                      direction, speed, 1.0f);

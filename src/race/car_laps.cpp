@@ -172,6 +172,8 @@ void TCar::ResetStartingPositions() {
   CompareMode = 1;
   SortList();
   for (TCar* s : list()) s->racefinishtime = 0;
+  // The player's ship is handed to the computer once per race, not once per program run.
+  FinishHandover = 0;
 
   bool anyLine = false;
   for (const auto& line : Track->l_waypoints) anyLine = anyLine || !line.empty();

@@ -30,10 +30,10 @@ TSound* TerrainSound(int terrain) {
 }
 
 void Sparks(int x, int y, const std::string& colour) {
-  if (Rand(1, 2) == 1) {
-    TParticle::Energize(x, y, 2, 40, colour, Rnd(1.5f, 3));
+  if (EffectRand(1, 2) == 1) {
+    TParticle::Energize(x, y, 2, 40, colour, EffectRnd(1.5f, 3));
   } else {
-    TParticle::Energize(x, y, 1, 30, colour, Rnd(1.5f, 3));
+    TParticle::Energize(x, y, 1, 30, colour, EffectRnd(1.5f, 3));
   }
 }
 

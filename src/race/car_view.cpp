@@ -57,7 +57,7 @@ void TCar::Draw(float tween) {
 
   // The glow shows even for a destroyed or off-screen ship.
   if (weaponshieldalpha > 0) {
-    SetColor(Rand(1, 255), Rand(1, 255), Rand(1, 255));
+    SetColor(EffectRand(1, 255), EffectRand(1, 255), EffectRand(1, 255));
     SetAlpha(weaponshieldalpha);
     SetScale(s * 1.2f, s * 1.2f);
     DrawImage(ImgShield.get(), px, py);

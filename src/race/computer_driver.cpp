@@ -8,7 +8,6 @@
 #include "race/car.h"
 #include "race/geometry.h"
 #include "race/race_tunables.h"
-#include "platform/clock.h"
 #include "core/game_state.h"
 #include "core/log.h"
 #include "core/random.h"
@@ -68,7 +67,10 @@ void TCar::DriveComputer(float t, int roadclear) {
   }
 
   if (nextwp) {
-    if (MilliSecs() % id == 1 && Rand(1, 5000) == 1) {
+    // The race's own update count stands in for the millisecond clock: a spell then falls
+    // on the same update when the race is replayed.
+    const int update = GameTime / std::max(1, UpdateInterval);
+    if (update % id == 1 && Rand(1, 5000) == 1) {
       randomoffspell = GameTime;
       Log("Random spell:" + std::to_string(id));
     }

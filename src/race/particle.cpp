@@ -83,7 +83,7 @@ void TParticle::CreateParticle(int x, int y, float angle, float speed, float alp
   particle.im = im;
   particle.birth = GameTime;
   if (typ == kShip) {
-    TCar* ship = TCar::SelectById(Rand(1, 12));
+    TCar* ship = TCar::SelectById(EffectRand(1, 12));
     particle.img_Ship = ship ? ship->img.get() : nullptr;
   }
   particles.push_back(particle);

@@ -207,6 +207,11 @@ void QuitRace() {
 
 void CallOffRace() { LetGoOfRace(); }
 
+void EndReplayedRace() {
+  FinishRace();
+  LetGoOfRace();
+}
+
 void UpdateStartSequence() {
   if (!Track || Track->mode != kModeRacing || Track->racestatus != 0) return;
   if (TCar* player = TCar::SelectPlayerCar()) player->shieldalpha = 1;
@@ -237,11 +242,9 @@ void UpdateStartSequence() {
 
 void DrawInfo() {
   if (!Track) return;
-  if (TCar* player = TCar::SelectPlayerCar()) player->DrawRaceInfo();
-  if (Track->mode == kModeRacing && Track->racestatus == 0) {
-    UpdateStartSequence();
-    DrawStartBanner();
-  }
+  TCar* shown = TCar::CameraShipId() > 0 ? TCar::SelectCameraCar() : TCar::SelectPlayerCar();
+  if (shown) shown->DrawRaceInfo();
+  if (Track->mode == kModeRacing && Track->racestatus == 0) DrawStartBanner();
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
 }
 
@@ -253,7 +256,7 @@ void InstallRaceTrackHooks() {
   };
   Track->hooks.clearParticles = [] { TParticle::ClearAll(); };
   Track->hooks.playerShipPosition = [](float& x, float& y) {
-    const TCar* player = TCar::SelectHumanCar();
+    const TCar* player = TCar::SelectCameraCar();
     if (!player) return false;
     x = player->x;
     y = player->y;

@@ -43,9 +43,12 @@ void QuitRace();
 // settled: no points, no record, no result; what the race held is let go as QuitRace lets it
 // go (the ships' sound channels, the announcement queue, the messages, the weapons).
 void CallOffRace();
+// Ends a race run again from its replay as the game ended it (the estimated finish times and
+// the points), with nothing settled: no record, no result, no achievement.
+void EndReplayedRace();
 
 // The timed half of the start sequence: countdown messages and voices, then the start.
-// Runs once per drawn frame (and once per pass in a headless race).
+// Runs once per simulation step, after the ships have moved.
 void UpdateStartSequence();
 // The race information over the view: the player's HUD, then the start banner.
 void DrawInfo();

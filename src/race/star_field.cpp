@@ -64,9 +64,9 @@ std::unique_ptr<StarField> StarField::Create(int n) {
   const float w = float(GraphicsWidth()), h = float(GraphicsHeight());
   for (int layer = 1; layer <= kLayers; ++layer) {
     for (int k = 0; k < n; ++k) {
-      const double x = Rnd(0, w);
-      const double y = Rnd(0, h);
-      const double z = Rnd(float(8 * layer - 4), float(8 * layer + 4));
+      const double x = EffectRnd(0, w);
+      const double y = EffectRnd(0, h);
+      const double z = EffectRnd(float(8 * layer - 4), float(8 * layer + 4));
       field->starList.push_back(Star::Create(x, y, z, 32.0 * layer - 1));
     }
   }

@@ -103,6 +103,17 @@ const std::vector<OptionSpec>& Options() {
       {"--driver", "KIND", "with --race and --headless: a scripted player drives your ship through its controls "
                            "(novice, standing or steady) and the table marks its row",
        [](CommandLineOptions& o, const std::string& v) { return ParseDriver(v, o.race.driver); }},
+      {"--record", "FILE", "with --race: also write the race's replay to FILE",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.race.record = v;
+         return v.empty() ? std::string("--record needs a file name") : std::string();
+       }},
+      {"--replay", "FILE", "watch the replay FILE in a window (with --headless: run it again and print the "
+                           "results table the race printed)",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.replay = v;
+         return v.empty() ? std::string("--replay needs a file name") : std::string();
+       }},
       {"--laps", "N", "laps of a normal race (1..50)",
        [](CommandLineOptions& o, const std::string& v) { return ParseLaps(v, o.race.laps); }},
       {"--windowed", nullptr, "race in a window instead of full screen",
@@ -165,6 +176,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!race.driver.empty() && (race.track.empty() || !result.options.headless)) {
     result.error = "--driver plays a --race with --headless";
   }
+  if (!race.record.empty() && race.track.empty()) result.error = "--record writes the replay of a --race";
+  if (!result.options.replay.empty() && !race.track.empty()) result.error = "--replay and --race cannot be run together";
   return result;
 }
 

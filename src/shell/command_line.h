@@ -32,6 +32,9 @@ struct CommandLineOptions {
   RaceCommand race;
   // The tournament --tournament runs; empty when not asked for.
   std::string tournament;
+  // The replay file --replay runs again (in a window, or headless with its table); empty
+  // when not asked for.
+  std::string replay;
   // The track --check-track checks; empty when not asked for.
   std::string checkTrack;
 };

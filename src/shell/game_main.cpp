@@ -10,6 +10,7 @@
 #include "shell/headless_tournament.h"
 #include "shell/menu_loop.h"
 #include "shell/race_session.h"
+#include "shell/replay_command.h"
 #include "shell/screenshot_after.h"
 #include "shell/settings_window.h"
 #include "shell/show_screen.h"
@@ -26,7 +27,7 @@ namespace {
 // headless run with nothing to do only starts up and ends.
 bool PlaysTheGame(const CommandLineOptions& options) {
   return !options.headless && !options.drawTest && options.trackInfo.empty() && options.showTrack.empty() && options.showScreen.empty() &&
-         options.race.track.empty() && options.tournament.empty();
+         options.race.track.empty() && options.tournament.empty() && options.replay.empty();
 }
 
 // The settings window first (unless asked not to), then the game with what it saved.
@@ -56,6 +57,7 @@ int Main(const CommandLineOptions& options) {
   if (!options.race.track.empty() && options.headless) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
   if (!options.tournament.empty()) status = RunTournamentCommand(options);
+  if (!options.replay.empty()) status = RunReplayCommand(options);
   if (!options.checkTrack.empty()) status = RunTrackCheckCommand(options);
   if (PlaysTheGame(options)) status = PlayTheGame(options);
   CloseGameDb();

@@ -151,8 +151,6 @@ void ClearHooks() {
 void FillScreens() {
   if (auto* version = FindGadget<kui_TLabel>("pan_title/lbl_version")) version->SetText(VersionText);
   CreateExitButton();
-  // The pause screen's replay button has nothing to do: a button that does nothing is hidden.
-  ShowGadget("pan_racepaused/btn_replay", false);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "frontend/gui/gui.h"
 #include "frontend/message_box.h"
 #include "frontend/options_screen.h"
+#include "frontend/replays_screen.h"
 #include "frontend/screens.h"
 #include "race/car.h"
 #include "race/race_control.h"
@@ -24,6 +25,8 @@
 #include "shell/leaderboard_play.h"
 #include "shell/music_player.h"
 #include "shell/race_start.h"
+#include "shell/replay_playback.h"
+#include "shell/replay_watch.h"
 #include "shell/test_drive.h"
 #include "shell/tournament_play.h"
 #include "shell/track_check_play.h"
@@ -71,6 +74,25 @@ int QuitFromPause() {
   return 1;
 }
 
+// A replay of an older version or of a changed track is refused with its reason, never run
+// as a different race.
+int WatchSelectedReplay() {
+  const TReplayEntry* entry = SelectedReplay();
+  if (!entry) return 0;
+  const std::string refused = ReplayMismatch(entry->replay);
+  if (!refused.empty()) {
+    Log("Replay refused (" + refused + "): " + entry->path);
+    MessageBox("CMESSAGE_REPLAYREFUSED", 0, refused);
+    return 0;
+  }
+  const TReplay replay = entry->replay;
+  WatchReplay(replay);
+  if (WindowCloseRequested()) return 1;
+  PlayMusic(-1);
+  ShowReplaysScreen();
+  return 0;
+}
+
 int LeaderboardOk() {
   if (Track && Track->mode == kModeIdle) {
     ShowStartScreen();
@@ -105,6 +127,13 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_start/btn_achievements", [] { return LeaveStartScreen(), ShowAchievementsScreen(), 0; }},
       {"pan_start/btn_leaderboards", ShowLeaderboardsFromStart},
       {"pan_start/btn_editor", OpenEditor},
+      {"pan_start/btn_replays", [] { return LeaveStartScreen(), ShowReplaysScreen(), 0; }},
+      {"pan_replays/btn_watch", WatchSelectedReplay},
+      {"pan_replays/btn_keep", [] { return ToggleKeepSelectedReplay(), 0; }},
+      {"pan_replays/btn_delete", [] { return DeleteSelectedReplay(), 0; }},
+      {"pan_replays/btn_continue", [] { return ShowStartScreen(), 0; }},
+      {"pan_racepaused/btn_replay", [] { return WatchRaceSoFar(), 0; }},
+      {"pan_raceinfo/btn_replay", [] { return WatchRaceSoFar(), 0; }},
       {"pan_chooseracetype/btn_normalrace", [] { return ChooseRaceType(kRaceNormal, true); }},
       {"pan_chooseracetype/btn_eliminator", [] { return ChooseRaceType(kRaceEliminator, false); }},
       {"pan_chooseracetype/btn_survival", [] { return ChooseRaceType(kRaceSurvival, false); }},

@@ -29,8 +29,8 @@ constexpr int kEffectStepMs = 16;
 int effectTimer = -1;
 
 // Random points of the screen, in world terms, since particles move with the camera.
-int RandomX() { return static_cast<int>(static_cast<float>(Rand(1, ScreenW)) - CameraX); }
-int RandomY() { return static_cast<int>(static_cast<float>(Rand(1, ScreenH)) - CameraY); }
+int RandomX() { return static_cast<int>(static_cast<float>(EffectRand(1, ScreenW)) - CameraX); }
+int RandomY() { return static_cast<int>(static_cast<float>(EffectRand(1, ScreenH)) - CameraY); }
 
 bool EffectStepDue() {
   if (MilliSecs() - effectTimer <= kEffectStepMs) return false;
@@ -47,7 +47,7 @@ void DrawStars() {
 
 void Celebrate() {
   if (EffectStepDue()) {
-    if (Rand(1, 2) == 1) TParticle::Explosion(RandomX(), RandomY(), RandomColour(), 2, Rnd(0.5f, 1.5f));
+    if (EffectRand(1, 2) == 1) TParticle::Explosion(RandomX(), RandomY(), RandomColour(), 2, EffectRnd(0.5f, 1.5f));
     TParticle::UpdateParticlesAll();
   }
   TParticle::DrawParticlesAll(1);
@@ -55,19 +55,19 @@ void Celebrate() {
 
 void LaunchFirework() {
   const int x = RandomX(), y = RandomY();
-  const float size = Rnd(0.75f, 2.5f);
+  const float size = EffectRnd(0.75f, 2.5f);
   const std::string colour = RandomColour();
   for (int i = 0; i < 10; ++i) {
     TParticle::Energize(x, y, 1, 16 * size, colour, size);
     TParticle::Energize(x, y, 2, 16 * size, colour, size);
   }
-  TParticle::Trail(x, y, RandomColour(), static_cast<float>(Rand(1, 360)), static_cast<float>(Rand(2, 6)), 22, size, 16);
+  TParticle::Trail(x, y, RandomColour(), static_cast<float>(EffectRand(1, 360)), static_cast<float>(EffectRand(2, 6)), 22, size, 16);
 }
 
 void Fireworks() {
   if (kui_CurrentScreenName() != "screen_start") return;
   if (EffectStepDue()) {
-    if (Rand(1, 30) == 1) LaunchFirework();
+    if (EffectRand(1, 30) == 1) LaunchFirework();
     TParticle::UpdateParticlesAll();
   }
   TParticle::DrawParticlesAll(1);

@@ -83,7 +83,7 @@ std::string MusicTitle() {
 
 int ChooseRacePiece(const TMusicHistory& history) {
   for (;;) {
-    const int piece = Rand(1, kRacePieceCount);
+    const int piece = EffectRand(1, kRacePieceCount);
     bool heard = false;
     for (int recent : history) heard = heard || recent == piece;
     if (!heard) return piece;

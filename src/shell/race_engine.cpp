@@ -6,15 +6,31 @@
 #include "core/game_time.h"
 #include "core/log.h"
 #include "shell/resource_counts.h"
+#include "track/track.h"
+#include "core/game_types.h"
 
 namespace {
 
-void AdvanceTicks() {
-  RefreshGameTime();
+// A race reads its own clock; the editor and its menus read the wall clock.
+void ReadClock() {
+  if (Track && (Track->mode == kModeRacing || Track->mode == kModePaused)) {
+    ReadRaceClock();
+  } else {
+    RefreshGameTime();
+  }
+}
+
+void AdvanceTicks(float timeScale) {
+  ReadClock();
   const int now = MilliSecs();
   TickDelta = now - LastTick;
   LastTick = now;
-  Accumulator += TickDelta;
+  // Scaled time keeps its fraction of a millisecond for the next pass.
+  static float carried = 0;
+  const float scaled = static_cast<float>(TickDelta) * timeScale + carried;
+  const int whole = static_cast<int>(scaled);
+  carried = timeScale == 1.0f ? 0.0f : scaled - static_cast<float>(whole);
+  Accumulator += whole;
   if (Accumulator > kMaxCatchUpMs) Accumulator = kMaxCatchUpMs;
 }
 
@@ -40,7 +56,7 @@ void RaceEngine(RaceEngineClient& client) {
   int done = 0;
   LastTick = MilliSecs();
   while (!done) {
-    AdvanceTicks();
+    AdvanceTicks(client.TimeScale());
     done = RunDueSteps(client);
     const float tween = static_cast<float>(Accumulator) / static_cast<float>(UpdateInterval);
     if (!done) client.Render(tween);

@@ -14,6 +14,9 @@ class RaceEngineClient {
   virtual void CheckInput() = 0;
   // Draws one frame, interpolated by tween (0 <= tween < 1), and flips.
   virtual void Render(float tween) = 0;
+  // How fast race time passes against the wall clock (a replay watched at x0.25 .. x4; 0
+  // holds it still).
+  virtual float TimeScale() const { return 1.0f; }
 };
 
 // The pacing of a headless run on the virtual clock: nothing is drawn, and each pass moves

@@ -14,6 +14,8 @@ struct RaceCommand {
   int laps = 3;
   // The scripted player of a headless race ("standing", "novice", "steady"); empty for none.
   std::string driver;
+  // --record: where the race's replay is written besides (empty: not asked for).
+  std::string record;
   bool windowed = false;
   // 0 keeps the window size of the settings.
   int width = 0, height = 0;

@@ -15,8 +15,11 @@
 #include "core/game_state.h"
 #include "core/game_time.h"
 #include "core/log.h"
+#include "core/random.h"
 #include "platform/clock.h"
 #include "shell/race_engine.h"
+#include "shell/replay_recorder.h"
+#include "progress/replay_library.h"
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "core/game_types.h"
@@ -24,6 +27,9 @@
 namespace {
 
 constexpr int kShips = 12;
+
+TRaceStepTap* stepTap = nullptr;
+uint64_t raceSeed = 0;
 
 // The headless pass: no drawing, but the start sequence still runs once a pass as it does
 // once a frame on screen, then the virtual clock moves on by one step.
@@ -36,10 +42,6 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
   }
   int ProcessEvents() override { return (AllShipsDone() || GameTime > limitTime_) ? 1 : 0; }
   void CheckInput() override {}
-  void Render(float tween) override {
-    UpdateStartSequence();
-    HeadlessRaceEngineClient::Render(tween);
-  }
 
  private:
   int limitTime_;
@@ -56,6 +58,17 @@ class ScriptAtTheControls {
 };
 
 }  // namespace
+
+TRaceStepTap* StepTap() { return stepTap; }
+
+void SetStepTap(TRaceStepTap* tap) { stepTap = tap; }
+
+uint64_t RaceSeed() { return raceSeed; }
+
+void SeedRace(std::optional<uint64_t> seed) {
+  raceSeed = seed ? *seed : NextSeed();
+  SeedRnd(raceSeed);
+}
 
 void EnsureRaceTrack() {
   if (!Track) Track = TTrack::Create();
@@ -77,6 +90,7 @@ void ReadyRaceStart(const std::string& trackName) {
   CountdownStep = 3;
   BannerFade = 20;
   Log("Race:" + trackName);
+  StartRaceClock();
   Track->mode = kModeRacing;
   Track->racestatus = 0;
 }
@@ -102,6 +116,7 @@ bool LoadRaceTrack(const std::string& trackName) {
     return false;
   }
   SetRaceLaps();
+  SeedRace();
   return true;
 }
 
@@ -115,21 +130,26 @@ void StartRaceOnTrack(const RaceOptions& options) {
   ReadyRaceStart(Track->name);
   Track->PutOnGrid(0);
   SetRaceLaps();
+  SeedRace();
 }
 
 void StepRace() {
   if (!Track) return;
   Track->UpdateTrackScale();
   if (Track->mode != kModeRacing) return;
+  ReadRaceClock();
+  if (StepTap()) StepTap()->BeforeStep();
   TCar::UpdateAll();
   TWeapon::UpdateAll();
   TParticle::UpdateParticlesAll();
+  // The start sequence is timed in steps too, so the start signal falls on the same update
+  // however the frames fell.
+  UpdateStartSequence();
+  TickRaceClock();
 }
 
 void StepRaceHeadless() {
-  RefreshGameTime();
   StepRace();
-  UpdateStartSequence();
   AdvanceVirtualClock(UpdateInterval);
 }
 
@@ -252,12 +272,25 @@ int RunHeadlessRace(const CommandLineOptions& options) {
     driver.emplace(kind, options.seed ? *options.seed : 0);
   }
   HeadlessRaceOutcome outcome;
-  if (!RunRaceHeadless(race, driver ? &*driver : nullptr, &outcome)) {
+  if (!PrepareRace(race)) {
     std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),
                  SaveFolder.c_str());
     return 2;
   }
+  const bool record = !options.race.record.empty();
+  if (record) RaceRecorder().Begin();
+  {
+    const TRecordingTap tap(record ? &RaceRecorder() : nullptr);
+    RunLoadedRaceHeadless(driver ? &*driver : nullptr, &outcome);
+  }
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
   if (driver) std::fputs(FormatScriptedSummary(*driver, outcome).c_str(), stdout);
+  if (!record) return 0;
+  RaceRecorder().Stop();
+  const TReplay replay = RaceRecorder().Take(outcome.calledOff ? TReplayEnding::CalledOff : TReplayEnding::Finished);
+  if (!WriteReplayFile(options.race.record, replay)) {
+    std::fprintf(stderr, "quorvex: the replay could not be written to %s\n", options.race.record.c_str());
+    return 1;
+  }
   return 0;
 }

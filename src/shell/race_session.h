@@ -2,7 +2,9 @@
 // with its grid, stepping the simulation, and the results as a table.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,9 +40,24 @@ bool LoadRaceTrack(const std::string& trackName);
 // track a check copies): the options' type, difficulty and laps, the ships reset (the
 // player's by options.ship, 0 for none) and put on the track's grid.
 void StartRaceOnTrack(const RaceOptions& options);
-// One simulation step of the race engine while racing: the track, then the ships, the
-// weapons and the particles.
+// One simulation step of the race engine while racing: the track, then (on the race clock)
+// the step's tap, the ships, the weapons, the particles and the start sequence.
 void StepRace();
+
+// Something that acts at the start of every racing step, before the ships move: the replay's
+// recorder notes the controls, its player sets them.
+class TRaceStepTap {
+ public:
+  virtual ~TRaceStepTap() = default;
+  virtual void BeforeStep() = 0;
+};
+TRaceStepTap* StepTap();
+void SetStepTap(TRaceStepTap* tap);
+
+// The seed of the race being run. Every race is seeded after its set-up, with a seed drawn
+// from the game's generator (or the one given, to run a recorded race again).
+uint64_t RaceSeed();
+void SeedRace(std::optional<uint64_t> seed = std::nullopt);
 // One pass of a race on the virtual clock, as the headless runner makes it: the game time,
 // one step, the start sequence, then the clock on by one step.
 void StepRaceHeadless();

@@ -13,6 +13,8 @@
 #include "race/race_hud.h"
 #include "shell/gui_events.h"
 #include "shell/race_session.h"
+#include "shell/replay_recorder.h"
+#include "progress/replay_library.h"
 #include "shell/render_race.h"
 #include "track/track.h"
 
@@ -78,10 +80,25 @@ void TMenuRaceClient::CheckInput() {
 
 void TMenuRaceClient::Render(float tween) { RenderRace(tween); }
 
+void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo) {
+  RaceRecorder().Begin();
+  {
+    const TRecordingTap tap(&RaceRecorder());
+    RaceEngine(client);
+  }
+  const bool recorded = RaceRecorder().Recording();
+  RaceRecorder().Stop();
+  // A race the player left (from the pause screen or by closing the window) is not kept.
+  if (RaceType == kRaceNone || !recorded) return;
+  const TReplay replay = RaceRecorder().Take(TReplayEnding::Finished);
+  SaveRaceReplay(replay);
+  if (!recordTo.empty() && !WriteReplayFile(recordTo, replay)) Log("Replay could not be written: " + recordTo, kLogError);
+}
+
 int StartRace(const std::string& trackName) {
   if (!LoadRaceTrack(trackName)) return 0;
   ResetRaceHud();
   TMenuRaceClient client;
-  RaceEngine(client);
+  RunRecordedRace(client);
   return 1;
 }

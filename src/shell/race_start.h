@@ -24,6 +24,9 @@ void PauseRace();
 // Ends the race the player left from the pause screen (or by closing the window): no result,
 // no points kept, no record.
 void AbandonRace();
+// Runs the race engine on the race just set up, recording it; a race that ends (not one the
+// player left) is saved among the replays, and also to recordTo when given.
+void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo = "");
 // Loads the track with its grid and runs the race engine until the race is left. The ships
 // must be reset and the player's chosen before. 0 when the track does not load.
 int StartRace(const std::string& trackName);

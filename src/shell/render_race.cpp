@@ -32,6 +32,11 @@ std::function<void()>& RaceInterface() {
   return drawInterface;
 }
 
+std::function<void()>& RaceOverlay() {
+  static std::function<void()> drawOverlay;
+  return drawOverlay;
+}
+
 // The interface layer over the frozen race or the editor.
 void DrawInterface() {
   SetDrawState(255, 255, 255, 1, kBlendAlpha);
@@ -89,7 +94,7 @@ void DrawDebugOverlay() {
 // Taken from the finished back buffer before it is shown: after the flip its contents are gone.
 void SaveScreenshotOnF5() {
   if (!KeyHit(kKeyF5)) return;
-  const std::string path = ScreenshotPath(Rand(1, 999));
+  const std::string path = ScreenshotPath(EffectRand(1, 999));
   Log((SaveScreenshot(path) ? "Screenshot saved: " : "Screenshot could not be saved: ") + path);
 }
 
@@ -100,6 +105,8 @@ void DrawRaceBackdrop() {
 }
 
 void SetRaceInterface(std::function<void()> drawInterface) { RaceInterface() = std::move(drawInterface); }
+
+void SetRaceOverlay(std::function<void()> drawOverlay) { RaceOverlay() = std::move(drawOverlay); }
 
 std::string ScreenshotPath(int number) { return SaveFolder + "screenshot_" + std::to_string(number) + ".png"; }
 
@@ -118,6 +125,7 @@ void RenderRace(float tween) {
   SetDrawState(255, 255, 255, 1, kBlendLight);
   if (Track) DrawByMode(tween);
   TScreenMessage::DrawAll();
+  if (RaceOverlay()) RaceOverlay()();
   DrawDebugOverlay();
   FrameCount += 1;
   SaveScreenshotOnF5();

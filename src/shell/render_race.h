@@ -17,6 +17,10 @@ void DrawRaceBackdrop();
 // drawn once a frame. Without one, a paused race shows a plain "Paused" line.
 void SetRaceInterface(std::function<void()> drawInterface);
 
+// Drawn last over every race frame, before it is shown (a replay's controls line); nothing
+// when not set.
+void SetRaceOverlay(std::function<void()> drawOverlay);
+
 // Where F5 saves: SaveFolder + "screenshot_" + 1..999 + ".png".
 std::string ScreenshotPath(int number);
 // The frame counter shared with the menus: Fps is the count of the last whole second.

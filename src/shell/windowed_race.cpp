@@ -42,7 +42,7 @@ int RunRace(const RaceCommand& command) {
     return 2;
   }
   TCommandLineRaceClient client;
-  RaceEngine(client);
+  RunRecordedRace(client, command.record);
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
   std::fflush(stdout);
   return 0;

@@ -39,3 +39,6 @@ std::vector<std::string> SavedTrackNames();
 bool IsBuiltInTrack(const std::string& name);
 // A name that can be a file in the tracks folder: not empty, no "/", "\", ".", "..".
 bool IsSafeTrackName(const std::string& name);
+// The track file's bytes as a race reads them (built in first, then the save folder); false
+// when there is no such track.
+bool ReadTrackFileBytes(const std::string& name, std::string& bytes);

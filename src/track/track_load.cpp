@@ -24,6 +24,14 @@ void Call(const std::function<void()>& hook) {
 
 }  // namespace
 
+bool ReadTrackFileBytes(const std::string& name, std::string& bytes) {
+  StreamPtr stream = OpenTrack(name);
+  if (!stream) return false;
+  bytes = stream->ReadAll();
+  stream->Close();
+  return true;
+}
+
 int TTrack::LoadTrack(const std::string& trackName, int startmusic) {
   Log("LoadTrack:" + trackName);
   EraseTrack();

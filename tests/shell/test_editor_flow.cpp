@@ -238,10 +238,14 @@ TEST_F(EditorFlow, ASmallLoopBuiltFromAnEmptyGridIsSavedTestDrivenAndRaced) {
   });
   robot_.Click("pan_editortestdrive/btn_testdrive");
   robot_.Then([] { return Track->mode == kModeRacing && Track->racestatus == 1; });
-  robot_.Wait(300);
-  robot_.Then([] {
+  // The computer drives the test ship here; which racing line it takes is the race's own
+  // random draw, so give it up to 15 seconds of driving.
+  auto frames = std::make_shared<int>(0);
+  robot_.Then([frames] {
     const TCar* player = TCar::SelectPlayerCar();
-    EXPECT_TRUE(player && player->lastwayline >= 1) << "the test drive never got past the first checkpoint";
+    if (player && player->lastwayline >= 1) return true;
+    if (++*frames < 900) return false;
+    ADD_FAILURE() << "the test drive never got past the first checkpoint";
     return true;
   });
   robot_.PressKey(kKeyE);

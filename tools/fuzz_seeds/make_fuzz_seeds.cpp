@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "race/replay_codec.h"
 #include "raster/jpeg_file.h"
 #include "raster/png_file.h"
 #include "synth/ogg_writer.h"
@@ -207,6 +208,33 @@ void SampleSeeds(const fs::path& folder) {
 
 }  // namespace
 
+// A short race's replay, and one with a long held run: the reader's every section.
+void ReplaySeeds(const fs::path& folder) {
+  TReplay replay;
+  replay.gameVersion = "1.11";
+  replay.track = "Ruze";
+  replay.trackChecksum = std::string(64, 'a');
+  replay.settingsChecksum = std::string(64, 'b');
+  replay.seed = 12345;
+  replay.startedAt = 1700000000;
+  for (int id = 1; id <= 12; ++id) {
+    TReplayShip ship;
+    ship.id = id;
+    ship.controller = id == 3 ? 1 : 0;
+    ship.position = id;
+    ship.shield = 1.5;
+    ship.x = static_cast<float>(100 * id);
+    replay.ships.push_back(ship);
+  }
+  for (int update = 0; update < 400; ++update) replay.controls.Append(static_cast<uint8_t>((update / 37) % 5 == 0 ? 4 : 5));
+  WriteText(folder / "race.qxr", EncodeReplay(replay));
+  replay.ships.resize(1);
+  replay.controls.Clear();
+  replay.controls.AppendRun(4, 200000);
+  replay.ending = TReplayEnding::CalledOff;
+  WriteText(folder / "held.qxr", EncodeReplay(replay));
+}
+
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s OUT SOURCE_ROOT TRACKS\n", argv[0]);
@@ -220,6 +248,7 @@ int main(int argc, char** argv) {
   CopyInto(Folder(out, "fuzz_credits"), root / "assets/Credits.txt", "Credits.txt");
   TrackSeeds(Folder(out, "fuzz_load_track"), tracks);
   LeaderboardSeeds(Folder(out, "fuzz_parse_leaderboard"));
+  ReplaySeeds(Folder(out, "fuzz_replay"));
   PictureSeeds(Folder(out, "fuzz_pictures"));
   SampleSeeds(Folder(out, "fuzz_ogg_sample"));
   return 0;

@@ -1,0 +1,99 @@
+#include "frontend/replays_screen.h"
+
+#include <ctime>
+
+#include "core/game_types.h"
+#include "frontend/gui/gui.h"
+#include "frontend/gui/table.h"
+#include "frontend/message_box.h"
+#include "frontend/screens.h"
+#include "locale/locale.h"
+#include "race/format_time.h"
+
+namespace {
+
+std::vector<TReplayEntry>& Entries() {
+  static std::vector<TReplayEntry> entries;
+  return entries;
+}
+
+kui_TTable* Table() { return FindGadget<kui_TTable>("pan_replays/tbl_replays"); }
+
+std::string RaceTypeText(int type) {
+  switch (type) {
+    case kRaceTournament: return TLocale::getText("Tournament");
+    case kRaceEliminator: return TLocale::getText("Eliminator");
+    case kRaceSurvival: return TLocale::getText("Survival");
+    case kRaceTimeTrial: return TLocale::getText("Time Trial");
+    default: return TLocale::getText("Normal Race");
+  }
+}
+
+std::string DateText(int64_t startedAt) {
+  const std::time_t at = static_cast<std::time_t>(startedAt);
+  std::tm local{};
+  localtime_r(&at, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+  return text;
+}
+
+std::vector<std::string> RowTexts(const TReplay& replay) {
+  return {replay.track,
+          DateText(replay.startedAt),
+          RaceTypeText(replay.raceType),
+          replay.playerPlace > 0 ? std::to_string(replay.playerPlace) : std::string("-"),
+          replay.playerBestLap > 0 ? FormatTime(replay.playerBestLap, 0) : std::string("-"),
+          replay.keep ? "*" : ""};
+}
+
+void Fill(const std::string& selectedPath) {
+  kui_TTable* table = Table();
+  if (!table) return;
+  table->ClearItems();
+  Entries() = ListReplays();
+  int select = Entries().empty() ? -1 : 0;
+  for (size_t i = 0; i < Entries().size(); ++i) {
+    table->AddItem(RowTexts(Entries()[i].replay));
+    if (Entries()[i].path == selectedPath) select = static_cast<int>(i);
+  }
+  if (Entries().empty()) table->AddItem({TLocale::getText("CMESSAGE_NOREPLAYS")});
+  table->SelectItem(select);
+}
+
+}  // namespace
+
+void ShowReplaysScreen() {
+  kui_ShowScreen("screen_replays");
+  Fill(std::string());
+}
+
+const TReplayEntry* SelectedReplay() {
+  const kui_TTable* table = Table();
+  if (!table) return nullptr;
+  const int row = table->SelectedItem();
+  if (row < 0 || row >= static_cast<int>(Entries().size())) return nullptr;
+  return &Entries()[static_cast<size_t>(row)];
+}
+
+void RefreshReplays() {
+  const TReplayEntry* selected = SelectedReplay();
+  Fill(selected ? selected->path : std::string());
+}
+
+void ToggleKeepSelectedReplay() {
+  const TReplayEntry* selected = SelectedReplay();
+  if (!selected) return;
+  const std::string path = selected->path;
+  SetReplayKeep(path, !selected->replay.keep);
+  Fill(path);
+}
+
+void DeleteSelectedReplay() {
+  const TReplayEntry* selected = SelectedReplay();
+  if (!selected) return;
+  const std::string path = selected->path;
+  if (!MessageBox("CMESSAGE_DELETEREPLAY", 1)) return;
+  DeleteReplay(path);
+  Fill(std::string());
+}

@@ -1,0 +1,40 @@
+#include "race/replay.h"
+
+void TReplayControls::Append(uint8_t states) {
+  if (!runs_.empty() && runs_.back().states == states && runs_.back().count < UINT32_MAX) {
+    ++runs_.back().count;
+  } else {
+    runs_.push_back(Run{states, 1});
+  }
+  ++updates_;
+}
+
+void TReplayControls::AppendRun(uint8_t states, uint32_t count) {
+  if (count == 0) return;
+  runs_.push_back(Run{states, count});
+  updates_ += count;
+}
+
+void TReplayControls::Clear() {
+  runs_.clear();
+  updates_ = 0;
+}
+
+uint8_t TReplayCursor::Next() {
+  const auto& runs = controls_->Runs();
+  while (run_ < runs.size() && inRun_ >= runs[run_].count) {
+    ++run_;
+    inRun_ = 0;
+  }
+  if (run_ >= runs.size()) return 0;
+  ++inRun_;
+  ++done_;
+  return runs[run_].states;
+}
+
+int TReplay::PlayerShip() const {
+  for (const TReplayShip& ship : ships) {
+    if (ship.controller == 1) return ship.id;
+  }
+  return 0;
+}

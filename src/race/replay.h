@@ -1,0 +1,95 @@
+// A race as it can be run again: its settings, its seed, its grid and the player's seven
+// control states for every update. The simulation is a function of these (the race clock and
+// the race's own random numbers), so a replay is a few kilobytes, not a film.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// One ship on the grid as the race's set-up left it: whatever set-up drew at random (its
+// stats' spread, its racing line, its grid place) is kept, so the replay does not depend on
+// how many numbers the menus drew before the race.
+struct TReplayShip {
+  int id = 0;
+  int controller = 0;
+  int pts = 0;
+  int randno = 0;
+  int racingline = 0;
+  int position = 0;
+  double shield = 0, handling = 0, accel = 0, topspeed = 0;
+  float x = 0, y = 0, direction = 0;
+};
+
+// The seven controls' states for each update, one bit a control, run-length coded: a held
+// key is one run however long it is held.
+class TReplayControls {
+ public:
+  struct Run {
+    uint8_t states = 0;
+    uint32_t count = 0;
+  };
+  void Append(uint8_t states);
+  // Total updates recorded.
+  uint32_t Updates() const { return updates_; }
+  const std::vector<Run>& Runs() const { return runs_; }
+  // Adds a run as read from a file (count > 0).
+  void AppendRun(uint8_t states, uint32_t count);
+  void Clear();
+
+ private:
+  std::vector<Run> runs_;
+  uint32_t updates_ = 0;
+};
+
+// Walks the controls update by update.
+class TReplayCursor {
+ public:
+  explicit TReplayCursor(const TReplayControls& controls) : controls_(&controls) {}
+  // The states of the next update; 0 (nothing held) once the recording is over.
+  uint8_t Next();
+  uint32_t Done() const { return done_; }
+
+ private:
+  const TReplayControls* controls_;
+  size_t run_ = 0;
+  uint32_t inRun_ = 0;
+  uint32_t done_ = 0;
+};
+
+// How the recorded race ended, so that a replay ends it the same way.
+enum class TReplayEnding : uint8_t {
+  // Every ship was home (or the race ended by elimination).
+  Finished = 0,
+  // The player went on from the results while ships were still racing: their finish times
+  // were estimated then.
+  LeftAtResults = 1,
+  // A headless race over its time limit, shown as it stood.
+  CalledOff = 2,
+};
+
+struct TReplay {
+  std::string gameVersion;
+  std::string track;
+  // SHA-256 of the track file's bytes and of the engine settings the race ran with.
+  std::string trackChecksum;
+  std::string settingsChecksum;
+  int raceType = 1;
+  int difficulty = 2;
+  int laps = 3;
+  uint64_t seed = 0;
+  // Seconds since 1970 (UTC) when the race started, for the list of replays.
+  int64_t startedAt = 0;
+  // Never removed to make room for newer replays.
+  bool keep = false;
+  std::vector<TReplayShip> ships;
+  TReplayControls controls;
+  TReplayEnding ending = TReplayEnding::Finished;
+  // What the list of replays shows: the player's place (0: nobody drove) and best lap in ms.
+  int playerPlace = 0;
+  int playerBestLap = 0;
+
+  // The team id of the ship the player drove, 0 for none.
+  int PlayerShip() const;
+};

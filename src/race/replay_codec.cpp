@@ -1,0 +1,242 @@
+#include "race/replay_codec.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+constexpr char kMagic[4] = {'Q', 'X', 'R', 'P'};
+constexpr size_t kChecksumBytes = 64;  // SHA-256 as hex
+
+// The unsigned integer as wide as T, to move T's bit pattern byte by byte.
+template <typename T>
+using Bits = std::conditional_t<sizeof(T) == 1, uint8_t,
+                                std::conditional_t<sizeof(T) == 2, uint16_t,
+                                                   std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+
+class Writer {
+ public:
+  void Bytes(const void* data, size_t n) { out_.append(static_cast<const char*>(data), n); }
+  // Little-endian on every machine: the bytes of the value's bit pattern, low first.
+  template <typename T>
+  void Number(T value) {
+    Bits<T> bits;
+    std::memcpy(&bits, &value, sizeof(T));
+    for (size_t i = 0; i < sizeof(T); ++i) out_.push_back(static_cast<char>((uint64_t(bits) >> (8 * i)) & 0xFF));
+  }
+  void Text(const std::string& text) {
+    Number<uint8_t>(static_cast<uint8_t>(text.size()));
+    Bytes(text.data(), text.size());
+  }
+  void Varint(uint32_t value) {
+    while (value >= 0x80) {
+      out_.push_back(static_cast<char>((value & 0x7F) | 0x80));
+      value >>= 7;
+    }
+    out_.push_back(static_cast<char>(value));
+  }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+struct Refusal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view bytes) : in_(bytes) {}
+  void Bytes(void* data, size_t n) {
+    if (in_.size() - pos_ < n) throw Refusal("truncated");
+    std::memcpy(data, in_.data() + pos_, n);
+    pos_ += n;
+  }
+  template <typename T>
+  T Number() {
+    unsigned char raw[sizeof(T)];
+    Bytes(raw, sizeof(T));
+    uint64_t wide = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) wide |= static_cast<uint64_t>(raw[i]) << (8 * i);
+    const Bits<T> bits = static_cast<Bits<T>>(wide);
+    T value;
+    std::memcpy(&value, &bits, sizeof(T));
+    return value;
+  }
+  std::string Text() {
+    const size_t n = Number<uint8_t>();
+    std::string text(n, '\0');
+    Bytes(text.data(), n);
+    return text;
+  }
+  uint32_t Varint() {
+    uint32_t value = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+      const uint8_t byte = Number<uint8_t>();
+      if (shift == 28 && (byte & 0x70)) throw Refusal("a run length is out of range");
+      value |= static_cast<uint32_t>(byte & 0x7F) << shift;
+      if (!(byte & 0x80)) {
+        // One way to write each length: a padded one is not ours.
+        if (byte == 0 && shift > 0) throw Refusal("a run length is out of range");
+        return value;
+      }
+    }
+    throw Refusal("a run length is out of range");
+  }
+  bool AtEnd() const { return pos_ == in_.size(); }
+
+ private:
+  std::string_view in_;
+  size_t pos_ = 0;
+};
+
+void WriteShip(Writer& w, const TReplayShip& ship) {
+  w.Number<uint8_t>(static_cast<uint8_t>(ship.id));
+  w.Number<uint8_t>(static_cast<uint8_t>(ship.controller));
+  w.Number<int32_t>(ship.pts);
+  w.Number<int32_t>(ship.randno);
+  w.Number<uint8_t>(static_cast<uint8_t>(ship.racingline));
+  w.Number<uint8_t>(static_cast<uint8_t>(ship.position));
+  for (double stat : {ship.shield, ship.handling, ship.accel, ship.topspeed}) w.Number<double>(stat);
+  for (float at : {ship.x, ship.y, ship.direction}) w.Number<float>(at);
+}
+
+TReplayShip ReadShip(Reader& r) {
+  TReplayShip ship;
+  ship.id = r.Number<uint8_t>();
+  ship.controller = r.Number<uint8_t>();
+  ship.pts = r.Number<int32_t>();
+  ship.randno = r.Number<int32_t>();
+  ship.racingline = r.Number<uint8_t>();
+  ship.position = r.Number<uint8_t>();
+  ship.shield = r.Number<double>();
+  ship.handling = r.Number<double>();
+  ship.accel = r.Number<double>();
+  ship.topspeed = r.Number<double>();
+  ship.x = r.Number<float>();
+  ship.y = r.Number<float>();
+  ship.direction = r.Number<float>();
+  if (ship.id < 1 || ship.id > kReplayMaxShips) throw Refusal("a ship's team is out of range");
+  if (ship.controller > 2) throw Refusal("a ship's controller is out of range");
+  if (ship.racingline > 9) throw Refusal("a ship's racing line is out of range");
+  return ship;
+}
+
+void CheckShips(const std::vector<TReplayShip>& ships) {
+  bool seen[kReplayMaxShips + 1] = {};
+  for (const TReplayShip& ship : ships) {
+    if (seen[ship.id]) throw Refusal("a ship is on the grid twice");
+    seen[ship.id] = true;
+  }
+}
+
+void CheckChecksum(const std::string& text) {
+  if (text.size() != kChecksumBytes) throw Refusal("a checksum is broken");
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) throw Refusal("a checksum is broken");
+  }
+}
+
+void ReadRace(Reader& r, TReplay& replay) {
+  replay.gameVersion = r.Text();
+  replay.track = r.Text();
+  if (replay.track.empty()) throw Refusal("the track name is empty");
+  replay.trackChecksum = r.Text();
+  CheckChecksum(replay.trackChecksum);
+  replay.settingsChecksum = r.Text();
+  CheckChecksum(replay.settingsChecksum);
+  replay.raceType = r.Number<uint8_t>();
+  replay.difficulty = r.Number<uint8_t>();
+  replay.laps = r.Number<uint8_t>();
+  if (replay.raceType < 1 || replay.raceType > 5) throw Refusal("the race type is out of range");
+  if (replay.difficulty < 1 || replay.difficulty > 3) throw Refusal("the difficulty is out of range");
+  if (replay.laps < 1 || replay.laps > 99) throw Refusal("the number of laps is out of range");
+  replay.seed = r.Number<uint64_t>();
+  replay.startedAt = r.Number<int64_t>();
+  const uint8_t keep = r.Number<uint8_t>();
+  if (keep > 1) throw Refusal("the keep mark is broken");
+  replay.keep = keep == 1;
+  const uint8_t ending = r.Number<uint8_t>();
+  if (ending > 2) throw Refusal("the race's ending is unknown");
+  replay.ending = static_cast<TReplayEnding>(ending);
+  replay.playerPlace = r.Number<uint8_t>();
+  replay.playerBestLap = r.Number<int32_t>();
+}
+
+void ReadShips(Reader& r, TReplay& replay) {
+  const int count = r.Number<uint8_t>();
+  if (count < 1 || count > kReplayMaxShips) throw Refusal("the number of ships is out of range");
+  for (int i = 0; i < count; ++i) replay.ships.push_back(ReadShip(r));
+  CheckShips(replay.ships);
+}
+
+void ReadControls(Reader& r, TReplay& replay) {
+  const uint32_t updates = r.Number<uint32_t>();
+  const uint32_t runs = r.Number<uint32_t>();
+  if (updates > kReplayMaxUpdates || runs > updates) throw Refusal("the control record is too long");
+  for (uint32_t i = 0; i < runs; ++i) {
+    const uint8_t states = r.Number<uint8_t>();
+    if (states & 0x80) throw Refusal("a control state is out of range");
+    const uint32_t count = r.Varint();
+    if (count == 0 || count > updates - replay.controls.Updates()) throw Refusal("the control record does not add up");
+    replay.controls.AppendRun(states, count);
+  }
+  if (replay.controls.Updates() != updates) throw Refusal("the control record does not add up");
+}
+
+}  // namespace
+
+std::string EncodeReplay(const TReplay& replay) {
+  Writer w;
+  w.Bytes(kMagic, sizeof kMagic);
+  w.Number<uint16_t>(kReplayFormatVersion);
+  w.Text(replay.gameVersion);
+  w.Text(replay.track);
+  w.Text(replay.trackChecksum);
+  w.Text(replay.settingsChecksum);
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.raceType));
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.difficulty));
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.laps));
+  w.Number<uint64_t>(replay.seed);
+  w.Number<int64_t>(replay.startedAt);
+  w.Number<uint8_t>(replay.keep ? 1 : 0);
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.ending));
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.playerPlace));
+  w.Number<int32_t>(replay.playerBestLap);
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.ships.size()));
+  for (const TReplayShip& ship : replay.ships) WriteShip(w, ship);
+  w.Number<uint32_t>(replay.controls.Updates());
+  w.Number<uint32_t>(static_cast<uint32_t>(replay.controls.Runs().size()));
+  for (const TReplayControls::Run& run : replay.controls.Runs()) {
+    w.Number<uint8_t>(run.states);
+    w.Varint(run.count);
+  }
+  return w.Take();
+}
+
+TReplayRead DecodeReplay(std::string_view bytes) {
+  TReplayRead result;
+  if (bytes.size() > kReplayMaxBytes) {
+    result.reason = "the file is too large to be a replay";
+    return result;
+  }
+  try {
+    Reader r(bytes);
+    char magic[4];
+    r.Bytes(magic, sizeof magic);
+    if (std::memcmp(magic, kMagic, sizeof magic) != 0) throw Refusal("not a replay file");
+    const int version = r.Number<uint16_t>();
+    if (version != kReplayFormatVersion) throw Refusal("replay format " + std::to_string(version) + " is not supported");
+    ReadRace(r, result.replay);
+    ReadShips(r, result.replay);
+    ReadControls(r, result.replay);
+    if (!r.AtEnd()) throw Refusal("unexpected bytes after the end");
+    result.ok = true;
+  } catch (const Refusal& refusal) {
+    result.reason = refusal.what();
+    result.replay = TReplay{};
+  }
+  return result;
+}

@@ -1,0 +1,89 @@
+#include "shell/replay_command.h"
+
+#include <cstdio>
+
+#include "core/game_language.h"
+#include "core/game_state.h"
+#include "frontend/gui/gui.h"
+#include "platform/graphics.h"
+#include "progress/replay_library.h"
+#include "race/race_control.h"
+#include "shell/command_line.h"
+#include "shell/game_setup.h"
+#include "shell/game_window.h"
+#include "shell/race_engine.h"
+#include "shell/race_session.h"
+#include "shell/replay_playback.h"
+#include "shell/replay_watch.h"
+
+namespace {
+
+// The headless pass of a replay: one recorded update a pass, until the record is played.
+class THeadlessReplayClient : public HeadlessRaceEngineClient {
+ public:
+  explicit THeadlessReplayClient(const TReplayPlayback& playback) : playback_(playback) {}
+  void Step() override { StepRace(); }
+  int ProcessEvents() override { return playback_.Over() ? 1 : 0; }
+  void CheckInput() override {}
+
+ private:
+  const TReplayPlayback& playback_;
+};
+
+int RunHeadless(const TReplay& replay, const CommandLineOptions& options) {
+  LoadLanguage(options.lang.empty() ? "en" : options.lang);
+  if (!PrepareReplayRace(replay)) {
+    std::fprintf(stderr, "quorvex: the replay's track '%s' does not load\n", replay.track.c_str());
+    return 2;
+  }
+  {
+    const TQuietRaceHooks quiet(false);
+    TReplayPlayback playback(replay);
+    THeadlessReplayClient client(playback);
+    RaceEngine(client);
+  }
+  if (replay.ending == TReplayEnding::CalledOff) {
+    std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
+    CallOffRace();
+  } else {
+    EndReplayedRace();
+  }
+  std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
+  return 0;
+}
+
+int RunWindowed(const TReplay& replay, const CommandLineOptions& options) {
+  const RaceCommand& command = options.race;
+  if (command.width > 0) {
+    ScreenW = command.width;
+    ScreenH = command.height;
+  }
+  if (command.windowed) FullScreen = 0;
+  if (!OpenGameWindow(AppTitle + " - " + replay.track)) {
+    std::fprintf(stderr, "quorvex: the game window could not be opened\n");
+    return 2;
+  }
+  int status = 0;
+  {
+    TGameSetup setup(options.lang);
+    kui_ShowScreen("screen_start");
+    if (!WatchReplay(replay)) {
+      std::fprintf(stderr, "quorvex: the replay's track '%s' does not load\n", replay.track.c_str());
+      status = 2;
+    }
+  }
+  EndGraphics();
+  return status;
+}
+
+}  // namespace
+
+int RunReplayCommand(const CommandLineOptions& options) {
+  const TReplayRead read = ReadReplayFile(options.replay);
+  std::string reason = read.ok ? ReplayMismatch(read.replay) : read.reason;
+  if (!reason.empty()) {
+    std::fprintf(stderr, "quorvex: cannot run the replay %s: %s\n", options.replay.c_str(), reason.c_str());
+    return 2;
+  }
+  return HeadlessGraphics() ? RunHeadless(read.replay, options) : RunWindowed(read.replay, options);
+}

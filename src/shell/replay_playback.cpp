@@ -1,0 +1,86 @@
+#include "shell/replay_playback.h"
+
+#include <functional>
+
+#include "core/game_state.h"
+#include "platform/audio_driver.h"
+#include "race/car.h"
+#include "track/track.h"
+#include "race/screen_message.h"
+#include "race/replay_ships.h"
+#include "shell/replay_recorder.h"
+
+std::string ReplayMismatch(const TReplay& replay) {
+  if (replay.gameVersion != VersionText) {
+    return "it was recorded with version " + replay.gameVersion + " of the game, this is " + VersionText;
+  }
+  const std::string track = TrackChecksum(replay.track);
+  if (track.empty()) return "there is no track named '" + replay.track + "'";
+  if (track != replay.trackChecksum) return "the track '" + replay.track + "' has changed since it was recorded";
+  if (EngineSettingsChecksum() != replay.settingsChecksum) return "it was recorded with other engine settings";
+  return std::string();
+}
+
+bool PrepareReplayRace(const TReplay& replay) {
+  RaceOptions race;
+  race.track = replay.track;
+  race.ship = replay.PlayerShip();
+  race.type = replay.raceType;
+  race.difficulty = replay.difficulty;
+  race.laps = replay.laps;
+  if (!PrepareRace(race)) return false;
+  if (!ApplyGridSnapshot(replay.ships)) return false;
+  SeedRace(replay.seed);
+  return true;
+}
+
+bool RerunRace(const TReplay& replay) {
+  const TQuietRaceHooks quiet(false);
+  const bool muted = SoundsMuted();
+  SetSoundsMuted(true);
+  // The music playing goes on: the race comes back, it does not start again.
+  std::function<void()> music;
+  if (Track) std::swap(music, Track->hooks.startMusic);
+  bool prepared = PrepareReplayRace(replay);
+  if (Track) std::swap(music, Track->hooks.startMusic);
+  if (prepared) {
+    TReplayPlayback playback(replay);
+    while (!playback.Over()) StepRace();
+  }
+  SetSoundsMuted(muted);
+  // What the quiet run queued is history: no countdown voice or lap message comes back.
+  SoundQueue.clear();
+  TScreenMessage::ClearAll();
+  TCar::ResetChannelsAll();
+  return prepared;
+}
+
+TReplayPlayback::TReplayPlayback(const TReplay& replay)
+    : replay_(replay), cursor_(replay.controls), tapBefore_(StepTap()) {
+  SetStepTap(this);
+  SetControlSource(this);
+}
+
+TReplayPlayback::~TReplayPlayback() {
+  SetControlSource(nullptr);
+  SetStepTap(tapBefore_);
+}
+
+void TReplayPlayback::BeforeStep() { states_ = cursor_.Next(); }
+
+int TReplayPlayback::Down(int control) const {
+  if (control < 0 || control >= 8) return 0;
+  return (states_ >> control) & 1;
+}
+
+bool TReplayPlayback::Over() const { return cursor_.Done() >= replay_.controls.Updates(); }
+
+TQuietRaceHooks::TQuietRaceHooks(bool keepMusic) : saved_(RaceHooks) {
+  TRaceHooks quiet;
+  if (keepMusic) {
+    quiet.startSignal = saved_.startSignal;
+    quiet.musicTitle = saved_.musicTitle;
+  }
+  quiet.tournamentRaceNumber = saved_.tournamentRaceNumber;
+  RaceHooks = quiet;
+}

@@ -1,0 +1,58 @@
+// Running a recorded race again: checking that this game can, setting the race up as it was,
+// and holding the player's controls as they were held, update by update.
+#pragma once
+
+#include <string>
+
+#include "core/controls.h"
+#include "race/race_hooks.h"
+#include "race/replay.h"
+#include "shell/race_session.h"
+
+// Why this game cannot run the replay ("" when it can): another game version, a track that
+// is missing or has changed, other engine settings.
+std::string ReplayMismatch(const TReplay& replay);
+
+// The recorded race set up as it was: its settings, its track, its grid and its seed. False
+// when the track does not load.
+bool PrepareReplayRace(const TReplay& replay);
+
+// The recorded race run again without a sound or a frame up to where the replay ends, and
+// left there, as it was then: the race the player watched from the pause screen comes back
+// this way. False when the track does not load.
+bool RerunRace(const TReplay& replay);
+
+// Holds the recorded controls: the step tap moves on one update, the control source answers
+// from it. Installed for its lifetime; the player's own keys drive nothing meanwhile.
+class TReplayPlayback : public TRaceStepTap, public TControlSource {
+ public:
+  explicit TReplayPlayback(const TReplay& replay);
+  ~TReplayPlayback() override;
+  TReplayPlayback(const TReplayPlayback&) = delete;
+  TReplayPlayback& operator=(const TReplayPlayback&) = delete;
+
+  void BeforeStep() override;
+  int Down(int control) const override;
+  // Every recorded update has been played.
+  bool Over() const;
+  uint32_t Done() const { return cursor_.Done(); }
+
+ private:
+  const TReplay& replay_;
+  TReplayCursor cursor_;
+  uint8_t states_ = 0;
+  TRaceStepTap* tapBefore_;
+};
+
+// The race's hooks quietened for a race that is run again: no achievement, record, message
+// box or results screen. The start signal and the music's title stay when asked.
+class TQuietRaceHooks {
+ public:
+  explicit TQuietRaceHooks(bool keepMusic);
+  ~TQuietRaceHooks() { RaceHooks = saved_; }
+  TQuietRaceHooks(const TQuietRaceHooks&) = delete;
+  TQuietRaceHooks& operator=(const TQuietRaceHooks&) = delete;
+
+ private:
+  TRaceHooks saved_;
+};

@@ -1,0 +1,68 @@
+#include "shell/replay_recorder.h"
+
+#include <ctime>
+#include <fstream>
+#include <iterator>
+
+#include "core/controls.h"
+#include "core/game_state.h"
+#include "core/game_types.h"
+#include "core/settings.h"
+#include "platform/digest.h"
+#include "race/car.h"
+#include "race/replay_codec.h"
+#include "race/replay_ships.h"
+#include "track/track.h"
+#include "track/track_file.h"
+
+std::string TrackChecksum(const std::string& track) {
+  std::string bytes;
+  if (!ReadTrackFileBytes(track, bytes)) return std::string();
+  return Sha256Hex(bytes);
+}
+
+std::string EngineSettingsChecksum() {
+  std::ifstream in(EnginePath(), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Sha256Hex(bytes);
+}
+
+void TReplayRecorder::Begin() {
+  replay_ = TReplay{};
+  replay_.gameVersion = VersionText;
+  replay_.track = Track ? Track->name : std::string();
+  replay_.trackChecksum = TrackChecksum(replay_.track);
+  replay_.settingsChecksum = EngineSettingsChecksum();
+  replay_.raceType = RaceType;
+  replay_.difficulty = Difficulty;
+  replay_.laps = LapCount;
+  replay_.seed = RaceSeed();
+  replay_.startedAt = static_cast<int64_t>(std::time(nullptr));
+  replay_.ships = TakeGridSnapshot();
+  // A track that cannot be read back (the editor's unsaved work) cannot be replayed.
+  recording_ = !replay_.trackChecksum.empty();
+}
+
+void TReplayRecorder::BeforeStep() {
+  if (!recording_ || replay_.controls.Updates() >= kReplayMaxUpdates) return;
+  uint8_t states = 0;
+  for (int control = 0; control < kControlCount; ++control) {
+    if (ControlDown(control)) states |= static_cast<uint8_t>(1u << control);
+  }
+  replay_.controls.Append(states);
+}
+
+TReplay TReplayRecorder::Take(TReplayEnding ending) const {
+  TReplay replay = replay_;
+  replay.ending = ending;
+  if (const TCar* player = TCar::SelectPlayerCar()) {
+    replay.playerPlace = player->position;
+    replay.playerBestLap = player->bestlaptime;
+  }
+  return replay;
+}
+
+TReplayRecorder& RaceRecorder() {
+  static TReplayRecorder recorder;
+  return recorder;
+}

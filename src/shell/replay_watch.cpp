@@ -1,0 +1,153 @@
+#include "shell/replay_watch.h"
+
+#include <array>
+#include <cstdio>
+
+#include "core/announcements.h"
+#include "core/draw_helpers.h"
+#include "core/game_state.h"
+#include "core/game_types.h"
+#include "core/log.h"
+#include "core/window_close.h"
+#include "frontend/gui/gui.h"
+#include "locale/locale.h"
+#include "platform/draw_state.h"
+#include "platform/render_driver.h"
+#include "platform/input.h"
+#include "race/car.h"
+#include "race/race_control.h"
+#include "race/race_hud.h"
+#include "race/screen_message.h"
+#include "shell/race_engine.h"
+#include "shell/render_race.h"
+#include "shell/replay_playback.h"
+#include "shell/replay_recorder.h"
+#include "track/track.h"
+
+namespace {
+
+constexpr int kKeySpace = 32, kKeyEscape = 27, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+constexpr std::array<float, 5> kSpeeds = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
+constexpr size_t kNormalSpeed = 2;
+
+// The camera on the ship one place ahead (-1) or behind (+1) the watched one, round the field.
+void WatchNeighbour(int step) {
+  const auto& ships = TCar::list();
+  if (ships.empty()) return;
+  const TCar* watched = TCar::SelectCameraCar();
+  size_t at = 0;
+  for (size_t i = 0; i < ships.size(); ++i) {
+    if (ships[i] == watched) at = i;
+  }
+  const size_t next = (at + ships.size() + static_cast<size_t>(step + static_cast<int>(ships.size()))) % ships.size();
+  TCar::CameraShipId() = ships[next]->id;
+}
+
+std::string SpeedText(float speed) {
+  char text[16];
+  std::snprintf(text, sizeof text, speed < 1 ? "x%.2g" : "x%.0f", static_cast<double>(speed));
+  return text;
+}
+
+class TReplayWatchClient : public RaceEngineClient {
+ public:
+  explicit TReplayWatchClient(TReplayPlayback& playback) : playback_(playback) {}
+
+  void Step() override {
+    if (playback_.Over()) return;
+    StepRace();
+  }
+  int ProcessEvents() override { return leave_ || WindowCloseRequested() ? 1 : 0; }
+  void CheckInput() override {
+    if (KeyHit(kKeySpace)) paused_ = !paused_;
+    if (KeyHit(kKeyLeft)) WatchNeighbour(-1);
+    if (KeyHit(kKeyRight)) WatchNeighbour(1);
+    if (KeyHit(kKeyUp) && speed_ + 1 < kSpeeds.size()) ++speed_;
+    if (KeyHit(kKeyDown) && speed_ > 0) --speed_;
+    if (KeyHit(kKeyEscape)) leave_ = true;
+    Track->tilesize = Track->mastertilesize * Track->scale;
+  }
+  void Render(float tween) override { RenderRace(paused_ ? 1.0f : tween); }
+  float TimeScale() const override { return paused_ || playback_.Over() ? 0.0f : kSpeeds[speed_]; }
+
+  // The line over the view: what is watched, how fast, and the keys.
+  void DrawOverlay() const {
+    SetDrawState(255, 255, 255, 1, kBlendAlpha);
+    SetScale(1, 1);
+    const TCar* watched = TCar::SelectCameraCar();
+    std::string state = TLocale::getText("Replay") + "  " + SpeedText(kSpeeds[speed_]);
+    if (paused_) state += "  " + TLocale::getText("Paused");
+    if (playback_.Over()) state += "  " + TLocale::getText("CMESSAGE_REPLAYOVER");
+    if (watched) state += "  -  " + watched->name;
+    DrawTextAligned(state, static_cast<float>(ScreenW / 2), 12, 1, 0, 0.6f, 1);
+    DrawTextAligned(TLocale::getText("CMESSAGE_REPLAYKEYS"), static_cast<float>(ScreenW / 2),
+                    static_cast<float>(ScreenH - 28), 1, 0, 0.4f, 0.8f);
+  }
+
+ private:
+  TReplayPlayback& playback_;
+  bool paused_ = false;
+  bool leave_ = false;
+  size_t speed_ = kNormalSpeed;
+};
+
+// What watching borrows from the race view and gives back: the HUD's state and its
+// interface, the race's hooks, the camera and the overlay.
+class TWatchScope {
+ public:
+  TWatchScope() : hud_(RaceHud), hooks_(true) {
+    RaceHud.drawInterface = nullptr;
+    RaceHud.resultsOpened = nullptr;
+    TCar::CameraShipId() = 0;
+    FlushKeys();
+  }
+  ~TWatchScope() {
+    SetRaceOverlay(nullptr);
+    TCar::CameraShipId() = 0;
+    RaceHud = hud_;
+    FlushKeys();
+  }
+  TWatchScope(const TWatchScope&) = delete;
+  TWatchScope& operator=(const TWatchScope&) = delete;
+
+ private:
+  TRaceHud hud_;
+  TQuietRaceHooks hooks_;
+};
+
+}  // namespace
+
+bool WatchReplay(const TReplay& replay) {
+  Log("Watch replay: " + replay.track);
+  TWatchScope scope;
+  if (!PrepareReplayRace(replay)) return false;
+  ResetRaceHud();
+  TReplayPlayback playback(replay);
+  TReplayWatchClient client(playback);
+  SetRaceOverlay([&client] { client.DrawOverlay(); });
+  RaceEngine(client);
+  CallOffRace();
+  return true;
+}
+
+void WatchRaceSoFar() {
+  if (!Track || !RaceRecorder().Recording()) return;
+  const TReplay soFar = RaceRecorder().Take(TReplayEnding::Finished);
+  const int mode = Track->mode;
+  const std::string screen = kui_CurrentScreenName();
+  TCar::PauseSound(1);
+  {
+    const TRecordingTap noRecording(nullptr);
+    WatchReplay(soFar);
+    RerunRace(soFar);
+  }
+  Track->mode = mode;
+  // A paused race gets its sounds back when it goes on; one under the results at once.
+  if (mode == kModePaused) {
+    TCar::PauseSound(1);
+  } else {
+    TCar::PauseSound(0);
+  }
+  kui_ShowScreen(screen);
+  Log("Back from the replay at update " + std::to_string(soFar.controls.Updates()));
+}
