@@ -24,6 +24,8 @@ function leaderboard_config(): array
         'data' => getenv('QX_LEADERBOARD_DATA') ?: dirname(__DIR__) . '/data',
         'uploads_per_minute' => whole_number(getenv('QX_LEADERBOARD_UPLOADS_PER_MINUTE'), DEFAULT_UPLOADS_PER_MINUTE),
         'min_laptime' => whole_number(getenv('QX_LEADERBOARD_MIN_LAPTIME'), DEFAULT_MIN_LAPTIME),
+        // Connections kept open by each web server worker (PostgreSQL, MySQL): 0 turns it off.
+        'persistent' => whole_number(getenv('QX_LEADERBOARD_PERSISTENT'), 1) !== 0,
     ];
     $local = dirname(__DIR__) . '/config.local.php';
     if (is_file($local)) {

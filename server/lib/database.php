@@ -19,6 +19,12 @@ function open_database(array $config, bool $forMigration = false): PDO
         throw new PDOException("PHP has no PDO driver \"$driver\" (install php-sqlite3, php-pgsql or php-mysql)");
     }
     $options = [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION, PDO::ATTR_TIMEOUT => CONNECT_TIMEOUT_SECONDS];
+    // A web server's worker keeps its connection from request to request: logging in (SCRAM
+    // on PostgreSQL) costs more than the upload itself. PDO rolls back whatever a request
+    // leaves open. migrate always connects afresh.
+    if (!$forMigration && $config['persistent'] && $driver !== 'sqlite') {
+        $options[PDO::ATTR_PERSISTENT] = true;
+    }
     $user = $config['user'];
     $password = $config['password'];
     if ($forMigration && $config['migrate_user'] !== null) {

@@ -31,10 +31,11 @@ free_port() {
   php -r '$s = stream_socket_server("tcp://127.0.0.1:0"); echo substr(strrchr(stream_socket_get_name($s, false), ":"), 1);'
 }
 
-wait_for_port() {  # port seconds
+wait_for_port() {  # port seconds server-pid
   local i
   for ((i = 0; i < $2 * 10; ++i)); do
     (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null && return 0
+    kill -0 "$3" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
@@ -80,7 +81,7 @@ SQL
     --init-file="$data/my-init.sql" --skip-log-bin --innodb-buffer-pool-size=32M \
     --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0 --max-connections=200 \
     < /dev/null > /dev/null 2>&1 &
-  wait_for_port "$my_port" 60 || fail_with_log "MariaDB did not start" "$data/my.log"
+  wait_for_port "$my_port" 60 $! || fail_with_log "MariaDB did not start" "$data/my.log"
 }
 
 # The two accounts on PostgreSQL; MariaDB's came with its init file.
@@ -110,7 +111,7 @@ stop_servers() {
     kill -KILL "$pid" 2>/dev/null || true
   fi
   rm -rf "$data"
-  rm -f "$state/servers.env"
+  rm -f "$state/servers.env" "$state/data-folder"
 }
 
 case "$action" in
