@@ -304,5 +304,21 @@ expect('upload after migrate', "Time submitted!\n", $bare->submit('ann', 'Ruze',
 expect('table after migrate', 'ann,61000,', $bare->table('Ruze'));
 unset($bare);
 
+// A host upgrading from the first service, whose table was made on first use: migrate keeps
+// its times and then tells "ann " from "ann".
+$old = new Service($backend, [], false);
+$settings = $old->settings;
+$owner = new PDO($settings['QX_LEADERBOARD_DSN'] ?? 'sqlite:' . $old->folder . '/leaderboard.sqlite',
+    $settings['QX_LEADERBOARD_MIGRATE_USER'] ?? null, $settings['QX_LEADERBOARD_MIGRATE_PASSWORD'] ?? null,
+    [PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION]);
+$owner->exec(schema_steps()[1][$owner->getAttribute(PDO::ATTR_DRIVER_NAME)][0]);
+$owner->exec("INSERT INTO laptimes VALUES ('Ruze', 'ann', 61000, 1)");
+$owner = null;
+expect('upgrade', [0, 'Leaderboard schema at version ' . schema_target() . ' (applied 1, 2, 3)'], run_migrate($settings));
+expect('upgrade keeps the times', 'ann,61000,', $old->table('Ruze'));
+expect('upgraded names are bytes', "Time submitted!\n", $old->submit('ann ', 'Ruze', 62000));
+expect('upgraded table', 'ann,61000,ann ,62000,', $old->table('Ruze'));
+unset($old);
+
 echo $failures === 0 ? "All service cases passed on $backend\n" : "$failures failed on $backend\n";
 exit($failures === 0 ? 0 : 1);
