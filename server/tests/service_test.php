@@ -29,7 +29,9 @@ final class Service
         $port = (int) substr(strrchr(stream_socket_get_name($socket, false), ':'), 1);
         fclose($socket);
         $this->base = "http://127.0.0.1:$port";
-        $env = $this->settings + ['PATH' => getenv('PATH'), 'PHP_CLI_SERVER_WORKERS' => '4'];
+        // The service gets the web account only; the migrate account is for migrate.
+        $env = array_filter($this->settings, fn ($key) => !str_starts_with($key, 'QX_LEADERBOARD_MIGRATE_'), ARRAY_FILTER_USE_KEY)
+            + ['PATH' => getenv('PATH'), 'PHP_CLI_SERVER_WORKERS' => '4'];
         // A process group of its own: its workers stop with it.
         $command = ['setsid', PHP_BINARY, '-S', "127.0.0.1:$port", '-t', dirname(__DIR__) . '/public'];
         $this->process = proc_open($command, [1 => ['file', '/dev/null', 'w'], 2 => ['file', $this->folder . '/server.log', 'w']],
