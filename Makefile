@@ -88,9 +88,11 @@ install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # The reference leaderboard service on this machine, where the game looks by default
-# (Engine.ini's leaderboardurl). Times are kept in server/data/.
+# (Engine.ini's leaderboardurl). Times are kept in server/data/, set up (or upgraded) by
+# server/bin/migrate first, as on any host.
 LEADERBOARD_PORT ?= 8642
 leaderboard-server: deps
+	php server/bin/migrate
 	PHP_CLI_SERVER_WORKERS=4 php -S 127.0.0.1:$(LEADERBOARD_PORT) -t server/public
 
 clean:

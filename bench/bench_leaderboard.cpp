@@ -1,7 +1,10 @@
-// The reference leaderboard service under load: 2,000 uploads from 20 parallel clients on
-// loopback, then every table read back. Prints uploads per second and how many uploads were
-// refused, lost or wrongly ranked (all three must be 0); exits 1 when any is not.
+// The reference leaderboard service under load, on each back end (SQLite, PostgreSQL, MariaDB):
+// 2,000 uploads from 20 parallel clients on loopback, the very first ones to a freshly migrated
+// database, then every table read back. Prints uploads per second per back end and how many
+// uploads were refused, lost or wrongly ranked (all three must be 0); exits 1 when any is not.
+// PostgreSQL and MariaDB are started for the run by server/tests/database-servers.sh.
 #include <curl/curl.h>
+#include <stdlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -17,6 +20,7 @@
 
 #include "progress/leaderboard_client.h"
 #include "support/leaderboard_service.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -46,11 +50,13 @@ void Client(const std::string& address, int client, TExpected& expected) {
   for (int i = 0; i < kUploadsPerClient; ++i) {
     const std::string driver = DriverName(static_cast<int>(random() % kDrivers));
     const std::string& track = kTracks[random() % kTracks.size()];
-    const int laptime = 30000 + static_cast<int>(random() % 60000);
-    if (TimeSubmitted(SubmitLapTime(address, driver, track, laptime))) {
+    // Within a factor of two of each other: a time under half a track's best is refused.
+    const int laptime = 45000 + static_cast<int>(random() % 45000);
+    const TLeaderboardReply reply = SubmitLapTime(address, driver, track, laptime);
+    if (TimeSubmitted(reply)) {
       expected.Sent(track, driver, laptime);
-    } else {
-      ++expected.refused;
+    } else if (++expected.refused <= 3) {
+      std::printf("  refused: HTTP %d: %s\n", reply.status, AnswerForLog(reply.text).c_str());
     }
   }
 }
@@ -84,14 +90,35 @@ TCheck CheckTables(const std::string& address, const TExpected& expected) {
   return check;
 }
 
-}  // namespace
+// PostgreSQL and MariaDB for the run, stopped however it ends.
+class TDatabaseServers {
+ public:
+  TDatabaseServers() {
+    const std::string script = std::string(QX_SERVER_DIR) + "/tests/database-servers.sh";
+    started_ = std::system((script + " start '" + state_.path() + "' >&2").c_str()) == 0;
+    setenv("QX_TEST_DATABASES", (state_.path() + "servers.env").c_str(), 1);
+  }
+  ~TDatabaseServers() {
+    const std::string script = std::string(QX_SERVER_DIR) + "/tests/database-servers.sh";
+    if (std::system((script + " stop '" + state_.path() + "'").c_str()) != 0) std::printf("the database servers did not stop\n");
+  }
+  TDatabaseServers(const TDatabaseServers&) = delete;
+  TDatabaseServers& operator=(const TDatabaseServers&) = delete;
+  bool started() const { return started_; }
 
-int main() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  LeaderboardService service;
+ private:
+  TempFolder state_;
+  bool started_ = false;
+};
+
+// One back end's run; false when anything was refused, lost or wrongly ranked.
+bool Run(const std::string& backend, const char* title) {
+  TLeaderboardServiceOptions options;
+  options.backend = backend;
+  LeaderboardService service(options);
   if (!service.running()) {
-    std::printf("leaderboard load: php could not be started\n");
-    return 1;
+    std::printf("leaderboard load on %s: the service could not be started: %s\n", title, service.error().c_str());
+    return false;
   }
   TExpected expected;
   const auto start = std::chrono::steady_clock::now();
@@ -101,10 +128,28 @@ int main() {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const TCheck check = CheckTables(service.address(), expected);
   const int uploads = kClients * kUploadsPerClient;
-  std::printf("leaderboard load: %d uploads from %d clients in %.2f s: %.0f uploads/s\n", uploads, kClients, seconds,
-              uploads / seconds);
-  std::printf("leaderboard load: refused %d, lost %d, wrongly ranked %d\n", expected.refused.load(), check.lost,
+  std::printf("leaderboard load on %s: %d uploads from %d clients in %.2f s: %.0f uploads/s; refused %d, lost %d, "
+              "wrongly ranked %d\n",
+              title, uploads, kClients, seconds, uploads / seconds, expected.refused.load(), check.lost,
               check.wronglyRanked);
+  return expected.refused == 0 && check.lost == 0 && check.wronglyRanked == 0;
+}
+
+}  // namespace
+
+int main() {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  bool clean = Run("sqlite", "SQLite");
+  {
+    TDatabaseServers servers;
+    if (servers.started()) {
+      clean = Run("pgsql", "PostgreSQL") && clean;
+      clean = Run("mysql", "MariaDB") && clean;
+    } else {
+      std::printf("leaderboard load: PostgreSQL and MariaDB could not be started (their logs are above)\n");
+      clean = false;
+    }
+  }
   curl_global_cleanup();
-  return expected.refused == 0 && check.lost == 0 && check.wronglyRanked == 0 ? 0 : 1;
+  return clean ? 0 : 1;
 }

@@ -1,43 +1,21 @@
 <?php
-// The best lap per driver and track, through PDO with prepared statements only. The table
-// is made on first use; SQLite runs in WAL mode with a busy time-out so that parallel uploads
-// wait for each other instead of failing.
+// The best lap per driver and track, through prepared statements only, on SQLite, PostgreSQL
+// or MySQL/MariaDB alike. The tables are made by server/bin/migrate (migrations.php).
 declare(strict_types=1);
 
-require_once __DIR__ . '/config.php';
+require_once __DIR__ . '/database.php';
 
 const TABLE_ROWS = 100;
-const BUSY_TIMEOUT_MS = 5000;
 
+// The web account's connection.
 function open_store(): PDO
 {
-    $config = leaderboard_config();
-    $driver = strtolower(strstr($config['dsn'], ':', true) ?: '');
-    if ($driver === 'sqlite' && !is_dir($config['data'])) {
-        mkdir($config['data'], 0770, true);
-    }
-    $db = new PDO($config['dsn'], $config['user'], $config['password'], [
-        PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
-        PDO::ATTR_TIMEOUT => intdiv(BUSY_TIMEOUT_MS, 1000),
-    ]);
-    if ($driver === 'sqlite') {
-        $db->exec('PRAGMA busy_timeout = ' . BUSY_TIMEOUT_MS);
-        $db->exec('PRAGMA journal_mode = WAL');
-    }
-    $db->exec(schema_for($driver));
-    return $db;
+    return open_database(leaderboard_config());
 }
 
-function schema_for(string $driver): string
+function now_ms(): int
 {
-    if ($driver === 'mysql') {
-        // A binary collation: "Ann" and "ann" are two drivers, as in SQLite.
-        return 'CREATE TABLE IF NOT EXISTS laptimes (track VARCHAR(64) NOT NULL, driver VARCHAR(12) NOT NULL, '
-            . 'laptime INT NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver), '
-            . 'KEY by_time (track, laptime)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin';
-    }
-    return 'CREATE TABLE IF NOT EXISTS laptimes (track VARCHAR(64) NOT NULL, driver VARCHAR(12) NOT NULL, '
-        . 'laptime INTEGER NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver))';
+    return (int) (microtime(true) * 1000);
 }
 
 // Keeps the better of the stored and the new time.
@@ -50,7 +28,16 @@ function store_time(PDO $db, string $driver, string $track, int $laptime): void
         : 'INSERT INTO laptimes (track, driver, laptime, submitted) VALUES (?, ?, ?, ?) '
             . 'ON CONFLICT (track, driver) DO UPDATE SET laptime = excluded.laptime, submitted = excluded.submitted '
             . 'WHERE excluded.laptime < laptimes.laptime';
-    $db->prepare($sql)->execute([$track, $driver, $laptime, (int) (microtime(true) * 1000)]);
+    in_transaction($db, fn (PDO $db) => $db->prepare($sql)->execute([$track, $driver, $laptime, now_ms()]));
+}
+
+// The track's best time, null while it has none.
+function fastest_time(PDO $db, string $track): ?int
+{
+    $query = $db->prepare('SELECT MIN(laptime) FROM laptimes WHERE track = ?');
+    $query->execute([$track]);
+    $best = $query->fetchColumn();
+    return $best === null || $best === false ? null : (int) $best;
 }
 
 // Fastest first; an equal time keeps the earlier upload in front.

@@ -6,6 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/log.h"
+#include "core/name_rules.h"
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
 #include "frontend/message_box.h"
@@ -136,7 +137,8 @@ std::string EditorTrackName(const std::string& typed) {
 std::string EditorNameProblem(const std::string& name) {
   // The tracks' reader looks among the built-in tracks first, so such a file would never load.
   if (IsBuiltInTrack(name)) return "CMESSAGE_BUILTINNAME";
-  if (!IsSafeTrackName(name) || name.find_first_of("\"*:<>?|") != std::string::npos) return "CMESSAGE_TRACKNAMEBAD";
+  // The leaderboard's rules too, so that every track saved can have a board.
+  if (!IsSafeTrackName(name) || TrackNameProblem(name) != TNameProblem::kNone) return "CMESSAGE_TRACKNAMEBAD";
   return "";
 }
 

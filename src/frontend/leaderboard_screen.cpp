@@ -1,6 +1,7 @@
 #include "frontend/leaderboard_screen.h"
 
 #include "core/log.h"
+#include "core/name_rules.h"
 #include "frontend/gui/button.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
@@ -56,11 +57,12 @@ void FillTable(kui_TTable& table, const TLeaderboardTable& rows) {
 std::string AskDriverName() {
   if (!MessageBox("CMESSAGE_UPLOADNAME", 0, "", "", "", 1)) return std::string();
   const std::string name = CutDriverName(MessageBoxFieldText());
-  if (DriverNameLength(name) < 2) {
+  const TNameProblem problem = DriverNameProblem(name);
+  if (problem == TNameProblem::kTooShort) {
     MessageBox("CMESSAGE_NAMETOOSHORT", 0);
     return std::string();
   }
-  if (NameHasBadCharacter(name)) {
+  if (problem != TNameProblem::kNone) {
     Log("Leaderboard name refused: " + name);
     MessageBox("CMESSAGE_NAMEBADCHARACTER", 0);
     return std::string();
@@ -97,6 +99,11 @@ int RetrieveLeaderboard(const std::string& track, const std::string& highlight) 
     table->AddItem({"", TLocale::getText("CMESSAGE_CANNOTCONNECT")});
     return 0;
   }
+  // The service is there but broken or refusing: not an empty board, and not a lost line.
+  if (!fetch.answered()) {
+    table->AddItem({"", TLocale::getText("CMESSAGE_LEADERBOARDERROR")});
+    return 0;
+  }
   FillTable(*table, fetch.table);
   return fetch.table.complete ? 1 : 0;
 }
@@ -105,11 +112,13 @@ int SubmitTime() {
   const std::string name = AskDriverName();
   if (name.empty()) return 0;
   const std::string track = CurrentTrack();
-  const std::string reply = SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap());
+  const TLeaderboardReply reply = SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap());
   if (TimeSubmitted(reply)) {
     if (RetrieveLeaderboard(track, name) == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
   } else {
-    Log("Leaderboard upload refused: " + reply);
+    if (reply.connected) {
+      Log("Leaderboard upload refused: HTTP " + std::to_string(reply.status) + ": " + AnswerForLog(reply.text), kLogError);
+    }
     MessageBox("CMESSAGE_LEADERBOARDNOTSUBMITTED", 0);
   }
   return 0;

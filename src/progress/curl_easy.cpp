@@ -35,9 +35,15 @@ CURLcode TCurlEasy::perform() {
   return curl_easy_perform(handle_);
 }
 
+long TCurlEasy::responseCode() const {
+  long code = 0;
+  if (handle_) curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &code);
+  return code;
+}
+
 std::string TCurlEasy::errorText(CURLcode code) { return curl_easy_strerror(code); }
 
-CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer) {
+CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer, long* status) {
   TCurlEasy curl;
   curl.setWriteString();
   curl.setOptInt(CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
@@ -45,5 +51,6 @@ CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer
   curl.setOptString(CURLOPT_URL, url);
   const CURLcode result = curl.perform();
   answer = curl.toString();
+  if (status) *status = result == CURLE_OK ? curl.responseCode() : 0;
   return result;
 }

@@ -18,6 +18,8 @@ class TCurlEasy {
   void setOptString(CURLoption option, const std::string& value);
   CURLcode perform();
   const std::string& toString() const { return answer_; }
+  // The HTTP status of the answer performed, 0 when none came.
+  long responseCode() const;
   // libcurl's text for a result code.
   static std::string errorText(CURLcode code);
 
@@ -28,5 +30,6 @@ class TCurlEasy {
   std::string answer_;
 };
 
-// An HTTP GET with the game's time-outs (seconds to connect and in all); answer is the body.
-CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer);
+// An HTTP GET with the game's time-outs (seconds to connect and in all); answer is the body,
+// status (when asked for) the HTTP status, 0 when no answer came.
+CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer, long* status = nullptr);

@@ -18,8 +18,11 @@ struct TLeaderboardTable {
   // Index of the row whose name equals the highlight, -1 for none.
   int selected = -1;
   // The answer was read to its end; an answer without its last comma keeps the rows read
-  // so far but is not complete, and then selects nothing.
+  // so far but is not complete, and then selects nothing. An empty answer is an empty table.
   bool complete = false;
+  // The answer is no table at all: text without a comma, or a time that is not a whole
+  // number (an error page, a message). The rows read are not to be shown.
+  bool refused = false;
   // What was odd about the answer, for the log; empty when nothing was.
   std::string problem;
 };

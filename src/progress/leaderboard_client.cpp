@@ -1,5 +1,7 @@
 #include "progress/leaderboard_client.h"
 
+#include <algorithm>
+
 #include "core/log.h"
 #include "core/settings.h"
 #include "progress/curl_easy.h"
@@ -28,36 +30,52 @@ TLeaderboardFetch FetchLeaderboard(const std::string& address, const std::string
   Log("RetrieveLeaderboard:" + track);
   TLeaderboardFetch fetch;
   std::string answer;
-  const CURLcode result = HttpGet(LeaderboardText(address, track), kLeaderboardTimeout, answer);
+  long status = 0;
+  const CURLcode result = HttpGet(LeaderboardText(address, track), kLeaderboardTimeout, answer, &status);
   if (result != CURLE_OK) {
     fetch.error = TCurlEasy::errorText(result);
     Log(fetch.error);
     return fetch;
   }
   fetch.connected = true;
+  fetch.status = static_cast<int>(status);
+  if (fetch.status != 200) {
+    Log("Leaderboard answer for " + track + ": HTTP " + std::to_string(status) + ": " + AnswerForLog(answer),
+        kLogError);
+    return fetch;
+  }
   Log(answer);
   fetch.table = ParseLeaderboard(answer, highlight);
-  if (!fetch.table.problem.empty()) Log("Leaderboard answer for " + track + ": " + fetch.table.problem);
+  if (!fetch.table.problem.empty()) {
+    Log("Leaderboard answer for " + track + ": " + fetch.table.problem, fetch.table.refused ? kLogError : 0);
+  }
   return fetch;
 }
 
-std::string SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
-                          int laptime) {
+TLeaderboardReply SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
+                                int laptime) {
   Log(SubmitTimeText(address, name, track, laptime, false));
-  std::string reply;
-  const CURLcode result = HttpGet(SubmitTimeText(address, name, track, laptime, true), kLeaderboardTimeout, reply);
-  if (result != CURLE_OK) Log("Leaderboard upload: " + TCurlEasy::errorText(result));
+  TLeaderboardReply reply;
+  long status = 0;
+  const CURLcode result =
+      HttpGet(SubmitTimeText(address, name, track, laptime, true), kLeaderboardTimeout, reply.text, &status);
+  if (result != CURLE_OK) {
+    Log("Leaderboard upload: " + TCurlEasy::errorText(result), kLogError);
+    return reply;
+  }
+  reply.connected = true;
+  reply.status = static_cast<int>(status);
   return reply;
 }
 
-bool TimeSubmitted(const std::string& reply) { return reply.find("Time submitted!") != std::string::npos; }
+bool TimeSubmitted(const TLeaderboardReply& reply) {
+  return reply.status == 200 && reply.text.find("Time submitted!") != std::string::npos;
+}
 
-bool NameHasBadCharacter(const std::string& name) {
-  for (const char c : name) {
-    const auto code = static_cast<unsigned char>(c);
-    if (c == ',' || code < 0x20 || code == 0x7F) return true;
-  }
-  return false;
+std::string AnswerForLog(const std::string& text) {
+  constexpr std::size_t kLongest = 200;
+  std::string line = text.substr(0, std::min(text.find('\n'), kLongest));
+  return line.empty() ? "(no text)" : line;
 }
 
 std::vector<std::string> BrowseTrackNames() {

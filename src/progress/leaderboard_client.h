@@ -18,21 +18,31 @@ void UseLeaderboardAddress(const std::string& address);
 struct TLeaderboardFetch {
   // false: the service could not be reached; error holds libcurl's text.
   bool connected = false;
+  // The HTTP status of the answer.
+  int status = 0;
   std::string error;
   TLeaderboardTable table;
+  // The service answered with a table, perhaps an empty one: HTTP 200 and a text that reads
+  // as a table. Anything else is an error of the service, not an empty board.
+  bool answered() const { return connected && status == 200 && !table.refused; }
 };
 // Asks address for the table of track, selecting the row named highlight.
 TLeaderboardFetch FetchLeaderboard(const std::string& address, const std::string& track,
                                    const std::string& highlight);
 
-// Uploads a lap time (the name as typed, already cut to its 12 characters); answers the
-// service's reply, empty when it could not be reached.
-std::string SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
-                          int laptime);
-// The service took the time.
-bool TimeSubmitted(const std::string& reply);
-// A name the service would refuse for its characters: a comma or a control character.
-bool NameHasBadCharacter(const std::string& name);
+struct TLeaderboardReply {
+  bool connected = false;
+  int status = 0;
+  // The service's text, empty when it could not be reached.
+  std::string text;
+};
+// Uploads a lap time (the name as typed, already cut to its 12 characters).
+TLeaderboardReply SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
+                                int laptime);
+// The service took the time: HTTP 200 and "Time submitted!".
+bool TimeSubmitted(const TLeaderboardReply& reply);
+// The first line of an answer, short enough for a log line.
+std::string AnswerForLog(const std::string& text);
 
 // Every track of every tournament, tournament by tournament in race order (a track raced in
 // two tournaments comes twice).

@@ -4,6 +4,7 @@
 #include <memory>
 #include <openssl/evp.h>
 
+#include "core/name_rules.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -28,9 +29,7 @@ std::string LeaderboardCheckValue(const std::string& name, const std::string& tr
   return HexDigits(digest, length);
 }
 
-std::string CutDriverName(const std::string& name) { return FirstCharacters(name, kMaxDriverName); }
-
-int DriverNameLength(const std::string& name) { return static_cast<int>(CountCharacters(name)); }
+std::string CutDriverName(const std::string& name) { return FirstCharacters(name, size_t(DriverNameLongest())); }
 
 std::string EscapeForUrl(const std::string& text) {
   const std::unique_ptr<char, decltype(&curl_free)> escaped(

@@ -9,15 +9,11 @@
 inline constexpr const char* kDefaultLeaderboardUrl = "http://127.0.0.1:8642";
 // What the check value mixes in, shared with the service.
 inline constexpr const char* kLeaderboardSalt = "ruvezuvev";
-// A driver name is cut to this many characters (not bytes) before it is hashed and sent.
-inline constexpr int kMaxDriverName = 12;
 
 // 32 lowercase hex digits of the MD5 of name + track + laptime in decimal + the salt.
 std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime);
-// The first kMaxDriverName UTF-8 characters of name.
+// The first characters of name, as many as a driver name may have (name_rules.ini).
 std::string CutDriverName(const std::string& name);
-// The number of UTF-8 characters in name (a byte that starts none counts as one).
-int DriverNameLength(const std::string& name);
 // Percent-escaping of every byte but letters, digits and "-._~" (libcurl's escaping).
 std::string EscapeForUrl(const std::string& text);
 

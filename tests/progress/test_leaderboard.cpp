@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/name_rules.h"
 #include "progress/leaderboard_answer.h"
 #include "progress/leaderboard_client.h"
 #include "progress/leaderboard_request.h"
@@ -18,24 +19,30 @@ struct ParseCase {
   std::vector<TLeaderboardRow> rows;
   int selected;
   bool complete;
+  bool refused;
 };
 
 const ParseCase kParseCases[] = {
-    {"two rows, highlight the second", "ann,61000,bob,62500,", "bob", {{1, "ann", 61000}, {2, "bob", 62500}}, 1, true},
-    {"no highlight", "ann,61000,bob,62500,", "", {{1, "ann", 61000}, {2, "bob", 62500}}, -1, true},
+    {"two rows, highlight the second", "ann,61000,bob,62500,", "bob", {{1, "ann", 61000}, {2, "bob", 62500}}, 1, true,
+     false},
+    {"no highlight", "ann,61000,bob,62500,", "", {{1, "ann", 61000}, {2, "bob", 62500}}, -1, true, false},
     {"no trailing comma keeps the rows, selects nothing", "ann,61000,bob,62500", "bob",
-     {{1, "ann", 61000}, {2, "bob", 62500}}, -1, false},
-    {"empty first name skipped and not ranked", ",5,ann,61000,", "ann", {{1, "ann", 61000}}, 0, true},
-    {"empty answer", "", "ann", {}, -1, false},
-    {"a lone name", "ann", "ann", {}, -1, false},
-    {"name and comma only", "ann,", "ann", {{1, "ann", 0}}, 0, true},
-    {"a non-numeric time reads as 0", "ann,fast,bob,62500,", "", {{1, "ann", 0}, {2, "bob", 62500}}, -1, true},
-    {"an empty time field", "ann,,bob,62500,", "", {{1, "ann", 0}, {2, "bob", 62500}}, -1, true},
-    {"a time too large for an int reads as 0", "ann,99999999999999,", "", {{1, "ann", 0}}, -1, true},
+     {{1, "ann", 61000}, {2, "bob", 62500}}, -1, false, false},
+    {"empty first name skipped and not ranked", ",5,ann,61000,", "ann", {{1, "ann", 61000}}, 0, true, false},
+    {"an empty answer is an empty table", "", "ann", {}, -1, true, false},
     {"quotes and non-ASCII names are kept whole", "O'Neil \"Q\",61000,J\xC3\xBCrgen,62000,", "J\xC3\xBCrgen",
-     {{1, "O'Neil \"Q\"", 61000}, {2, "J\xC3\xBCrgen", 62000}}, 1, true},
+     {{1, "O'Neil \"Q\"", 61000}, {2, "J\xC3\xBCrgen", 62000}}, 1, true, false},
     {"highlight matches exactly, not by prefix", "bobby,61000,bob,62000,", "bob",
-     {{1, "bobby", 61000}, {2, "bob", 62000}}, 1, true},
+     {{1, "bobby", 61000}, {2, "bob", 62000}}, 1, true, false},
+    // Not tables: a message, an error page, times that are no numbers.
+    {"a lone name", "ann", "ann", {}, -1, false, true},
+    {"a refusal", "Refused: the leaderboard is not available\n", "", {}, -1, false, true},
+    {"an error page with a comma", "<html><body>Sorry, broken</body></html>", "",
+     {{1, "<html><body>Sorry", 0}}, -1, false, true},
+    {"name and comma only", "ann,", "ann", {{1, "ann", 0}}, 0, true, true},
+    {"a non-numeric time", "ann,fast,bob,62500,", "", {{1, "ann", 0}, {2, "bob", 62500}}, -1, true, true},
+    {"an empty time field", "ann,,bob,62500,", "", {{1, "ann", 0}, {2, "bob", 62500}}, -1, true, true},
+    {"a time too large for an int", "ann,99999999999999,", "", {{1, "ann", 0}}, -1, true, true},
 };
 
 TEST(LeaderboardAnswer, ParsesEveryCase) {
@@ -44,11 +51,13 @@ TEST(LeaderboardAnswer, ParsesEveryCase) {
     EXPECT_EQ(table.rows, c.rows) << c.label;
     EXPECT_EQ(table.selected, c.selected) << c.label;
     EXPECT_EQ(table.complete, c.complete) << c.label;
+    EXPECT_EQ(table.refused, c.refused) << c.label;
   }
 }
 
 TEST(LeaderboardAnswer, OddAnswersSayWhatWasOdd) {
   EXPECT_EQ(ParseLeaderboard("ann,61000,", "").problem, "");
+  EXPECT_EQ(ParseLeaderboard("", "").problem, "") << "an empty board is nothing odd";
   EXPECT_NE(ParseLeaderboard("ann,61000", "").problem, "");
   EXPECT_NE(ParseLeaderboard("ann,fast,", "").problem.find("fast"), std::string::npos);
 }
@@ -62,8 +71,7 @@ TEST(LeaderboardRequest, CheckValueIsTheMd5OfNameTrackTimeAndSalt) {
 TEST(LeaderboardRequest, NamesAreCutToTwelveCharactersNotBytes) {
   EXPECT_EQ(CutDriverName("Fourteen_chars"), "Fourteen_cha");
   EXPECT_EQ(CutDriverName("twelve_chars"), "twelve_chars");
-  EXPECT_EQ(DriverNameLength("\xC3\xBC"), 1);  // one character: too short to upload
-  EXPECT_EQ(DriverNameLength("J\xC3\xBCrgen"), 6);
+  EXPECT_EQ(DriverNameProblem(CutDriverName("\xC3\xBC")), TNameProblem::kTooShort);
   EXPECT_EQ(CutDriverName("J\xC3\xBCrgen O'Neil"), "J\xC3\xBCrgen O'Nei");
   EXPECT_EQ(CutDriverName("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC"),
             "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");
@@ -85,12 +93,6 @@ TEST(LeaderboardRequest, SpacesAndOtherCharactersAreEscapedButTheCheckValueCover
                          "&laptime=0&mdfive=" + LeaderboardCheckValue(name, "Test Track", 0));
   EXPECT_EQ(LeaderboardText(base, "Test Track"), base + "/leaderboards/qx_leaderboard.php?trackname=Test%20Track");
   EXPECT_EQ(EscapeForUrl("a&b=c,d"), "a%26b%3Dc%2Cd");
-}
-
-TEST(LeaderboardClient, BadCharactersInNames) {
-  EXPECT_TRUE(NameHasBadCharacter("ann,bob"));
-  EXPECT_TRUE(NameHasBadCharacter("ann\tbob"));
-  EXPECT_FALSE(NameHasBadCharacter("J\xC3\xBCrgen O'Neil \"Q\""));
 }
 
 TEST(LeaderboardClient, BrowsingWrapsRoundBothWays) {

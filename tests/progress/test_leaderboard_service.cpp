@@ -1,5 +1,6 @@
-// The leaderboard client against the reference service on loopback: uploads and tables, the
-// best time kept, refusals, and a service that is stopped or never answers.
+// The leaderboard client against the reference service on loopback (on the back end
+// QX_TEST_BACKEND names): uploads and tables, the best time kept, refusals, a service that
+// fails, and a service that is stopped or never answers.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -15,6 +16,8 @@ namespace {
 
 class LeaderboardServiceTest : public testing::Test {
  protected:
+  void SetUp() override { ASSERT_TRUE(service_.running()) << service_.error(); }
+
   std::string Table(const std::string& track, const std::string& highlight = "") {
     const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), track, highlight);
     EXPECT_TRUE(fetch.connected) << fetch.error;
@@ -26,7 +29,7 @@ class LeaderboardServiceTest : public testing::Test {
 };
 
 TEST_F(LeaderboardServiceTest, AnUploadShowsHighlightedAndAWorseTimeKeepsTheBetter) {
-  ASSERT_TRUE(service_.running());
+  EXPECT_TRUE(FetchLeaderboard(service_.address(), "Ruze", "").answered()) << "an empty board is an answer";
   EXPECT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "ann", "Ruze", 61000)));
   EXPECT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "bob", "Ruze", 60000)));
   EXPECT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "ann", "Ruze", 64000)));
@@ -57,13 +60,19 @@ TEST_F(LeaderboardServiceTest, RefusedUploadsSayWhyAndStoreNothing) {
       {"forged check value", forged, "wrong check value"},
       {"comma in the name", SubmitTimeText(service_.address(), "ann,bob", "Ruze", 1000, true), "comma"},
       {"no lap", SubmitTimeText(service_.address(), "ann", "Ruze", 0, true), "lap time"},
+      {"an impossible lap", SubmitTimeText(service_.address(), "ann", "Ruze", 900, true), "faster than any track"},
   };
   for (const Case& c : cases) {
-    std::string reply;
-    ASSERT_EQ(HttpGet(c.url, kLeaderboardTimeout, reply), CURLE_OK) << c.label;
-    EXPECT_FALSE(TimeSubmitted(reply)) << c.label;
-    EXPECT_NE(reply.find(c.reason), std::string::npos) << c.label << ": " << reply;
+    std::string text;
+    long status = 0;
+    ASSERT_EQ(HttpGet(c.url, kLeaderboardTimeout, text, &status), CURLE_OK) << c.label;
+    EXPECT_GE(status, 400) << c.label;
+    EXPECT_LT(status, 500) << c.label;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << c.label << ": " << text;
   }
+  const TLeaderboardReply refused = SubmitLapTime(service_.address(), "ann", "Ruze", 900);
+  EXPECT_TRUE(refused.connected);
+  EXPECT_FALSE(TimeSubmitted(refused));
   EXPECT_EQ(Table("Ruze"), "");
 }
 
@@ -74,8 +83,24 @@ TEST_F(LeaderboardServiceTest, AStoppedServiceCannotConnectAtOnce) {
   EXPECT_FALSE(fetch.connected);
   EXPECT_FALSE(fetch.error.empty());
   EXPECT_TRUE(fetch.table.rows.empty());
-  EXPECT_EQ(SubmitLapTime(service_.address(), "ann", "Ruze", 61000), "");
+  const TLeaderboardReply reply = SubmitLapTime(service_.address(), "ann", "Ruze", 61000);
+  EXPECT_FALSE(reply.connected);
+  EXPECT_EQ(reply.text, "");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(kLeaderboardTimeout));
+}
+
+// A service whose database is not set up answers 503 to both requests: an error, not an
+// empty board.
+TEST(LeaderboardBrokenService, AnswersAnErrorNotAnEmptyBoard) {
+  LeaderboardService service(TLeaderboardServiceOptions::Unmigrated());
+  ASSERT_TRUE(service.running()) << service.error();
+  const TLeaderboardFetch fetch = FetchLeaderboard(service.address(), "Ruze", "");
+  EXPECT_TRUE(fetch.connected);
+  EXPECT_EQ(fetch.status, 503);
+  EXPECT_FALSE(fetch.answered());
+  const TLeaderboardReply reply = SubmitLapTime(service.address(), "ann", "Ruze", 61000);
+  EXPECT_EQ(reply.status, 503);
+  EXPECT_FALSE(TimeSubmitted(reply));
 }
 
 // A service that takes the connection and never answers: the request ends at the time-out.

@@ -429,8 +429,12 @@ TEST_F(EditorFlow, TrackNamesFollowTheSaveRules) {
   const std::pair<const char*, const char*> problems[] = {
       {"Ruze", "CMESSAGE_BUILTINNAME"}, {"Test_Track", "CMESSAGE_BUILTINNAME"}, {"a/b", "CMESSAGE_TRACKNAMEBAD"},
       {"..", "CMESSAGE_TRACKNAMEBAD"},  {"what?", "CMESSAGE_TRACKNAMEBAD"},     {"ruze", ""},
-      {"Ruze_2", ""},                   {"Jürgen's \"Loop\"", "CMESSAGE_TRACKNAMEBAD"}, {"Jürgen's Loop", ""}};
+      {"Ruze_2", ""},                   {"Jürgen's \"Loop\"", "CMESSAGE_TRACKNAMEBAD"}, {"Jürgen's Loop", ""},
+      // The leaderboard's rules too: every track saved can have a board.
+      {"Ann, Bob", ""}, {"Zero\u200Bwidth", "CMESSAGE_TRACKNAMEBAD"}};
   for (const auto& [name, problem] : problems) EXPECT_EQ(EditorNameProblem(name), problem) << name;
+  EXPECT_EQ(EditorNameProblem(std::string(251, 't')), "");
+  EXPECT_EQ(EditorNameProblem(std::string(252, 't')), "CMESSAGE_TRACKNAMEBAD");
 }
 
 TEST_F(EditorFlow, TheLoadListShowsThePlayersTracksThenEachBuiltInOnce) {

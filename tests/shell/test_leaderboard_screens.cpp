@@ -17,6 +17,7 @@ class LeaderboardScreens : public GameScreens {
  protected:
   void SetUp() override {
     GameScreens::SetUp();
+    ASSERT_TRUE(service_.running()) << service_.error();
     UseLeaderboardAddress(service_.address());
   }
   void TearDown() override {
@@ -49,7 +50,8 @@ class LeaderboardScreens : public GameScreens {
     robot_.PressKey(kEnter);  // answers the box
   }
 
-  LeaderboardService service_;
+  // Zed's impossible 1 ms lap keeps him ahead of any lap the test race drives.
+  LeaderboardService service_{TLeaderboardServiceOptions::Setting("QX_LEADERBOARD_MIN_LAPTIME", "1")};
 };
 
 TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotConnect) {
@@ -87,6 +89,25 @@ TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotCon
   Play();
   EXPECT_TRUE(connecting) << "the screen said it was connecting before it waited";
   EXPECT_EQ(LeaderboardBrowseIndex(), 2);
+}
+
+// A service that answers with an error (its database not set up) is not an empty board.
+TEST_F(LeaderboardScreens, AFailingServiceShowsAnErrorNotAnEmptyBoard) {
+  LeaderboardService broken(TLeaderboardServiceOptions::Unmigrated());
+  ASSERT_TRUE(broken.running()) << broken.error();
+  UseLeaderboardAddress(broken.address());
+  bool connecting = false;
+  robot_.Click("pan_start/btn_leaderboards");
+  WaitForTrack(BrowseTrackNames().front(), connecting);
+  robot_.Then([] {
+    kui_TTable* table = Table("pan_leaderboard/tbl_leaderboard");
+    EXPECT_EQ(table->CountItems(), 1);
+    EXPECT_EQ(table->GetText(0, 1), TLocale::getText("CMESSAGE_LEADERBOARDERROR"));
+    return true;
+  });
+  robot_.Click("pan_leaderboard/btn_ok");
+  QuitGame();
+  Play();
 }
 
 // Back to the results and in again; Escape, a name too short and a name with a comma send

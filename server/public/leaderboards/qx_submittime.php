@@ -1,24 +1,32 @@
 <?php
-// Stores a lap time: ?driver=&trackname=&laptime=&mdfive=. Answers "Time submitted!" or one
-// line saying why the upload was refused.
+// Stores a lap time: ?driver=&trackname=&laptime=&mdfive=. Answers "Time submitted!" or an
+// HTTP 4xx with one line saying why the upload was refused: 400 for a malformed upload, 429
+// for too many from one address, 422 for a time the track cannot believe.
 declare(strict_types=1);
 
+require_once __DIR__ . '/../../lib/answer.php';
+require_once __DIR__ . '/../../lib/limits.php';
 require_once __DIR__ . '/../../lib/rules.php';
-require_once __DIR__ . '/../../lib/store.php';
 
-header('Content-Type: text/plain; charset=utf-8');
-$problem = submission_problem($_GET);
-if ($problem !== null) {
-    http_response_code(400);
-    echo "Refused: $problem\n";
-    exit;
+begin_answer();
+if (($problem = submission_problem($_GET)) !== null) {
+    refuse(400, $problem);
 }
+$driver = $_GET['driver'];
+$track = $_GET['trackname'];
+$laptime = (int) $_GET['laptime'];
+$config = leaderboard_config();
 try {
-    store_time(open_store(), $_GET['driver'], $_GET['trackname'], (int) $_GET['laptime']);
+    $db = open_store();
+    if (!upload_allowed($db, (string) ($_SERVER['REMOTE_ADDR'] ?? ''), $config['uploads_per_minute'])) {
+        header('Retry-After: 60');
+        refuse(429, 'too many uploads from your address, try again in a minute');
+    }
+    if (($problem = laptime_implausible($db, $track, $laptime, $config['min_laptime'])) !== null) {
+        refuse(422, $problem);
+    }
+    store_time($db, $driver, $track, $laptime);
 } catch (PDOException $e) {
-    error_log('qx_submittime: ' . $e->getMessage());
-    http_response_code(503);
-    echo "Refused: the leaderboard is not available\n";
-    exit;
+    unavailable('qx_submittime', $e);
 }
 echo "Time submitted!\n";

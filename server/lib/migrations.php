@@ -1,0 +1,122 @@
+<?php
+// The schema of the times' database, step by step. server/bin/migrate runs each step once, in
+// order, and records it in schema_version; the request scripts never create anything. A new
+// table or column is a new step appended here with the next number: a step that has shipped
+// is never changed, since hosts have already run it.
+declare(strict_types=1);
+
+require_once __DIR__ . '/database.php';
+
+// The version each back end's schema steps are numbered by; each step is a list of statements
+// per driver ("sqlite", "pgsql", "mysql").
+function schema_steps(): array
+{
+    return [
+        // The table as the first service made it on first use; a host upgrading from it keeps
+        // its times.
+        1 => [
+            'sqlite' => ['CREATE TABLE IF NOT EXISTS laptimes (track VARCHAR(64) NOT NULL, driver VARCHAR(12) NOT NULL, '
+                . 'laptime INTEGER NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver))'],
+            'pgsql' => ['CREATE TABLE IF NOT EXISTS laptimes (track VARCHAR(64) NOT NULL, driver VARCHAR(12) NOT NULL, '
+                . 'laptime INTEGER NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver))'],
+            'mysql' => ['CREATE TABLE IF NOT EXISTS laptimes (track VARCHAR(64) NOT NULL, driver VARCHAR(12) NOT NULL, '
+                . 'laptime INT NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver), '
+                . 'KEY by_time (track, laptime)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_bin'],
+        ],
+        // Names compared byte for byte ("ann " is not "ann", which MySQL's padded collations
+        // would make it), track names as long as the game's, the table read by time.
+        2 => [
+            'sqlite' => ['CREATE INDEX IF NOT EXISTS laptimes_by_time ON laptimes (track, laptime)'],
+            'pgsql' => [
+                'ALTER TABLE laptimes ALTER COLUMN track TYPE VARCHAR(251) COLLATE "C", '
+                    . 'ALTER COLUMN driver TYPE VARCHAR(12) COLLATE "C"',
+                'CREATE INDEX IF NOT EXISTS laptimes_by_time ON laptimes (track, laptime)',
+            ],
+            'mysql' => ['ALTER TABLE laptimes MODIFY track VARBINARY(251) NOT NULL, MODIFY driver VARBINARY(48) NOT NULL'],
+        ],
+        // Uploads per address in the running minute, for the rate limit.
+        3 => [
+            'sqlite' => ['CREATE TABLE IF NOT EXISTS upload_window (address VARCHAR(45) NOT NULL PRIMARY KEY, '
+                . 'started BIGINT NOT NULL, uploads INTEGER NOT NULL)'],
+            'pgsql' => ['CREATE TABLE IF NOT EXISTS upload_window (address VARCHAR(45) NOT NULL PRIMARY KEY, '
+                . 'started BIGINT NOT NULL, uploads INTEGER NOT NULL)'],
+            'mysql' => ['CREATE TABLE IF NOT EXISTS upload_window (address VARBINARY(45) NOT NULL PRIMARY KEY, '
+                . 'started BIGINT NOT NULL, uploads INT NOT NULL) ENGINE=InnoDB'],
+        ],
+    ];
+}
+
+function schema_target(): int
+{
+    return max(array_keys(schema_steps()));
+}
+
+// Brings the schema to the newest version; answers the versions applied now (none when it
+// was already there). Two runs at once take turns: the second finds the work done.
+function migrate(array $config): array
+{
+    $db = open_database($config, true);
+    $driver = $db->getAttribute(PDO::ATTR_DRIVER_NAME);
+    if ($driver === 'sqlite') {
+        // WAL lets readers on while an upload writes; it stays set in the file.
+        $db->exec('PRAGMA journal_mode = WAL');
+        $db->exec('BEGIN IMMEDIATE');
+        try {
+            $applied = apply_steps($db, $driver, false);
+            $db->exec('COMMIT');
+        } catch (Throwable $e) {
+            $db->exec('ROLLBACK');
+            throw $e;
+        }
+        return $applied;
+    }
+    $lock = $driver === 'pgsql'
+        ? ['SELECT pg_advisory_lock(726947301)', 'SELECT pg_advisory_unlock(726947301)']
+        : ["SELECT GET_LOCK(CONCAT(DATABASE(), '.qx_schema'), 60)", "SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.qx_schema'))"];
+    $granted = $db->query($lock[0])->fetchColumn();
+    if ($driver === 'mysql' && (string) $granted !== '1') {
+        throw new RuntimeException('another migrate held the schema lock for a minute');
+    }
+    try {
+        // PostgreSQL changes the schema inside transactions; MySQL commits each statement
+        // by itself, so its steps are written to be run again after a crash.
+        return apply_steps($db, $driver, $driver === 'pgsql');
+    } finally {
+        $db->query($lock[1]);
+    }
+}
+
+function apply_steps(PDO $db, string $driver, bool $transactions): array
+{
+    $db->exec('CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL PRIMARY KEY, applied BIGINT NOT NULL)');
+    $current = (int) $db->query('SELECT COALESCE(MAX(version), 0) FROM schema_version')->fetchColumn();
+    $applied = [];
+    foreach (schema_steps() as $version => $statements) {
+        if ($version <= $current) {
+            continue;
+        }
+        if ($transactions) {
+            $db->beginTransaction();
+        }
+        foreach ($statements[$driver] as $sql) {
+            $db->exec($sql);
+        }
+        $db->prepare('INSERT INTO schema_version (version, applied) VALUES (?, ?)')
+            ->execute([$version, (int) (microtime(true) * 1000)]);
+        if ($transactions) {
+            $db->commit();
+        }
+        $applied[] = $version;
+    }
+    return $applied;
+}
+
+// The version the database is at, 0 before the first migrate.
+function schema_version(PDO $db): int
+{
+    try {
+        return (int) $db->query('SELECT COALESCE(MAX(version), 0) FROM schema_version')->fetchColumn();
+    } catch (PDOException) {
+        return 0;
+    }
+}
