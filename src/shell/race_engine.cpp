@@ -58,6 +58,8 @@ void RaceEngine(RaceEngineClient& client) {
   while (!done) {
     AdvanceTicks(client.TimeScale());
     done = RunDueSteps(client);
+    // Time held still runs no step, but the events are still heard (a held replay's Escape).
+    if (!done && client.TimeScale() == 0.0f) done = client.ProcessEvents() == 1;
     const float tween = static_cast<float>(Accumulator) / static_cast<float>(UpdateInterval);
     if (!done) client.Render(tween);
   }

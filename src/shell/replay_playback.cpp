@@ -1,6 +1,5 @@
 #include "shell/replay_playback.h"
 
-#include <functional>
 
 #include "core/game_state.h"
 #include "platform/audio_driver.h"
@@ -38,11 +37,11 @@ bool RerunRace(const TReplay& replay) {
   const TQuietRaceHooks quiet(false);
   const bool muted = SoundsMuted();
   SetSoundsMuted(true);
-  // The music playing goes on: the race comes back, it does not start again.
-  std::function<void()> music;
-  if (Track) std::swap(music, Track->hooks.startMusic);
-  bool prepared = PrepareReplayRace(replay);
-  if (Track) std::swap(music, Track->hooks.startMusic);
+  bool prepared = false;
+  {
+    const TKeepTheMusic music;
+    prepared = PrepareReplayRace(replay);
+  }
   if (prepared) {
     TReplayPlayback playback(replay);
     while (!playback.Over()) StepRace();
@@ -74,6 +73,15 @@ int TReplayPlayback::Down(int control) const {
 }
 
 bool TReplayPlayback::Over() const { return cursor_.Done() >= replay_.controls.Updates(); }
+
+TKeepTheMusic::TKeepTheMusic() {
+  EnsureRaceTrack();
+  std::swap(startMusic_, Track->hooks.startMusic);
+}
+
+TKeepTheMusic::~TKeepTheMusic() {
+  if (Track) std::swap(startMusic_, Track->hooks.startMusic);
+}
 
 TQuietRaceHooks::TQuietRaceHooks(bool keepMusic) : saved_(RaceHooks) {
   TRaceHooks quiet;

@@ -2,6 +2,7 @@
 // and holding the player's controls as they were held, update by update.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/controls.h"
@@ -42,6 +43,19 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
   TReplayCursor cursor_;
   uint8_t states_ = 0;
   TRaceStepTap* tapBefore_;
+};
+
+// The music playing goes on while a replay is set up: a recorded race does not ask for the
+// shoot key before its count-down, and a race put back does not start its music again.
+class TKeepTheMusic {
+ public:
+  TKeepTheMusic();
+  ~TKeepTheMusic();
+  TKeepTheMusic(const TKeepTheMusic&) = delete;
+  TKeepTheMusic& operator=(const TKeepTheMusic&) = delete;
+
+ private:
+  std::function<void()> startMusic_;
 };
 
 // The race's hooks quietened for a race that is run again: no achievement, record, message

@@ -58,16 +58,13 @@ class TReplayWatchClient : public RaceEngineClient {
     StepRace();
   }
   int ProcessEvents() override { return leave_ || WindowCloseRequested() ? 1 : 0; }
-  void CheckInput() override {
-    if (KeyHit(kKeySpace)) paused_ = !paused_;
-    if (KeyHit(kKeyLeft)) WatchNeighbour(-1);
-    if (KeyHit(kKeyRight)) WatchNeighbour(1);
-    if (KeyHit(kKeyUp) && speed_ + 1 < kSpeeds.size()) ++speed_;
-    if (KeyHit(kKeyDown) && speed_ > 0) --speed_;
-    if (KeyHit(kKeyEscape)) leave_ = true;
-    Track->tilesize = Track->mastertilesize * Track->scale;
+  void CheckInput() override { Track->tilesize = Track->mastertilesize * Track->scale; }
+  // The keys are read once a frame: a held or finished replay runs no step at all, and
+  // would never hear Space or Escape in the step's own input.
+  void Render(float tween) override {
+    ReadKeys();
+    RenderRace(paused_ ? 1.0f : tween);
   }
-  void Render(float tween) override { RenderRace(paused_ ? 1.0f : tween); }
   float TimeScale() const override { return paused_ || playback_.Over() ? 0.0f : kSpeeds[speed_]; }
 
   // The line over the view: what is watched, how fast, and the keys.
@@ -79,12 +76,21 @@ class TReplayWatchClient : public RaceEngineClient {
     if (paused_) state += "  " + TLocale::getText("Paused");
     if (playback_.Over()) state += "  " + TLocale::getText("CMESSAGE_REPLAYOVER");
     if (watched) state += "  -  " + watched->name;
-    DrawTextAligned(state, static_cast<float>(ScreenW / 2), 12, 1, 0, 0.6f, 1);
+    DrawTextAligned(state, static_cast<float>(ScreenW / 2), 112, 1, 0, 0.6f, 1);
     DrawTextAligned(TLocale::getText("CMESSAGE_REPLAYKEYS"), static_cast<float>(ScreenW / 2),
                     static_cast<float>(ScreenH - 28), 1, 0, 0.4f, 0.8f);
   }
 
  private:
+  void ReadKeys() {
+    if (KeyHit(kKeySpace)) paused_ = !paused_;
+    if (KeyHit(kKeyLeft)) WatchNeighbour(-1);
+    if (KeyHit(kKeyRight)) WatchNeighbour(1);
+    if (KeyHit(kKeyUp) && speed_ + 1 < kSpeeds.size()) ++speed_;
+    if (KeyHit(kKeyDown) && speed_ > 0) --speed_;
+    if (KeyHit(kKeyEscape)) leave_ = true;
+  }
+
   TReplayPlayback& playback_;
   bool paused_ = false;
   bool leave_ = false;
@@ -120,7 +126,10 @@ class TWatchScope {
 bool WatchReplay(const TReplay& replay) {
   Log("Watch replay: " + replay.track);
   TWatchScope scope;
-  if (!PrepareReplayRace(replay)) return false;
+  {
+    const TKeepTheMusic music;
+    if (!PrepareReplayRace(replay)) return false;
+  }
   ResetRaceHud();
   TReplayPlayback playback(replay);
   TReplayWatchClient client(playback);
