@@ -19,8 +19,10 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+}  // namespace
+
 // Track names may hold characters a file name should not: keep letters, digits, - and _.
-std::string FileSafe(const std::string& name) {
+std::string FileSafeName(const std::string& name) {
   std::string safe;
   for (unsigned char c : name) {
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
@@ -28,6 +30,8 @@ std::string FileSafe(const std::string& name) {
   }
   return safe.empty() ? "track" : safe.substr(0, 64);
 }
+
+namespace {
 
 std::string StartText(int64_t startedAt) {
   const std::time_t at = static_cast<std::time_t>(startedAt);
@@ -79,7 +83,7 @@ bool WriteReplayFile(const std::string& path, const TReplay& replay) {
 }
 
 std::string ReplayFileName(const TReplay& replay) {
-  const std::string stem = FileSafe(replay.track) + "_" + StartText(replay.startedAt);
+  const std::string stem = FileSafeName(replay.track) + "_" + StartText(replay.startedAt);
   std::string name = stem + kExtension;
   for (int n = 2; FileType(ReplayFolder() + name) != 0 && n < 1000; ++n) name = stem + "_" + std::to_string(n) + kExtension;
   return name;

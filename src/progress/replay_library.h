@@ -9,6 +9,9 @@
 
 inline constexpr int kReplaysKept = 20;
 
+// A track name as a part of a file name: letters, digits, - and _ kept, anything else "_".
+std::string FileSafeName(const std::string& name);
+
 // SaveFolder + "Replays/".
 std::string ReplayFolder();
 

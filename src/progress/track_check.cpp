@@ -18,7 +18,7 @@ constexpr int kStepsPerReport = 16;
 
 // The raced copy: no weapon pads, and every pad ready from the start.
 void ReadyPads(TTrack& track) {
-  std::erase_if(track.l_objects, [](const TTileData& object) { return object.id == kWeaponPad; });
+  RemoveWeaponPads(track);
   for (TTileData& object : track.l_objects) object.life = 0;
 }
 

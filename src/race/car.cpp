@@ -214,6 +214,17 @@ TCar* TCar::SelectPlayerCar() {
   return ship && ship->IsHuman() ? ship : nullptr;
 }
 
+void TCar::RaceAlone(TCar* ship) {
+  if (!ship) return;
+  list().assign(1, ship);
+}
+
+void TCar::RaceAllShips() {
+  if (list().size() == CarStore().size()) return;
+  list().clear();
+  for (const auto& ship : CarStore()) list().push_back(ship.get());
+}
+
 int& TCar::CameraShipId() {
   static int id = 0;
   return id;

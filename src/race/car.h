@@ -49,6 +49,10 @@ class TCar {
   // The ship the player drives (controller 1), or null when the computer drives them all;
   // unlike SelectHumanCar it never falls back to another ship.
   static TCar* SelectPlayerCar();
+  // A race of one ship (the time trial): the others leave the race's list, kept in the
+  // store; RaceAllShips puts every ship back in team order.
+  static void RaceAlone(TCar* ship);
+  static void RaceAllShips();
   // The ship a replay's camera follows (0: the human's, as in a race).
   static int& CameraShipId();
   // The ship the camera follows and whose HUD is drawn: the watched one, else the human's.

@@ -48,13 +48,7 @@ bool ApplyGridSnapshot(const std::vector<TReplayShip>& ships) {
     car.direction = ship.direction;
     car.nextwp = nullptr;
   }
-  // Ships the recording did not have (none today: every race has all twelve) keep their
-  // places after the recorded ones.
-  for (TCar* car : TCar::list()) {
-    bool listed = false;
-    for (const TCar* o : order) listed = listed || o == car;
-    if (!listed) order.push_back(car);
-  }
+  // Exactly the recorded field: a time trial's one ship races alone again.
   TCar::list() = order;
   return true;
 }

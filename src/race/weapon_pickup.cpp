@@ -1,5 +1,7 @@
 #include "race/weapon_pickup.h"
 
+#include "track/track.h"
+
 #include "locale/locale.h"
 #include "race/car.h"
 #include "core/game_media.h"
@@ -83,4 +85,8 @@ TSound* WeaponVoice(int weapon) {
     case kWeaponBomb: return VoiceBomb.get();
     default: return nullptr;
   }
+}
+
+void RemoveWeaponPads(TTrack& track) {
+  std::erase_if(track.l_objects, [](const TTileData& object) { return object.id == kWeaponPad; });
 }

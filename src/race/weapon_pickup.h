@@ -7,6 +7,7 @@
 
 class TCar;
 class TSound;
+class TTrack;
 
 inline constexpr int kWeaponPlasma = 1;
 inline constexpr int kWeaponPlasma3 = 2;
@@ -22,6 +23,10 @@ inline constexpr int kWeaponBomb = 10;
 // The pads among the track's objects, by object tile: tile 0 boosts, tile 1 hands out weapons.
 inline constexpr int kBoostPad = 0;
 inline constexpr int kWeaponPad = 1;
+
+// Takes the weapon pads off the track, for races without weapons (the time trial, the
+// track check's race); boost pads stay.
+void RemoveWeaponPads(TTrack& track);
 
 // A weapon for the ship: never the one it picked up last; in survival never the shield; the
 // leader never gets the turbo and seldom the shield; the last two places get the shield or

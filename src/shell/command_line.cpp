@@ -3,6 +3,8 @@
 #include <charconv>
 #include <functional>
 
+#include "core/game_types.h"
+
 namespace {
 
 struct OptionSpec {
@@ -96,12 +98,12 @@ const std::vector<OptionSpec>& Options() {
        }},
       {"--ship", "ID", "drive ship ID (1..12, ship 1 unless given) in the --race race; 0 lets the computer drive all",
        [](CommandLineOptions& o, const std::string& v) { return ParseShip(v, o.race.ship); }},
-      {"--type", "TYPE", "race type: normal, eliminator or survival",
+      {"--type", "TYPE", "race type: normal, eliminator, survival or timetrial (alone against your best lap's ghost, in a window)",
        [](CommandLineOptions& o, const std::string& v) { return ParseRaceType(v, o.race.type); }},
       {"--difficulty", "LEVEL", "difficulty: easy, normal or hard",
        [](CommandLineOptions& o, const std::string& v) { return ParseDifficulty(v, o.race.difficulty); }},
-      {"--driver", "KIND", "with --race and --headless: a scripted player drives your ship through its controls "
-                           "(novice, standing or steady) and the table marks its row",
+      {"--driver", "KIND", "with --race: a scripted player drives your ship through its controls "
+                           "(novice, standing or steady); headless, the table marks its row",
        [](CommandLineOptions& o, const std::string& v) { return ParseDriver(v, o.race.driver); }},
       {"--record", "FILE", "with --race: also write the race's replay to FILE",
        [](CommandLineOptions& o, const std::string& v) {
@@ -173,9 +175,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!result.error.empty()) return result;
   }
   const RaceCommand& race = result.options.race;
-  if (!race.driver.empty() && (race.track.empty() || !result.options.headless)) {
-    result.error = "--driver plays a --race with --headless";
-  }
+  if (!race.driver.empty() && race.track.empty()) result.error = "--driver plays a --race";
+  // A time trial goes on until the player leaves it: there is no end to wait for headless.
+  if (race.type == kRaceTimeTrial && result.options.headless) result.error = "--type timetrial races in a window";
   if (!race.record.empty() && race.track.empty()) result.error = "--record writes the replay of a --race";
   if (!result.options.replay.empty() && !race.track.empty()) result.error = "--replay and --race cannot be run together";
   return result;

@@ -50,6 +50,14 @@ int ChooseRaceType(int type, bool leaderboards) {
   return 0;
 }
 
+// Alone on the track the difficulty decides nothing: straight on to the track.
+int ChooseTimeTrial() {
+  RaceType = kRaceTimeTrial;
+  ShowGadget("pan_raceinfo/btn_leaderboards", true);
+  ChooseDifficulty(kDifficultyNormal);
+  return 0;
+}
+
 int ShipChosen() {
   const int ship = ConfirmShip();
   if (ship == 0) return 0;
@@ -68,6 +76,12 @@ int ShipChosen() {
 }
 
 int QuitFromPause() {
+  // A time trial has no end but this: its laps count (the lap record) and nothing is asked.
+  if (RaceType == kRaceTimeTrial) {
+    QuitRace();
+    ShowStartScreen();
+    return 1;
+  }
   if (!MessageBox("CMESSAGE_QUITRACE", 1)) return 0;
   AbandonRace();
   ShowStartScreen();
@@ -137,6 +151,7 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_chooseracetype/btn_normalrace", [] { return ChooseRaceType(kRaceNormal, true); }},
       {"pan_chooseracetype/btn_eliminator", [] { return ChooseRaceType(kRaceEliminator, false); }},
       {"pan_chooseracetype/btn_survival", [] { return ChooseRaceType(kRaceSurvival, false); }},
+      {"pan_chooseracetype/btn_timetrial", ChooseTimeTrial},
       {"pan_choosedifficulty/btn_easy", [] { return ChooseDifficulty(kDifficultyEasy), 0; }},
       {"pan_choosedifficulty/btn_normal", [] { return ChooseDifficulty(kDifficultyNormal), 0; }},
       {"pan_choosedifficulty/btn_hard", [] { return ChooseDifficulty(kDifficultyHard), 0; }},

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/game_types.h"
 #include "race/scripted_driver.h"
 
 namespace {
@@ -14,10 +15,11 @@ bool ParseWhole(const std::string& text, int& out) {
 }  // namespace
 
 std::string ParseRaceType(const std::string& value, int& type) {
-  if (value == "normal") type = 1;
-  else if (value == "eliminator") type = 3;
-  else if (value == "survival") type = 4;
-  else return "--type needs normal, eliminator or survival, not '" + value + "'";
+  if (value == "normal") type = kRaceNormal;
+  else if (value == "eliminator") type = kRaceEliminator;
+  else if (value == "survival") type = kRaceSurvival;
+  else if (value == "timetrial") type = kRaceTimeTrial;
+  else return "--type needs normal, eliminator, survival or timetrial, not '" + value + "'";
   return {};
 }
 

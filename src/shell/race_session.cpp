@@ -10,6 +10,7 @@
 #include "race/format_time.h"
 #include "race/scripted_driver.h"
 #include "race/weapon.h"
+#include "race/weapon_pickup.h"
 #include "shell/command_line.h"
 #include "core/game_language.h"
 #include "core/game_state.h"
@@ -95,7 +96,17 @@ void ReadyRaceStart(const std::string& trackName) {
   Track->racestatus = 0;
 }
 
-void SetRaceLaps() { Track->totallaps = IsEliminationRace(RaceType) ? 99 : LapCount; }
+// Races that end by elimination, and the time trial that ends when the player leaves it, have
+// no lap limit to speak of.
+void SetRaceLaps() { Track->totallaps = IsEliminationRace(RaceType) || RaceType == kRaceTimeTrial ? 99 : LapCount; }
+
+// The time trial: the player's ship alone on the track, and no weapon pads.
+void ReadyTimeTrialShips() {
+  if (RaceType == kRaceTimeTrial) TCar::RaceAlone(TCar::SelectHumanCar());
+}
+void ReadyTimeTrialTrack() {
+  if (RaceType == kRaceTimeTrial) RemoveWeaponPads(*Track);
+}
 
 }  // namespace
 
@@ -104,6 +115,7 @@ void ReadyShips(const RaceOptions& options) {
   Difficulty = options.difficulty;
   LapCount = options.laps;
   CreateShipsOnce();
+  TCar::RaceAllShips();
   EnsureRaceTrack();
   TCar::ResetCarsAll(1);
   TCar::SetHumanRacer(options.ship, 0);
@@ -111,10 +123,13 @@ void ReadyShips(const RaceOptions& options) {
 
 bool LoadRaceTrack(const std::string& trackName) {
   ReadyRaceStart(trackName);
+  ReadyTimeTrialShips();
   if (!Track->LoadTrack(trackName, 1)) {
     Track->mode = kModeIdle;
+    TCar::RaceAllShips();
     return false;
   }
+  ReadyTimeTrialTrack();
   SetRaceLaps();
   SeedRace();
   return true;

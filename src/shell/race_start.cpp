@@ -14,6 +14,7 @@
 #include "shell/gui_events.h"
 #include "shell/race_session.h"
 #include "shell/replay_recorder.h"
+#include "shell/time_trial.h"
 #include "progress/replay_library.h"
 #include "shell/render_race.h"
 #include "track/track.h"
@@ -80,10 +81,10 @@ void TMenuRaceClient::CheckInput() {
 
 void TMenuRaceClient::Render(float tween) { RenderRace(tween); }
 
-void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo) {
+void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo, TRaceStepTap* tap) {
   RaceRecorder().Begin();
   {
-    const TRecordingTap tap(&RaceRecorder());
+    const TRecordingTap recording(tap ? tap : &RaceRecorder());
     RaceEngine(client);
   }
   const bool recorded = RaceRecorder().Recording();
@@ -95,10 +96,22 @@ void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo) {
   if (!recordTo.empty() && !WriteReplayFile(recordTo, replay)) Log("Replay could not be written: " + recordTo, kLogError);
 }
 
+void RunRaceInWindow(RaceEngineClient& client, const std::string& recordTo) {
+  if (RaceType == kRaceTimeTrial) {
+    TTimeTrial trial(&RaceRecorder());
+    const TTimeTrialView view(trial);
+    RunRecordedRace(client, recordTo, &trial);
+  } else {
+    RunRecordedRace(client, recordTo);
+  }
+  // A time trial raced one ship: the next race has the whole field again.
+  TCar::RaceAllShips();
+}
+
 int StartRace(const std::string& trackName) {
   if (!LoadRaceTrack(trackName)) return 0;
   ResetRaceHud();
   TMenuRaceClient client;
-  RunRecordedRace(client);
+  RunRaceInWindow(client);
   return 1;
 }

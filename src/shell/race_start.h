@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/race_engine.h"
+#include "shell/race_session.h"
 
 // The race engine's collaborators for a race in the game window: the interface events drive
 // it (the pause screen, the results screen's continue), and the window's close button quits
@@ -26,7 +27,10 @@ void PauseRace();
 void AbandonRace();
 // Runs the race engine on the race just set up, recording it; a race that ends (not one the
 // player left) is saved among the replays, and also to recordTo when given.
-void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo = "");
+// tap: what notes each step, the recorder unless given (a time trial that calls it first).
+void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo = "", TRaceStepTap* tap = nullptr);
+// RunRecordedRace for the race set up, a time trial with its ghost and gaps.
+void RunRaceInWindow(RaceEngineClient& client, const std::string& recordTo = "");
 // Loads the track with its grid and runs the race engine until the race is left. The ships
 // must be reset and the player's chosen before. 0 when the track does not load.
 int StartRace(const std::string& trackName);

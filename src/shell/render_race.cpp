@@ -32,6 +32,11 @@ std::function<void()>& RaceInterface() {
   return drawInterface;
 }
 
+std::function<void(float)>& RaceWorldLayer() {
+  static std::function<void(float)> drawLayer;
+  return drawLayer;
+}
+
 std::function<void()>& RaceOverlay() {
   static std::function<void()> drawOverlay;
   return drawOverlay;
@@ -54,6 +59,7 @@ void DrawRacing(float tween) {
   Track->Draw(tween);
   TParticle::DrawParticlesAll(tween);
   TCar::DrawAll(tween);
+  if (RaceWorldLayer()) RaceWorldLayer()(tween);
   TWeapon::DrawAll(tween);
   Track->DrawMiniMap(0);
   DrawInfo();
@@ -106,7 +112,15 @@ void DrawRaceBackdrop() {
 
 void SetRaceInterface(std::function<void()> drawInterface) { RaceInterface() = std::move(drawInterface); }
 
-void SetRaceOverlay(std::function<void()> drawOverlay) { RaceOverlay() = std::move(drawOverlay); }
+std::function<void()> SetRaceOverlay(std::function<void()> drawOverlay) {
+  std::swap(RaceOverlay(), drawOverlay);
+  return drawOverlay;
+}
+
+std::function<void(float)> SetRaceWorldLayer(std::function<void(float)> drawLayer) {
+  std::swap(RaceWorldLayer(), drawLayer);
+  return drawLayer;
+}
 
 std::string ScreenshotPath(int number) { return SaveFolder + "screenshot_" + std::to_string(number) + ".png"; }
 

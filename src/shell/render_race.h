@@ -17,9 +17,14 @@ void DrawRaceBackdrop();
 // drawn once a frame. Without one, a paused race shows a plain "Paused" line.
 void SetRaceInterface(std::function<void()> drawInterface);
 
+// Drawn in the race's world after the ships (the time trial's ghost), with the frame's tween;
+// nothing when not set.
+// Both setters answer what was set before, to be put back.
+std::function<void(float)> SetRaceWorldLayer(std::function<void(float tween)> drawLayer);
+
 // Drawn last over every race frame, before it is shown (a replay's controls line); nothing
 // when not set.
-void SetRaceOverlay(std::function<void()> drawOverlay);
+std::function<void()> SetRaceOverlay(std::function<void()> drawOverlay);
 
 // Where F5 saves: SaveFolder + "screenshot_" + 1..999 + ".png".
 std::string ScreenshotPath(int number);

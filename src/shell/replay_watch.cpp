@@ -101,14 +101,16 @@ class TReplayWatchClient : public RaceEngineClient {
 // interface, the race's hooks, the camera and the overlay.
 class TWatchScope {
  public:
-  TWatchScope() : hud_(RaceHud), hooks_(true) {
+  TWatchScope()
+      : hud_(RaceHud), hooks_(true), overlay_(SetRaceOverlay(nullptr)), worldLayer_(SetRaceWorldLayer(nullptr)) {
     RaceHud.drawInterface = nullptr;
     RaceHud.resultsOpened = nullptr;
     TCar::CameraShipId() = 0;
     FlushKeys();
   }
   ~TWatchScope() {
-    SetRaceOverlay(nullptr);
+    SetRaceOverlay(overlay_);
+    SetRaceWorldLayer(worldLayer_);
     TCar::CameraShipId() = 0;
     RaceHud = hud_;
     FlushKeys();
@@ -119,6 +121,8 @@ class TWatchScope {
  private:
   TRaceHud hud_;
   TQuietRaceHooks hooks_;
+  std::function<void()> overlay_;
+  std::function<void(float)> worldLayer_;
 };
 
 }  // namespace

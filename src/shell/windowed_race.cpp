@@ -1,12 +1,15 @@
 #include "shell/windowed_race.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/game_state.h"
 #include "frontend/gui/gui.h"
 #include "platform/graphics.h"
 #include "race/car.h"
 #include "race/race_control.h"
+#include "race/scripted_driver.h"
+#include "core/controls.h"
 #include "shell/command_line.h"
 #include "shell/game_setup.h"
 #include "shell/game_window.h"
@@ -19,6 +22,12 @@ namespace {
 // With no player (--ship 0) nobody presses continue: the race ends once every ship is home.
 class TCommandLineRaceClient : public TMenuRaceClient {
  public:
+  explicit TCommandLineRaceClient(TScriptedDriver* driver) : driver_(driver) {}
+  // A scripted player looks and decides once a step, before the ships move.
+  void Step() override {
+    if (driver_ && Track->mode == kModeRacing) driver_->Think();
+    TMenuRaceClient::Step();
+  }
   int ProcessEvents() override {
     if (!TCar::SelectPlayerCar() && AllShipsDone() && Track->mode == kModeRacing) {
       QuitRace();
@@ -26,9 +35,21 @@ class TCommandLineRaceClient : public TMenuRaceClient {
     }
     return TMenuRaceClient::ProcessEvents();
   }
+
+ private:
+  TScriptedDriver* driver_;
 };
 
-int RunRace(const RaceCommand& command) {
+// The scripted player holds the controls for the race, and gives them back.
+class TScriptedControls {
+ public:
+  explicit TScriptedControls(const TScriptedDriver* driver) { if (driver) SetControlSource(driver); }
+  ~TScriptedControls() { SetControlSource(nullptr); }
+  TScriptedControls(const TScriptedControls&) = delete;
+  TScriptedControls& operator=(const TScriptedControls&) = delete;
+};
+
+int RunRace(const RaceCommand& command, uint64_t seed) {
   RaceOptions race;
   race.track = command.track;
   // The player drives ship 1 unless the command line picks another (or 0: nobody).
@@ -41,8 +62,12 @@ int RunRace(const RaceCommand& command) {
                  SaveFolder.c_str());
     return 2;
   }
-  TCommandLineRaceClient client;
-  RunRecordedRace(client, command.record);
+  std::optional<TScriptedDriver> driver;
+  TDriverKind kind;
+  if (ParseDriverKind(command.driver, kind)) driver.emplace(kind, seed);
+  const TScriptedControls controls(driver ? &*driver : nullptr);
+  TCommandLineRaceClient client(driver ? &*driver : nullptr);
+  RunRaceInWindow(client, command.record);
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
   std::fflush(stdout);
   return 0;
@@ -69,7 +94,7 @@ int RunWindowedRace(const CommandLineOptions& options) {
   {
     TGameSetup setup(options.lang);
     kui_ShowScreen("screen_start");
-    status = RunRace(command);
+    status = RunRace(command, options.seed ? *options.seed : 0);
   }
   EndGraphics();
   return status;

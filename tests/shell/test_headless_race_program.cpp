@@ -159,15 +159,16 @@ TEST_F(HeadlessRace, AScriptedPlayerRacesTheSameRaceForTheSameSeed) {
   }
 }
 
-TEST_F(HeadlessRace, ADriverOnlyPlaysAHeadlessRace) {
-  const char* bad[] = {"--race Ruze --driver expert", "--driver novice", "--tournament Micro --driver novice"};
+// A driver plays a --race (in a window or headless); a time trial, which ends only when the
+// player leaves it, is never run headless.
+TEST_F(HeadlessRace, ADriverOnlyPlaysARaceAndATimeTrialOnlyInAWindow) {
+  const char* bad[] = {"--race Ruze --driver expert", "--driver novice", "--tournament Micro --driver novice",
+                       "--race Ruze --type timetrial --driver steady"};
   for (const char* args : bad) {
     const RunResult run = Race(args);
     EXPECT_EQ(run.status, 2) << args << ": " << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << args << ": " << run.output;
   }
-  const RunResult windowed = RunGame("--race Ruze --driver novice", home_);
-  EXPECT_EQ(windowed.status, 2) << windowed.output;
 }
 
 // In debug mode every destroyed ship is named in the log with what destroyed it, and the

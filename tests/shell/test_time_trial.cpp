@@ -1,0 +1,123 @@
+// The time trial in-process: the player's ship alone on a track without weapon pads, each
+// better lap kept as the ghost (in memory and in the save folder), the gap told at the lines,
+// and the whole field back for the next race.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/game_types.h"
+#include "platform/clock.h"
+#include "platform/file_system.h"
+#include "platform/graphics.h"
+#include "progress/ghost_library.h"
+#include "race/car.h"
+#include "race/scripted_driver.h"
+#include "race/weapon_pickup.h"
+#include "shell/command_line.h"
+#include "shell/race_session.h"
+#include "shell/replay_recorder.h"
+#include "shell/start_up.h"
+#include "shell/time_trial.h"
+#include "support/temp_folder.h"
+#include "track/track.h"
+
+namespace {
+
+class TimeTrial : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
+    DataRoot = std::string(QX_GAME_DIR) + "/";
+    UseVirtualClock(0);
+    SetHeadlessGraphics(true);
+    CommandLineOptions options;
+    options.headless = true;
+    options.seed = 9;
+    ASSERT_TRUE(StartUp(options));
+    RaceOptions race;
+    race.track = "Test_Track";
+    race.ship = 6;
+    race.type = kRaceTimeTrial;
+    ASSERT_TRUE(PrepareRace(race));
+  }
+  void TearDown() override {
+    SetStepTap(nullptr);
+    SetControlSource(nullptr);
+    TCar::ClearAll();
+    Track.reset();
+    CloseGameDb();
+    SetHeadlessGraphics(false);
+    UseSystemClock();
+    DataRoot.clear();
+    unsetenv("XDG_DATA_HOME");
+  }
+
+  // A steady player drives until the laps are done; the trial notes every step.
+  void Drive(TTimeTrial& trial, int laps) {
+    TScriptedDriver driver(TDriverKind::Steady, 3);
+    SetControlSource(&driver);
+    SetStepTap(&trial);
+    const TCar* player = TCar::SelectPlayerCar();
+    for (int step = 0; step < 200000 && player->lapscomplete < laps; ++step) {
+      driver.Think();
+      StepRaceHeadless();
+    }
+    SetStepTap(nullptr);
+    SetControlSource(nullptr);
+  }
+
+  TempFolder home_;
+};
+
+}  // namespace
+
+TEST_F(TimeTrial, TheShipIsAloneOnATrackWithoutWeaponPads) {
+  ASSERT_EQ(TCar::list().size(), 1u);
+  EXPECT_EQ(TCar::list()[0]->id, 6);
+  EXPECT_TRUE(std::none_of(Track->l_objects.begin(), Track->l_objects.end(),
+                           [](const TTileData& object) { return object.id == kWeaponPad; }));
+  EXPECT_GT(Track->totallaps, 50) << "laps until the player leaves";
+  TCar::RaceAllShips();
+  EXPECT_EQ(TCar::list().size(), 12u);
+}
+
+TEST_F(TimeTrial, TheBestLapBecomesTheGhostAndTheNextLapsAreTimedAgainstIt) {
+  TTimeTrial trial(nullptr);
+  EXPECT_FALSE(trial.Ghost());
+  Drive(trial, 3);
+  const TCar* player = TCar::SelectPlayerCar();
+  ASSERT_GE(player->lapscomplete, 3);
+  ASSERT_TRUE(trial.Ghost());
+  const TGhostLap& ghost = *trial.Ghost();
+  EXPECT_EQ(ghost.laptime, player->bestlaptime);
+  EXPECT_EQ(ghost.ship, 6);
+  EXPECT_NEAR(static_cast<double>(ghost.path.size()), ghost.laptime / UpdateInterval, 3.0);
+  EXPECT_EQ(ghost.splits.size(), Track->l_waylines.size() - 1) << "a time at every line after the start";
+  EXPECT_TRUE(std::is_sorted(ghost.splits.begin(), ghost.splits.end()));
+  EXPECT_GE(trial.GapShownAt(), 0) << "the later laps were timed against the ghost";
+
+  // The save folder keeps it for the next time trial on this very track file.
+  const auto kept = LoadGhost("Test_Track", TrackChecksum("Test_Track"));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->laptime, ghost.laptime);
+  EXPECT_FALSE(LoadGhost("Test_Track", std::string(64, '0'))) << "a changed track has no ghost";
+  TTimeTrial next(nullptr);
+  ASSERT_TRUE(next.Ghost());
+  EXPECT_EQ(next.Ghost()->laptime, ghost.laptime);
+}
+
+TEST_F(TimeTrial, ABrokenGhostFileIsNoGhost) {
+  home_.Write("Quorvex/Ghosts/Test_Track.qxg", "QXGH\x01\x00 cut");
+  TTimeTrial trial(nullptr);
+  EXPECT_FALSE(trial.Ghost());
+  EXPECT_EQ(FileType(GhostPath("Test_Track")), 1) << "left for the player, not removed";
+}
+
+TEST(GapText, SecondsAndHundredthsWithTheSign) {
+  EXPECT_EQ(GapText(420), "+0.42");
+  EXPECT_EQ(GapText(-1100), "-1.10");
+  EXPECT_EQ(GapText(12345), "+12.34");
+}
