@@ -9,15 +9,20 @@
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
 #include "locale/locale.h"
+#include "progress/ghost_exchange.h"
+#include "progress/ghost_library.h"
 #include "progress/leaderboard_client.h"
 #include "progress/leaderboard_request.h"
 #include "race/car.h"
 #include "race/format_time.h"
 #include "track/track.h"
+#include "track/track_file.h"
 
 namespace {
 
 int Mode = kLeaderboardBrowse;
+// The track the browsing screen shows.
+std::string BrowsedTrack;
 TLeaderboardBrowser Browser;
 
 kui_TTable* Table() { return FindGadget<kui_TTable>("pan_leaderboard/tbl_leaderboard"); }
@@ -70,11 +75,21 @@ std::string AskDriverName() {
   return name;
 }
 
+// The ghost of the time just uploaded goes along when it is the time-trial lap kept here.
+void SubmitOwnGhost(const std::string& name, const std::string& track, int laptime) {
+  const std::optional<TGhostLap> ghost = LoadGhost(track, TrackFileChecksum(track));
+  if (!ghost || ghost->laptime != laptime) return;
+  const TLeaderboardReply reply = SubmitGhost(LeaderboardAddress(), name, *ghost);
+  if (!GhostSubmitted(reply)) Log("The ghost of the time was not kept by the service", kLogError);
+}
+
 }  // namespace
 
 int SetUpLeaderboardScreen(const std::string& track) {
   Log("SetUpScreen_Leaderboards");
   kui_ShowScreen("screen_leaderboards");
+  // A ghost is raced from the browsing screen, between races.
+  ShowGadget("pan_leaderboard/btn_raceghost", !track.empty());
   if (track.empty()) {
     Mode = kLeaderboardAfterRace;
     SetButtons(TLocale::getText("Refresh"), TLocale::getText("Upload"));
@@ -83,6 +98,7 @@ int SetUpLeaderboardScreen(const std::string& track) {
     return 0;
   }
   Mode = kLeaderboardBrowse;
+  BrowsedTrack = track;
   SetButtons("<<", ">>");
   SetLabel(track);
   RetrieveLeaderboard(track, "");
@@ -114,6 +130,7 @@ int SubmitTime() {
   const std::string track = CurrentTrack();
   const TLeaderboardReply reply = SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap());
   if (TimeSubmitted(reply)) {
+    SubmitOwnGhost(name, track, PlayerBestLap());
     if (RetrieveLeaderboard(track, name) == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
   } else {
     if (reply.connected) {
@@ -147,3 +164,29 @@ int LeaderboardUpload() {
 }
 
 int LeaderboardBrowseIndex() { return Browser.index; }
+
+bool FetchSelectedGhost(TGhostLap& ghost) {
+  const kui_TTable* table = Table();
+  if (Mode != kLeaderboardBrowse || !table || table->SelectedItem() < 0) return false;
+  const std::string name = table->GetText(table->SelectedItem(), 1);
+  if (name.empty()) return false;
+  // The request blocks for up to the time-out: the screen says so before it does.
+  SetLabel(TLocale::getText("Connecting"));
+  ScreenFrame();
+  const TGhostFetch fetch = FetchGhost(LeaderboardAddress(), name, BrowsedTrack);
+  SetLabel(BrowsedTrack);
+  if (!fetch.connected) {
+    MessageBox("CMESSAGE_CANNOTCONNECT", 0);
+    return false;
+  }
+  if (!fetch.found) {
+    MessageBox(fetch.status == 404 ? "CMESSAGE_NOGHOST" : "CMESSAGE_LEADERBOARDERROR", 0);
+    return false;
+  }
+  if (fetch.ghost.trackChecksum != TrackFileChecksum(BrowsedTrack)) {
+    MessageBox("CMESSAGE_GHOSTOTHERTRACK", 0);
+    return false;
+  }
+  ghost = fetch.ghost;
+  return true;
+}

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "race/ghost_lap.h"
+
 // The screen's two modes.
 inline constexpr int kLeaderboardAfterRace = 0;
 inline constexpr int kLeaderboardBrowse = 1;
@@ -24,6 +26,11 @@ int ShowLeaderboardsFromStart();
 // a race.
 int LeaderboardRefresh();
 int LeaderboardUpload();
+
+// The ghost of the browsed table's selected row, from the service, for a time trial against
+// it; false, with the player told why (no connection, no ghost, another version of the
+// track), when there is none to race.
+bool FetchSelectedGhost(TGhostLap& ghost);
 
 // The place in the browse list (1-based, 0 before the first step).
 int LeaderboardBrowseIndex();

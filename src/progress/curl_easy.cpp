@@ -7,6 +7,7 @@ TCurlEasy::TCurlEasy() : handle_(curl_easy_init()) {
 
 TCurlEasy::~TCurlEasy() {
   if (handle_) curl_easy_cleanup(handle_);
+  if (headers_) curl_slist_free_all(headers_);
 }
 
 size_t TCurlEasy::Collect(char* data, size_t size, size_t count, void* target) {
@@ -29,6 +30,16 @@ void TCurlEasy::setOptString(CURLoption option, const std::string& value) {
   if (handle_) curl_easy_setopt(handle_, option, value.c_str());
 }
 
+void TCurlEasy::setPostBody(const std::string& body, const std::string& contentType) {
+  if (!handle_) return;
+  // The size first: with it set, libcurl copies the bytes as they are, zero bytes and all.
+  curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+  curl_easy_setopt(handle_, CURLOPT_COPYPOSTFIELDS, body.data());
+  if (headers_) curl_slist_free_all(headers_);
+  headers_ = curl_slist_append(nullptr, ("Content-Type: " + contentType).c_str());
+  curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+}
+
 CURLcode TCurlEasy::perform() {
   if (!handle_) return CURLE_FAILED_INIT;
   answer_.clear();
@@ -49,6 +60,20 @@ CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer
   curl.setOptInt(CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
   curl.setOptInt(CURLOPT_TIMEOUT, timeoutSeconds);
   curl.setOptString(CURLOPT_URL, url);
+  const CURLcode result = curl.perform();
+  answer = curl.toString();
+  if (status) *status = result == CURLE_OK ? curl.responseCode() : 0;
+  return result;
+}
+
+CURLcode HttpPost(const std::string& url, const std::string& body, const std::string& contentType, int timeoutSeconds,
+                  std::string& answer, long* status) {
+  TCurlEasy curl;
+  curl.setWriteString();
+  curl.setOptInt(CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
+  curl.setOptInt(CURLOPT_TIMEOUT, timeoutSeconds);
+  curl.setOptString(CURLOPT_URL, url);
+  curl.setPostBody(body, contentType);
   const CURLcode result = curl.perform();
   answer = curl.toString();
   if (status) *status = result == CURLE_OK ? curl.responseCode() : 0;

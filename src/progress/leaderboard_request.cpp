@@ -19,14 +19,31 @@ std::string HexDigits(const unsigned char* bytes, unsigned int count) {
   return hex;
 }
 
-}  // namespace
-
-std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime) {
-  const std::string text = name + track + std::to_string(laptime) + kLeaderboardSalt;
+std::string Md5Hex(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int length = 0;
   if (!EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr)) return std::string();
   return HexDigits(digest, length);
+}
+
+}  // namespace
+
+std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime) {
+  return Md5Hex(name + track + std::to_string(laptime) + kLeaderboardSalt);
+}
+
+std::string GhostCheckValue(const std::string& name, const std::string& track, int laptime, const std::string& ghost) {
+  return Md5Hex(name + track + std::to_string(laptime) + kLeaderboardSalt + ghost);
+}
+
+std::string GhostUploadText(const std::string& address, const std::string& name, const std::string& track, int laptime,
+                            const std::string& ghost) {
+  return address + "/leaderboards/qx_ghost.php?driver=" + EscapeForUrl(name) + "&trackname=" + EscapeForUrl(track) +
+         "&laptime=" + std::to_string(laptime) + "&mdfive=" + GhostCheckValue(name, track, laptime, ghost);
+}
+
+std::string GhostDownloadText(const std::string& address, const std::string& name, const std::string& track) {
+  return address + "/leaderboards/qx_ghost.php?driver=" + EscapeForUrl(name) + "&trackname=" + EscapeForUrl(track);
 }
 
 std::string CutDriverName(const std::string& name) { return FirstCharacters(name, size_t(DriverNameLongest())); }

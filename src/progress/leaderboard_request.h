@@ -21,5 +21,13 @@ std::string EscapeForUrl(const std::string& text);
 // &mdfive=..". Plain (as logged) or escaped (as sent).
 std::string SubmitTimeText(const std::string& address, const std::string& name, const std::string& track,
                            int laptime, bool escaped);
+// The ghost lap of a submitted time: the upload's check value has the ghost's bytes appended
+// (name + track + laptime + salt + bytes), and the bytes go as the request's body.
+std::string GhostCheckValue(const std::string& name, const std::string& track, int laptime, const std::string& ghost);
+// address + "/leaderboards/qx_ghost.php?driver=..&trackname=..&laptime=..&mdfive=.." (escaped).
+std::string GhostUploadText(const std::string& address, const std::string& name, const std::string& track, int laptime,
+                            const std::string& ghost);
+// address + "/leaderboards/qx_ghost.php?driver=..&trackname=.." (escaped): a row's ghost.
+std::string GhostDownloadText(const std::string& address, const std::string& name, const std::string& track);
 // The table: address + "/leaderboards/qx_leaderboard.php?trackname=" + the escaped track.
 std::string LeaderboardText(const std::string& address, const std::string& track);

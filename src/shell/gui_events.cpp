@@ -24,6 +24,7 @@
 #include "shell/editor_session.h"
 #include "shell/leaderboard_play.h"
 #include "shell/music_player.h"
+#include "shell/race_session.h"
 #include "shell/race_start.h"
 #include "shell/replay_playback.h"
 #include "shell/replay_watch.h"
@@ -76,11 +77,11 @@ int ShipChosen() {
 }
 
 int QuitFromPause() {
-  // A time trial has no end but this: its laps count (the lap record) and nothing is asked.
+  // A time trial has no end but this: its laps are the race, shown in the results (the lap
+  // record and the leaderboard as after any race), and nothing is asked.
   if (RaceType == kRaceTimeTrial) {
-    QuitRace();
-    ShowStartScreen();
-    return 1;
+    EndTimeTrial();
+    return 0;
   }
   if (!MessageBox("CMESSAGE_QUITRACE", 1)) return 0;
   AbandonRace();
@@ -104,6 +105,23 @@ int WatchSelectedReplay() {
   if (WindowCloseRequested()) return 1;
   PlayMusic(-1);
   ShowReplaysScreen();
+  return 0;
+}
+
+// "Race this ghost": a time trial on the browsed track against the row's ghost, in the
+// ghost's own ship, so that only the driving differs.
+int RaceLeaderboardGhost() {
+  TGhostLap ghost;
+  if (!FetchSelectedGhost(ghost)) return 0;
+  Difficulty = kDifficultyNormal;
+  CreateShipsOnce();
+  TCar::RaceAllShips();
+  TCar::ResetCarsAll(1);
+  TCar::SetHumanRacer(ghost.ship, 0);
+  StartTimeTrial(ghost.track, ghost);
+  if (WindowCloseRequested()) return 1;
+  PlayMusic(-1);
+  ShowStartScreen();
   return 0;
 }
 
@@ -175,6 +193,7 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_leaderboard/btn_ok", LeaderboardOk},
       {"pan_leaderboard/btn_refresh", LeaderboardRefresh},
       {"pan_leaderboard/btn_upload", LeaderboardUpload},
+      {"pan_leaderboard/btn_raceghost", RaceLeaderboardGhost},
       {"pan_achievements/btn_continue", [] { return ShowStartScreen(), 0; }},
       // The track check.
       {"pan_editorcheck/btn_checktrack", CheckEditedTrack},

@@ -1,5 +1,8 @@
 #include "shell/race_start.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "core/controls.h"
 #include "core/game_state.h"
 #include "core/game_time.h"
@@ -96,16 +99,39 @@ void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo, TRac
   if (!recordTo.empty() && !WriteReplayFile(recordTo, replay)) Log("Replay could not be written: " + recordTo, kLogError);
 }
 
+namespace {
+
+void RunTimeTrial(RaceEngineClient& client, const std::string& recordTo, std::optional<TGhostLap> ghost) {
+  TTimeTrial trial(&RaceRecorder(), std::move(ghost));
+  const TTimeTrialView view(trial);
+  RunRecordedRace(client, recordTo, &trial);
+  TCar::RaceAllShips();
+}
+
+}  // namespace
+
+int StartTimeTrial(const std::string& trackName, const TGhostLap& ghost) {
+  RaceType = kRaceTimeTrial;
+  if (!LoadRaceTrack(trackName)) return 0;
+  ResetRaceHud();
+  TMenuRaceClient client;
+  RunTimeTrial(client, "", ghost);
+  return 1;
+}
+
+void EndTimeTrial() {
+  RaceRecorder().Hold();
+  if (TCar* player = TCar::SelectPlayerCar()) Track->totallaps = std::max(0, player->lapscomplete);
+  if (Track->mode == kModePaused) PauseRace();
+}
+
 void RunRaceInWindow(RaceEngineClient& client, const std::string& recordTo) {
   if (RaceType == kRaceTimeTrial) {
-    TTimeTrial trial(&RaceRecorder());
-    const TTimeTrialView view(trial);
-    RunRecordedRace(client, recordTo, &trial);
+    // A time trial raced one ship: the next race has the whole field again.
+    RunTimeTrial(client, recordTo, std::nullopt);
   } else {
     RunRecordedRace(client, recordTo);
   }
-  // A time trial raced one ship: the next race has the whole field again.
-  TCar::RaceAllShips();
 }
 
 int StartRace(const std::string& trackName) {

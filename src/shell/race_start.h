@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/race_engine.h"
+#include "race/ghost_lap.h"
 #include "shell/race_session.h"
 
 // The race engine's collaborators for a race in the game window: the interface events drive
@@ -31,6 +32,12 @@ void AbandonRace();
 void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo = "", TRaceStepTap* tap = nullptr);
 // RunRecordedRace for the race set up, a time trial with its ghost and gaps.
 void RunRaceInWindow(RaceEngineClient& client, const std::string& recordTo = "");
+// A time trial on the track against the given ghost (one from the leaderboard); the ships
+// must be ready as for StartRace.
+int StartTimeTrial(const std::string& trackName, const TGhostLap& ghost);
+// The time trial left from the pause screen: its laps are the race, the ship is driven home
+// under the results (Leaderboards uploads the best lap, Continue settles the lap record).
+void EndTimeTrial();
 // Loads the track with its grid and runs the race engine until the race is left. The ships
 // must be reset and the player's chosen before. 0 when the track does not load.
 int StartRace(const std::string& trackName);

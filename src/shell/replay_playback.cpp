@@ -5,6 +5,7 @@
 #include "platform/audio_driver.h"
 #include "race/car.h"
 #include "track/track.h"
+#include "track/track_file.h"
 #include "race/screen_message.h"
 #include "race/replay_ships.h"
 #include "shell/replay_recorder.h"
@@ -13,7 +14,7 @@ std::string ReplayMismatch(const TReplay& replay) {
   if (replay.gameVersion != VersionText) {
     return "it was recorded with version " + replay.gameVersion + " of the game, this is " + VersionText;
   }
-  const std::string track = TrackChecksum(replay.track);
+  const std::string track = TrackFileChecksum(replay.track);
   if (track.empty()) return "there is no track named '" + replay.track + "'";
   if (track != replay.trackChecksum) return "the track '" + replay.track + "' has changed since it was recorded";
   if (EngineSettingsChecksum() != replay.settingsChecksum) return "it was recorded with other engine settings";

@@ -15,12 +15,6 @@
 #include "track/track.h"
 #include "track/track_file.h"
 
-std::string TrackChecksum(const std::string& track) {
-  std::string bytes;
-  if (!ReadTrackFileBytes(track, bytes)) return std::string();
-  return Sha256Hex(bytes);
-}
-
 std::string EngineSettingsChecksum() {
   std::ifstream in(EnginePath(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -31,7 +25,7 @@ void TReplayRecorder::Begin() {
   replay_ = TReplay{};
   replay_.gameVersion = VersionText;
   replay_.track = Track ? Track->name : std::string();
-  replay_.trackChecksum = TrackChecksum(replay_.track);
+  replay_.trackChecksum = TrackFileChecksum(replay_.track);
   replay_.settingsChecksum = EngineSettingsChecksum();
   replay_.raceType = RaceType;
   replay_.difficulty = Difficulty;
@@ -41,10 +35,11 @@ void TReplayRecorder::Begin() {
   replay_.ships = TakeGridSnapshot();
   // A track that cannot be read back (the editor's unsaved work) cannot be replayed.
   recording_ = !replay_.trackChecksum.empty();
+  holding_ = false;
 }
 
 void TReplayRecorder::BeforeStep() {
-  if (!recording_ || replay_.controls.Updates() >= kReplayMaxUpdates) return;
+  if (!recording_ || holding_ || replay_.controls.Updates() >= kReplayMaxUpdates) return;
   uint8_t states = 0;
   for (int control = 0; control < kControlCount; ++control) {
     if (ControlDown(control)) states |= static_cast<uint8_t>(1u << control);

@@ -15,16 +15,19 @@ class TReplayRecorder : public TRaceStepTap {
   // The race so far, as a replay that ends as given, with the player's place and best lap.
   TReplay Take(TReplayEnding ending) const;
   void Stop() { recording_ = false; }
+  // Notes no more steps but keeps what it has for the end of the race (a time trial the player
+  // left: the ship driven home after it is not the player's lap).
+  void Hold() { holding_ = true; }
   uint32_t Updates() const { return replay_.controls.Updates(); }
 
  private:
   TReplay replay_;
   bool recording_ = false;
+  bool holding_ = false;
 };
 
-// The fingerprints a replay is checked against: the track file's bytes and the engine
-// settings. Empty when the track cannot be read.
-std::string TrackChecksum(const std::string& track);
+// The fingerprint of the engine settings a replay is checked against (the track's is
+// TrackFileChecksum).
 std::string EngineSettingsChecksum();
 
 // The recorder of the race being played, and its step tap installed for the length of a

@@ -14,6 +14,7 @@
 #include "shell/render_race.h"
 #include "shell/replay_recorder.h"
 #include "track/track.h"
+#include "track/track_file.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ std::string GapText(int gapMs) {
 
 TTimeTrial::TTimeTrial(TRaceStepTap* next, std::optional<TGhostLap> ghost) : next_(next) {
   const std::string track = Track ? Track->name : std::string();
-  checksum_ = TrackChecksum(track);
+  checksum_ = TrackFileChecksum(track);
   ghost_ = ghost ? std::move(ghost) : LoadGhost(track, checksum_);
   Log(ghost_ ? "Time trial against a ghost of " + std::to_string(ghost_->laptime) + " ms" : "Time trial without a ghost");
 }

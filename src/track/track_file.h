@@ -42,3 +42,5 @@ bool IsSafeTrackName(const std::string& name);
 // The track file's bytes as a race reads them (built in first, then the save folder); false
 // when there is no such track.
 bool ReadTrackFileBytes(const std::string& name, std::string& bytes);
+// SHA-256 (hex) of those bytes: what a replay or a ghost was made on. Empty for no track.
+std::string TrackFileChecksum(const std::string& name);

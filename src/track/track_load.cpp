@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/digest.h"
 #include "platform/file_system.h"
 #include "platform/open_stream.h"
 #include "core/game_state.h"
@@ -30,6 +31,11 @@ bool ReadTrackFileBytes(const std::string& name, std::string& bytes) {
   bytes = stream->ReadAll();
   stream->Close();
   return true;
+}
+
+std::string TrackFileChecksum(const std::string& name) {
+  std::string bytes;
+  return ReadTrackFileBytes(name, bytes) ? Sha256Hex(bytes) : std::string();
 }
 
 int TTrack::LoadTrack(const std::string& trackName, int startmusic) {

@@ -23,6 +23,7 @@
 #include "shell/time_trial.h"
 #include "support/temp_folder.h"
 #include "track/track.h"
+#include "track/track_file.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(TimeTrial, TheBestLapBecomesTheGhostAndTheNextLapsAreTimedAgainstIt) {
   EXPECT_GE(trial.GapShownAt(), 0) << "the later laps were timed against the ghost";
 
   // The save folder keeps it for the next time trial on this very track file.
-  const auto kept = LoadGhost("Test_Track", TrackChecksum("Test_Track"));
+  const auto kept = LoadGhost("Test_Track", TrackFileChecksum("Test_Track"));
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->laptime, ghost.laptime);
   EXPECT_FALSE(LoadGhost("Test_Track", std::string(64, '0'))) << "a changed track has no ghost";
