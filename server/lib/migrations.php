@@ -43,6 +43,18 @@ function schema_steps(): array
             'mysql' => ['CREATE TABLE IF NOT EXISTS upload_window (address VARBINARY(45) NOT NULL PRIMARY KEY, '
                 . 'started BIGINT NOT NULL, uploads INT NOT NULL) ENGINE=InnoDB'],
         ],
+        // The ghost lap of each driver's best time on a track, with the time it was driven in:
+        // it is handed out only while that is still the time in laptimes.
+        4 => [
+            'sqlite' => ['CREATE TABLE IF NOT EXISTS ghosts (track VARCHAR(251) NOT NULL, driver VARCHAR(12) NOT NULL, '
+                . 'laptime INTEGER NOT NULL, ghost BLOB NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver))'],
+            'pgsql' => ['CREATE TABLE IF NOT EXISTS ghosts (track VARCHAR(251) COLLATE "C" NOT NULL, '
+                . 'driver VARCHAR(12) COLLATE "C" NOT NULL, laptime INTEGER NOT NULL, ghost BYTEA NOT NULL, '
+                . 'submitted BIGINT NOT NULL, PRIMARY KEY (track, driver))'],
+            'mysql' => ['CREATE TABLE IF NOT EXISTS ghosts (track VARBINARY(251) NOT NULL, driver VARBINARY(48) NOT NULL, '
+                . 'laptime INT NOT NULL, ghost LONGBLOB NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver)) '
+                . 'ENGINE=InnoDB'],
+        ],
     ];
 }
 

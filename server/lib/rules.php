@@ -109,9 +109,10 @@ function laptime_problem(?string $laptime): ?string
     return null;
 }
 
-function check_value(string $driver, string $track, string $laptime): string
+// A ghost upload's check value also covers the ghost's bytes, appended after the salt.
+function check_value(string $driver, string $track, string $laptime, string $ghost = ''): string
 {
-    return md5($driver . $track . $laptime . LEADERBOARD_SALT);
+    return md5($driver . $track . $laptime . LEADERBOARD_SALT . $ghost);
 }
 
 // A query parameter as one string; null when missing or sent as a list (driver[]=...).
@@ -120,8 +121,9 @@ function parameter(array $query, string $key): ?string
     return isset($query[$key]) && is_string($query[$key]) ? $query[$key] : null;
 }
 
-// Null for an upload that may be stored; otherwise the reason for refusing it.
-function submission_problem(array $query): ?string
+// Null for an upload that may be stored; otherwise the reason for refusing it. A ghost
+// upload passes its ghost's bytes, which its check value covers.
+function submission_problem(array $query, string $ghost = ''): ?string
 {
     $driver = parameter($query, 'driver');
     $track = parameter($query, 'trackname');
@@ -131,7 +133,7 @@ function submission_problem(array $query): ?string
     if ($problem !== null) {
         return $problem;
     }
-    if (strlen($mdfive) !== MAX_CHECK_VALUE_BYTES || !hash_equals(check_value($driver, $track, $laptime), strtolower($mdfive))) {
+    if (strlen($mdfive) !== MAX_CHECK_VALUE_BYTES || !hash_equals(check_value($driver, $track, $laptime, $ghost), strtolower($mdfive))) {
         return 'wrong check value';
     }
     return null;

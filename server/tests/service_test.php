@@ -95,6 +95,37 @@ final class Service
         return $this->request('/leaderboards/qx_submittime.php', self::upload($driver, $track, $laptime));
     }
 
+    // Any method, with a body: the answer's status, body and content type.
+    public function send(string $method, string $path, array $query, string $body = ''): array
+    {
+        $http = ['method' => $method, 'ignore_errors' => true, 'timeout' => 5];
+        if ($method === 'POST') {
+            $http += ['header' => 'Content-Type: application/octet-stream', 'content' => $body];
+        }
+        $answer = (string) file_get_contents($this->url($path, $query), false, stream_context_create(['http' => $http]));
+        $status = isset($http_response_header[0]) ? (int) explode(' ', $http_response_header[0])[1] : 0;
+        $type = '';
+        foreach ($http_response_header ?? [] as $line) {
+            if (stripos($line, 'Content-Type:') === 0) {
+                $type = trim(substr($line, strlen('Content-Type:')));
+            }
+        }
+        return [$status, $answer, $type];
+    }
+
+    // A ghost upload as the game sends it: the check value covers the bytes too.
+    public function submitGhost(string $driver, string $track, $laptime, string $ghost, ?string $mdfive = null): array
+    {
+        $laptime = (string) $laptime;
+        $query = self::upload($driver, $track, $laptime, $mdfive ?? check_value($driver, $track, $laptime, $ghost));
+        return array_slice($this->send('POST', '/leaderboards/qx_ghost.php', $query, $ghost), 0, 2);
+    }
+
+    public function ghost(string $driver, string $track): array
+    {
+        return $this->send('GET', '/leaderboards/qx_ghost.php', ['driver' => $driver, 'trackname' => $track]);
+    }
+
     public function table(string $track): string
     {
         return $this->get('/leaderboards/qx_leaderboard.php', ['trackname' => $track]);
@@ -149,6 +180,28 @@ function utf8_character(int $code): string
         return chr(0xE0 | $code >> 12) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F);
     }
     return chr(0xF0 | $code >> 18) . chr(0x80 | $code >> 12 & 0x3F) . chr(0x80 | $code >> 6 & 0x3F) . chr(0x80 | $code & 0x3F);
+}
+
+// A ghost lap in the game's format; fields left out take a small well-formed lap whose path
+// holds every byte value (NUL, quotes and backslashes included).
+function ghost_lap(array $fields = []): string
+{
+    $fields += ['magic' => 'QXGH', 'version' => 1, 'track' => 'Ruze', 'checksum' => str_repeat('5e', 32),
+        'driver' => 'ann', 'ship' => 3, 'laptime' => 61000, 'splits' => [20000, 41000], 'points' => null, 'after' => ''];
+    $points = $fields['points'] ?? array_map(fn ($b) => [$b | $b << 8, (255 - $b) | $b << 8, $b * 100], range(0, 255));
+    $bytes = $fields['magic'] . pack('v', $fields['version']);
+    foreach (['track', 'checksum', 'driver'] as $text) {
+        $bytes .= chr(strlen($fields[$text])) . $fields[$text];
+    }
+    $bytes .= chr($fields['ship']) . pack('V', $fields['laptime']) . pack('v', count($fields['splits']));
+    foreach ($fields['splits'] as $split) {
+        $bytes .= pack('V', $split);
+    }
+    $bytes .= pack('V', count($points));
+    foreach ($points as [$x, $y, $heading]) {
+        $bytes .= pack('vvv', $x & 0xFFFF, $y & 0xFFFF, $heading);
+    }
+    return $bytes . $fields['after'];
 }
 
 // The shared case table: each row's text, its kind and whether it passes.
@@ -266,6 +319,58 @@ $fields = explode(',', $service->table('Long'));
 expect('hundred rows', 201, count($fields));
 expect('fastest first', ['d105', '99895'], array_slice($fields, 0, 2));
 expect('slowest kept', ['d6', '99994'], array_slice($fields, 198, 2));
+
+// Ghost laps: kept only for the driver's time on the board, handed back byte for byte, and
+// handed out no more once the time improves.
+$ghostTrack = "Night Run, S\u{00FC}d";
+$first = ghost_lap(['track' => $ghostTrack, 'driver' => 'gina']);
+$service->submit('gina', $ghostTrack, 61000);
+expect('ghost upload', [200, "Ghost submitted!\n"], $service->submitGhost('gina', $ghostTrack, 61000, $first));
+expect('ghost download', [200, $first, 'application/octet-stream'], $service->ghost('gina', $ghostTrack));
+$ghostCases = [
+    ['time check value', [61000, $first, check_value('gina', $ghostTrack, '61000')], 400, 'wrong check value'],
+    ['too large', [61000, ghost_lap(['track' => $ghostTrack, 'points' => array_fill(0, 11000, [1, 2, 3])])], 400, 'larger than 65536'],
+    ['empty', [61000, ''], 400, 'ghost is empty'],
+    ['not a ghost', [61000, ghost_lap(['track' => $ghostTrack, 'magic' => 'QXGR'])], 400, 'not a ghost lap'],
+    ['another format', [61000, ghost_lap(['track' => $ghostTrack, 'version' => 2])], 400, 'format'],
+    ['truncated', [61000, substr($first, 0, -1)], 400, 'truncated'],
+    ['truncated in the texts', [61000, substr($first, 0, 12)], 400, 'truncated'],
+    ['bytes after the end', [61000, ghost_lap(['track' => $ghostTrack, 'after' => "\0"])], 400, 'after its end'],
+    ['no ship', [61000, ghost_lap(['track' => $ghostTrack, 'ship' => 0])], 400, 'ship'],
+    ['ship 13', [61000, ghost_lap(['track' => $ghostTrack, 'ship' => 13])], 400, 'ship'],
+    ['splits out of order', [61000, ghost_lap(['track' => $ghostTrack, 'splits' => [41000, 20000]])], 400, 'out of order'],
+    ['split after the lap', [61000, ghost_lap(['track' => $ghostTrack, 'splits' => [61001]])], 400, 'out of order'],
+    ['no path', [61000, ghost_lap(['track' => $ghostTrack, 'points' => []])], 400, 'path length'],
+    ['full turn heading', [61000, ghost_lap(['track' => $ghostTrack, 'points' => [[0, 0, 36000]]])], 400, 'heading'],
+    ['negative lap time', [-1, ghost_lap(['track' => $ghostTrack, 'laptime' => -1])], 400, 'lap time'],
+    ["another lap's time", [61000, ghost_lap(['track' => $ghostTrack, 'laptime' => 60000])], 400, 'not the lap time sent'],
+    ['another track', [61000, ghost_lap(['track' => 'Ruze'])], 400, 'another track'],
+    ['a name the board refuses', [61000, $first], 400, 'comma', 'gi,na'],
+    ['no time on the track', [61000, $first], 404, 'no time', 'hugo'],
+    ['not the best time', [65000, ghost_lap(['track' => $ghostTrack, 'laptime' => 65000])], 409, 'not that driver'],
+];
+foreach ($ghostCases as $case) {
+    [$label, $args, $status, $reason, $driver] = $case + [4 => 'gina'];
+    [$got, $answer] = $service->submitGhost($driver, $ghostTrack, ...$args);
+    expect("ghost $label status", $status, $got);
+    expect_refused("ghost $label", $answer, $reason);
+    expect("ghost $label repeats nothing", false, str_contains($answer, 'gina') || str_contains($answer, 'Night'));
+}
+[$status, $answer] = $service->send('PUT', '/leaderboards/qx_ghost.php', Service::upload('gina', $ghostTrack, 61000), $first);
+expect('ghost by PUT status', 405, $status);
+expect_refused('ghost by PUT', $answer, 'POST');
+expect('refused ghosts change nothing', [200, $first, 'application/octet-stream'], $service->ghost('gina', $ghostTrack));
+expect('ghost download of a name the board refuses', 400, $service->ghost('gi,na', $ghostTrack)[0]);
+expect('no ghost of another driver', [404, "no ghost for that driver on that track\n"],
+    array_slice($service->ghost('hugo', $ghostTrack), 0, 2));
+$service->submit('gina', $ghostTrack, 65000);
+expect('a worse time keeps the ghost', $first, $service->ghost('gina', $ghostTrack)[1]);
+$service->submit('gina', $ghostTrack, 60000);
+expect('a better time leaves the ghost behind', 404, $service->ghost('gina', $ghostTrack)[0]);
+expect("the old time's ghost is refused", 409, $service->submitGhost('gina', $ghostTrack, 61000, $first)[0]);
+$second = ghost_lap(['track' => $ghostTrack, 'laptime' => 60000, 'ship' => 12, 'points' => [[-32768, 32767, 35999]]]);
+expect("the better time's ghost", [200, "Ghost submitted!\n"], $service->submitGhost('gina', $ghostTrack, 60000, $second));
+expect('the ghost replaced', [200, $second, 'application/octet-stream'], $service->ghost('gina', $ghostTrack));
 unset($service);
 
 // The very first uploads to a freshly migrated database, forty at once: none lost.
@@ -278,15 +383,23 @@ expect('forty first uploads at once', array_fill(0, 40, "Time submitted!\n"), $f
 expect('forty first uploads stored', 81, count(explode(',', $fresh->table('First'))));
 unset($fresh);
 
-// Uploads per address and minute: the fourth of three is refused and stores nothing.
-$limited = new Service($backend, ['QX_LEADERBOARD_UPLOADS_PER_MINUTE' => '3']);
+// Uploads per address and minute, ghosts counted with times: the fifth of four is refused
+// and stores nothing.
+$limited = new Service($backend, ['QX_LEADERBOARD_UPLOADS_PER_MINUTE' => '4']);
 for ($i = 1; $i <= 3; ++$i) {
-    expect("upload $i of 3", "Time submitted!\n", $limited->submit("r$i", 'Ruze', 60000 + $i));
+    expect("upload $i of 4", "Time submitted!\n", $limited->submit("r$i", 'Ruze', 60000 + $i));
 }
+$limitedGhost = ghost_lap(['laptime' => 60001]);
+expect('ghost upload 4 of 4', [200, "Ghost submitted!\n"], $limited->submitGhost('r1', 'Ruze', 60001, $limitedGhost));
 [$status, $answer] = $limited->submitStatus('r4', 'Ruze', 60004);
 expect('one too many status', 429, $status);
 expect_refused('one too many', $answer, 'too many uploads');
+[$status, $answer] = $limited->submitGhost('r2', 'Ruze', 60002, ghost_lap(['laptime' => 60002]));
+expect('one ghost too many status', 429, $status);
+expect_refused('one ghost too many', $answer, 'too many uploads');
 expect('reading is not limited', 'r1,60001,r2,60002,r3,60003,', $limited->table('Ruze'));
+expect('nor fetching ghosts', [[200, $limitedGhost], [404, "no ghost for that driver on that track\n"]],
+    [array_slice($limited->ghost('r1', 'Ruze'), 0, 2), array_slice($limited->ghost('r2', 'Ruze'), 0, 2)]);
 unset($limited);
 
 // Before migrate the request scripts create nothing: they answer 503 and the database
@@ -316,7 +429,8 @@ $owner = new PDO($settings['QX_LEADERBOARD_DSN'] ?? 'sqlite:' . $old->folder . '
 $owner->exec(schema_steps()[1][$owner->getAttribute(PDO::ATTR_DRIVER_NAME)][0]);
 $owner->exec("INSERT INTO laptimes VALUES ('Ruze', 'ann', 61000, 1)");
 $owner = null;
-expect('upgrade', [0, 'Leaderboard schema at version ' . schema_target() . ' (applied 1, 2, 3)'], run_migrate($settings));
+expect('upgrade', [0, 'Leaderboard schema at version ' . schema_target() . ' (applied '
+    . implode(', ', array_keys(schema_steps())) . ')'], run_migrate($settings));
 expect('upgrade keeps the times', 'ann,61000,', $old->table('Ruze'));
 expect('upgraded names are bytes', "Time submitted!\n", $old->submit('ann ', 'Ruze', 62000));
 expect('upgraded table', 'ann,61000,ann ,62000,', $old->table('Ruze'));
