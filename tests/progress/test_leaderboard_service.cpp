@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "progress/curl_easy.h"
+#include "progress/ghost_exchange.h"
 #include "progress/leaderboard_client.h"
 #include "progress/leaderboard_request.h"
 #include "support/leaderboard_service.h"
@@ -45,6 +46,35 @@ TEST_F(LeaderboardServiceTest, TypedNamesAndTrackNamesArriveWhole) {
   EXPECT_EQ(FetchLeaderboard(service_.address(), "Test Track", name).table.selected, 0);
   EXPECT_EQ(Table("Test Track"), name + "=59000 ");
   EXPECT_EQ(Table("Test"), "");
+}
+
+// The ghost of a submitted time goes up with its bytes and comes back the same, for that
+// time only: a better time of the driver's hides the old ghost.
+TEST_F(LeaderboardServiceTest, AGhostGoesWithItsTimeAndComesBackWhole) {
+  TGhostLap ghost;
+  ghost.track = "Test Track, \xC3\xBC";
+  ghost.trackChecksum = std::string(64, 'b');
+  ghost.ship = 4;
+  ghost.laptime = 48000;
+  ghost.splits = {10000, 30000};
+  for (int i = 0; i < 3000; ++i) ghost.path.push_back(TGhostPoint{static_cast<float>(i % 500), static_cast<float>(i / 7), static_cast<float>(i % 360)});
+  EXPECT_FALSE(GhostSubmitted(SubmitGhost(service_.address(), "ann", ghost))) << "no time of ann's yet";
+  ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "ann", ghost.track, ghost.laptime)));
+  ASSERT_TRUE(GhostSubmitted(SubmitGhost(service_.address(), "ann", ghost)));
+
+  const TGhostFetch fetch = FetchGhost(service_.address(), "ann", ghost.track);
+  ASSERT_TRUE(fetch.found) << fetch.problem;
+  EXPECT_EQ(fetch.ghost.driver, "ann");
+  TGhostLap back = fetch.ghost;
+  back.driver.clear();
+  EXPECT_EQ(EncodeGhost(back), EncodeGhost(ghost));
+
+  const TGhostFetch none = FetchGhost(service_.address(), "bob", ghost.track);
+  EXPECT_TRUE(none.connected);
+  EXPECT_FALSE(none.found);
+  EXPECT_EQ(none.status, 404);
+  ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "ann", ghost.track, 47000)));
+  EXPECT_FALSE(FetchGhost(service_.address(), "ann", ghost.track).found) << "the board's time is another lap now";
 }
 
 TEST_F(LeaderboardServiceTest, RefusedUploadsSayWhyAndStoreNothing) {
