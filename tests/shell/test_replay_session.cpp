@@ -22,7 +22,7 @@
 #include "shell/replay_playback.h"
 #include "shell/replay_recorder.h"
 #include "shell/start_up.h"
-#include "support/temp_folder.h"
+#include "headless_game_fixture.h"
 #include "track/track.h"
 
 namespace {
@@ -62,27 +62,9 @@ class UnevenFramesClient : public RaceEngineClient {
   size_t frame_ = 0;
 };
 
-class ReplaySession : public testing::Test {
+class ReplaySession : public HeadlessGame {
  protected:
-  void SetUp() override {
-    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    DataRoot = std::string(QX_GAME_DIR) + "/";
-    UseVirtualClock(0);
-    SetHeadlessGraphics(true);
-    options_.headless = true;
-    options_.seed = 5;
-    ASSERT_TRUE(StartUp(options_));
-  }
-  void TearDown() override {
-    SetControlSource(nullptr);
-    TCar::ClearAll();
-    Track.reset();
-    CloseGameDb();
-    SetHeadlessGraphics(false);
-    UseSystemClock();
-    DataRoot.clear();
-    unsetenv("XDG_DATA_HOME");
-  }
+  void SetUp() override { StartGame(5); }
 
   // Races on Ruze with a novice at the controls until stopAfterSteps, recording; the replay.
   TReplay RecordRace(int stopAfterSteps) {
@@ -104,8 +86,6 @@ class ReplaySession : public testing::Test {
     return RaceRecorder().Take(TReplayEnding::Finished);
   }
 
-  TempFolder home_;
-  CommandLineOptions options_;
 };
 
 }  // namespace

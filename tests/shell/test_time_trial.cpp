@@ -21,39 +21,21 @@
 #include "shell/replay_recorder.h"
 #include "shell/start_up.h"
 #include "shell/time_trial.h"
-#include "support/temp_folder.h"
+#include "headless_game_fixture.h"
 #include "track/track.h"
 #include "track/track_file.h"
 
 namespace {
 
-class TimeTrial : public testing::Test {
+class TimeTrial : public HeadlessGame {
  protected:
   void SetUp() override {
-    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    DataRoot = std::string(QX_GAME_DIR) + "/";
-    UseVirtualClock(0);
-    SetHeadlessGraphics(true);
-    CommandLineOptions options;
-    options.headless = true;
-    options.seed = 9;
-    ASSERT_TRUE(StartUp(options));
+    StartGame(9);
     RaceOptions race;
     race.track = "Test_Track";
     race.ship = 6;
     race.type = kRaceTimeTrial;
     ASSERT_TRUE(PrepareRace(race));
-  }
-  void TearDown() override {
-    SetStepTap(nullptr);
-    SetControlSource(nullptr);
-    TCar::ClearAll();
-    Track.reset();
-    CloseGameDb();
-    SetHeadlessGraphics(false);
-    UseSystemClock();
-    DataRoot.clear();
-    unsetenv("XDG_DATA_HOME");
   }
 
   // A steady player drives until the laps are done; the trial notes every step.
@@ -69,8 +51,6 @@ class TimeTrial : public testing::Test {
     SetStepTap(nullptr);
     SetControlSource(nullptr);
   }
-
-  TempFolder home_;
 };
 
 }  // namespace
