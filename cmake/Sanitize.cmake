@@ -7,7 +7,9 @@ option(QX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" 
 option(QX_FUZZ "Build only the fuzz targets, with clang's libFuzzer" OFF)
 set(qx_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 if(QX_SANITIZE)
-  add_compile_options(${qx_sanitizers})
+  # Line tables are all a sanitizer's report needs; full debug information only slows the
+  # build that CI makes twice.
+  add_compile_options(${qx_sanitizers} -g1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(QX_FUZZ)
