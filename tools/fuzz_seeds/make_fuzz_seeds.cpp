@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "race/ghost_lap.h"
 #include "race/replay_codec.h"
 #include "raster/jpeg_file.h"
 #include "raster/png_file.h"
@@ -235,6 +236,18 @@ void ReplaySeeds(const fs::path& folder) {
   WriteText(folder / "held.qxr", EncodeReplay(replay));
 }
 
+// A short ghost lap with its checkpoint times.
+void GhostSeeds(const fs::path& folder) {
+  TGhostLap ghost;
+  ghost.track = "Ruze";
+  ghost.trackChecksum = std::string(64, 'c');
+  ghost.ship = 3;
+  ghost.laptime = 1600;
+  ghost.splits = {400, 900};
+  for (int i = 0; i < 100; ++i) ghost.path.push_back(TGhostPoint{static_cast<float>(10 * i), 50, static_cast<float>(i)});
+  WriteText(folder / "lap.qxg", EncodeGhost(ghost));
+}
+
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s OUT SOURCE_ROOT TRACKS\n", argv[0]);
@@ -249,6 +262,7 @@ int main(int argc, char** argv) {
   TrackSeeds(Folder(out, "fuzz_load_track"), tracks);
   LeaderboardSeeds(Folder(out, "fuzz_parse_leaderboard"));
   ReplaySeeds(Folder(out, "fuzz_replay"));
+  GhostSeeds(Folder(out, "fuzz_ghost"));
   PictureSeeds(Folder(out, "fuzz_pictures"));
   SampleSeeds(Folder(out, "fuzz_ogg_sample"));
   return 0;
