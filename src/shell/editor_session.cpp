@@ -94,6 +94,8 @@ void StartEditor() {
   SetEditorTrackName(TLocale::getText("New Track"));
   MarkEditorTrackKept();
   OpenEditorMenu();
+  // Escape in the editor's menu goes back to editing, not through the corner arrow.
+  kui_GUI::SetBackGadget(nullptr);
   Track->hooks.openEditorMenu = OpenEditorMenu;
   TEditorClient client;
   RaceEngine(client);
