@@ -262,6 +262,14 @@ std::set<std::string> GameKeys() {
     const std::string key = KeyNameKey(code);
     if (!key.empty()) keys.insert(key);
   }
+  // Gamepads: their buttons and sticks by name, their coming and going, the on-screen keyboard.
+  SetControlTextLookup([&keys](const std::string& key) {
+    keys.insert(key);
+    return key;
+  });
+  for (int code = kPadButtonCode; code > kPadAxisCode - 12; --code) BindingName(code);
+  SetControlTextLookup(nullptr);
+  keys.insert({"CMESSAGE_PADCONNECTED", "CMESSAGE_PADDISCONNECTED", "osk_Shift", "osk_Done"});
   return keys;
 }
 

@@ -56,6 +56,22 @@ bool Contains(const std::vector<kui_TGadget*>& gadgets, const kui_TGadget* gadge
   return std::find(gadgets.begin(), gadgets.end(), gadget) != gadgets.end();
 }
 
+const void* CurrentLayer() {
+  if (!kui_GUI::PopUps().empty()) return kui_GUI::PopUps().back();
+  return kui_GUI::CurrentScreen();
+}
+
+// A new screen or pop-up: the ring goes back to where it last was there.
+void FollowLayer() {
+  kui_TGUIState& s = kui_State();
+  const void* layer = CurrentLayer();
+  if (layer == s.focusLayer) return;
+  if (s.focusLayer) s.focusByLayer[s.focusLayer] = s.focused;
+  s.focusLayer = layer;
+  const auto it = s.focusByLayer.find(layer);
+  s.focused = it != s.focusByLayer.end() && Contains(Candidates(), it->second) ? it->second : nullptr;
+}
+
 // The first gadget of the topmost panel that has any: the screen's own panel (its title and
 // corner button come first in the list), or the message box over it.
 kui_TGadget* FirstChoice() {
@@ -179,6 +195,11 @@ void Press(kui_TGadget& gadget, bool fromPad) {
 
 }  // namespace
 
+void kui_FocusAfter(kui_TGadget* gadget) {
+  kui_State().focused = Neighbour(gadget, 1, Candidates());
+  kui_State().ringShown = kui_State().focused != nullptr;
+}
+
 void kui_GUI::SetKeyNavigation(bool on) { kui_State().keyNavigation = on; }
 bool kui_GUI::KeyNavigation() { return kui_State().keyNavigation; }
 void kui_GUI::SetBackGadget(kui_TGadget* gadget) { kui_State().backGadget = gadget; }
@@ -193,6 +214,7 @@ void kui_GUI::SetFocus(kui_TGadget* gadget) {
 void kui_FocusFrame() {
   kui_TGUIState& s = kui_State();
   WatchMouse();
+  FollowLayer();
   if (!s.keyNavigation) return;
   if (kui_KeyboardFrame()) return;
   kui_TInput& input = kui_GUI::Input();

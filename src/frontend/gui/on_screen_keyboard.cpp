@@ -100,7 +100,9 @@ void Move(int dx, int dy) {
 void Finish() {
   kui_TTextField* field = Field();
   kui_CloseKeyboard();
-  if (field && field->Editing()) field->Deactivate();
+  if (!field) return;
+  if (field->Editing()) field->Deactivate();
+  kui_FocusAfter(field);
 }
 
 void Press() {
