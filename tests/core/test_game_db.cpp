@@ -9,6 +9,7 @@
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
 #include "core/game_db.h"
+#include "core/save_database.h"
 #include "core/log.h"
 #include "support/comma_locale.h"
 #include "support/temp_folder.h"
@@ -67,6 +68,25 @@ TEST_F(GameDbTest, GettersReadTheSeedRows) {
 }
 
 TEST_F(GameDbTest, ThePauseKeyReadsAsItsNumber) { EXPECT_EQ(DbGetInt("keypause", "options", 1), 27); }
+
+// A database from before the second player and rumble gets their columns, with their
+// defaults, once; the first player's options stay as they were.
+TEST_F(GameDbTest, AnOlderOptionsRowGainsPlayerTwoAndRumbleOnce) {
+  DbSetInt("options", "keyleft", 90, 1);
+  EXPECT_FALSE(DbTryGetInt("keyleft2", "options", 1).has_value());
+  AddNewerOptionColumns();
+  EXPECT_EQ(DbTryGetInt("keyleft2", "options", 1), 65);
+  EXPECT_EQ(DbGetInt("keyright2", "options", 1), 68);
+  EXPECT_EQ(DbGetInt("keyup2", "options", 1), 87);
+  EXPECT_EQ(DbGetInt("keydown2", "options", 1), 83);
+  EXPECT_EQ(DbGetInt("keypause2", "options", 1), 80);
+  EXPECT_EQ(DbGetInt("keyshoot2", "options", 1), 160);
+  EXPECT_EQ(DbGetInt("rumble", "options", 1), 1);
+  EXPECT_EQ(DbGetInt("keyleft", "options", 1), 90);
+  DbSetInt("options", "keyleft2", 74, 1);
+  AddNewerOptionColumns();
+  EXPECT_EQ(DbGetInt("keyleft2", "options", 1), 74) << "a second start adds and changes nothing";
+}
 
 TEST_F(GameDbTest, FloatAndStringGettersLogTheirStatementTheOthersDoNot) {
   DbGetFloat("volfx", "options", 1);

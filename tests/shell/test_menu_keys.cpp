@@ -20,6 +20,7 @@
 #include "platform/input.h"
 #include "race/car.h"
 #include "race/screen_message.h"
+#include "platform/clock.h"
 #include "support/virtual_pad.h"
 #include "track/track.h"
 
@@ -220,6 +221,41 @@ TEST_F(MenuPad, APadRacesFromTheMenusTypesANameOnTheScreensKeyboardAndBindsACont
   EXPECT_EQ(mouseEvents_, 0);
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "QW");
   EXPECT_EQ(DbGetInt("keyup2", "options", 1), PadButtonCode(SDL_CONTROLLER_BUTTON_Y));
+}
+
+// A pad plugged in during a race drives the player's ship within a second; pulled out, the
+// race pauses.
+TEST_F(MenuKeys, APadPluggedInMidRaceDrivesAtOnceAndPullingItOutPauses) {
+  TCar::ComputerDrivesPlayer = 0;
+  std::unique_ptr<TVirtualPad> pad;
+  int pluggedAt = 0, drivingAt = 0;
+  ToShipTable();
+  Race();
+  robot_.Then([] { return Track->racestatus == 1 && GameTime > Track->gridstarttime + 3000; });
+  robot_.Then([&] {
+    pad = std::make_unique<TVirtualPad>();
+    pad->Button(SDL_CONTROLLER_BUTTON_A, true);
+    pluggedAt = MilliSecs();
+    return true;
+  });
+  robot_.Then([&] {
+    const TCar* player = TCar::SelectPlayerCar();
+    if (!player || player->gassing != 1) return false;
+    drivingAt = MilliSecs();
+    return true;
+  });
+  robot_.Then([&] {
+    pad->Unplug();
+    return true;
+  });
+  robot_.WaitForScreen("screen_racepaused");
+  robot_.Click("pan_racepaused/btn_quit");
+  robot_.AnswerMessage("CMESSAGE_QUITRACE", true);
+  QuitGame();
+  Play();
+  TCar::ComputerDrivesPlayer = 1;
+  EXPECT_GT(drivingAt, 0);
+  EXPECT_LE(drivingAt - pluggedAt, 1000) << "usable within a second";
 }
 
 }  // namespace
