@@ -163,7 +163,7 @@ TMoves ReadMoves() {
 
 // An open combo menu: up and down move through its rows, Enter or A takes one, Escape or B
 // closes it as it was.
-void MenuFrame(kui_TComboMenu& menu) {
+void ComboMenuFrame(kui_TComboMenu& menu) {
   kui_TInput& input = kui_GUI::Input();
   kui_TTable& table = *menu.gTable;
   const TMoves moves = ReadMoves();
@@ -227,7 +227,7 @@ void kui_FocusFrame() {
     return;
   }
   if (kui_TComboMenu* menu = OpenMenu()) {
-    MenuFrame(*menu);
+    ComboMenuFrame(*menu);
     return;
   }
   if (!kui_GUI::Extras().empty() && std::any_of(kui_GUI::Extras().begin(), kui_GUI::Extras().end(),
