@@ -85,7 +85,7 @@ void TMenuRaceClient::CheckInput() {
     const TCar* player = TCar::SelectPlayerCar();
     if ((PauseAsked() || padGone) && !(player && player->RaceIsOver())) PauseRace();
     CheckDebugKeys();
-  } else if (Track->mode == kModePaused && kui_CurrentScreenName() == "screen_racepaused") {
+  } else if (Track->mode == kModePaused && kui_CurrentScreenName() != "screen_options") {
     // B on a pad goes back into the race, as Escape does.
     if (PauseAsked() || PadMenuHit(TPadMenu::kBack)) PauseRace();
   }

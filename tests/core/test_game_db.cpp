@@ -72,7 +72,11 @@ TEST_F(GameDbTest, ThePauseKeyReadsAsItsNumber) { EXPECT_EQ(DbGetInt("keypause",
 // A database from before the second player and rumble gets their columns, with their
 // defaults, once; the first player's options stay as they were.
 TEST_F(GameDbTest, AnOlderOptionsRowGainsPlayerTwoAndRumbleOnce) {
-  DbSetInt("options", "keyleft", 90, 1);
+  ASSERT_EQ(GameDb->Query("DROP TABLE options; CREATE TABLE options (id INTEGER PRIMARY KEY, laps INTEGER, view "
+                          "INTEGER, volfx INTEGER, volmusic INTEGER, map INTEGER, bombzoom INTEGER, keyleft INTEGER, "
+                          "keyright INTEGER, keyup INTEGER, keydown INTEGER, keypause INTEGER, keyshoot INTEGER); "
+                          "INSERT INTO options VALUES(1, 5, 3, 1, 1, 1, 0, 90, 39, 38, 40, 27, 88);"),
+            SQLITE_OK);
   EXPECT_FALSE(DbTryGetInt("keyleft2", "options", 1).has_value());
   AddNewerOptionColumns();
   EXPECT_EQ(DbTryGetInt("keyleft2", "options", 1), 65);
@@ -83,6 +87,7 @@ TEST_F(GameDbTest, AnOlderOptionsRowGainsPlayerTwoAndRumbleOnce) {
   EXPECT_EQ(DbGetInt("keyshoot2", "options", 1), 160);
   EXPECT_EQ(DbGetInt("rumble", "options", 1), 1);
   EXPECT_EQ(DbGetInt("keyleft", "options", 1), 90);
+  EXPECT_EQ(DbGetInt("keyshoot", "options", 1), 88);
   DbSetInt("options", "keyleft2", 74, 1);
   AddNewerOptionColumns();
   EXPECT_EQ(DbGetInt("keyleft2", "options", 1), 74) << "a second start adds and changes nothing";
