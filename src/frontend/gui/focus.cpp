@@ -141,18 +141,13 @@ void WatchMouse() {
 struct TMoves {
   int dx = 0, dy = 0;
   int tab = 0;
-  bool fromPad = false;
 };
 
 TMoves ReadMoves() {
   kui_TInput& input = kui_GUI::Input();
   TMoves moves;
-  const auto hit = [&](int key, int pad) {
-    const int keys = input.KeyHit(key);
-    const int pads = input.PadHit(pad);
-    if (pads) moves.fromPad = true;
-    return keys + pads > 0;
-  };
+  // Both are read, so that neither keeps a press for later.
+  const auto hit = [&](int key, int pad) { return input.KeyHit(key) + input.PadHit(pad) > 0; };
   if (hit(kKeyUp, KUI_PAD_UP)) moves.dy = -1;
   if (hit(kKeyDown, KUI_PAD_DOWN)) moves.dy = 1;
   if (hit(kKeyLeft, KUI_PAD_LEFT)) moves.dx = -1;
@@ -218,12 +213,12 @@ void kui_FocusFrame() {
   if (!s.keyNavigation) return;
   if (kui_KeyboardFrame()) return;
   kui_TInput& input = kui_GUI::Input();
-  // A field being typed into has the keys; a pad on it brings up the on-screen keyboard.
+  // A field being typed into has the keys; a pad on it brings up the on-screen keyboard. The
+  // ring stays where it was: a message box typed into and finished answers Enter, as before.
   if (kui_TTextField* field = FieldBeingTyped()) {
     int pad = 0;
     for (int action = KUI_PAD_UP; action <= KUI_PAD_BACK; ++action) pad += input.PadHit(action);
     if (pad > 0) kui_OpenKeyboard(field);
-    s.focused = field;
     return;
   }
   if (kui_TComboMenu* menu = OpenMenu()) {

@@ -244,7 +244,7 @@ TEST_F(FocusGadgetsTest, EnterStartsTypingInAFieldWhichThenHasTheKeys) {
   Type("x");
   EXPECT_EQ(field->GetText(), "Abxc") << "the caret keys move the caret, not the ring";
   Key(kDown);
-  EXPECT_EQ(kui_GUI::FocusedGadget(), field);
+  EXPECT_EQ(kui_GUI::FocusedGadget(), field) << "the ring waits on the field";
   Key(kEnter);
   EXPECT_FALSE(field->Editing());
   Key(kDown);
