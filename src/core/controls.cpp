@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
+#include "platform/gamepads.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
 #include "core/game_state.h"
@@ -18,7 +20,59 @@ TextLookup& Lookup() {
 
 std::string Text(const std::string& key) { return Lookup() ? Lookup()(key) : key; }
 
-int Binding(int control) { return control >= 0 && control < kControlCount ? Controls[control] : 0; }
+int Binding(int control, int player = 1) {
+  return control >= 0 && control < kControlCount ? BindingsOf(player)[control] : 0;
+}
+
+int PlayersSeated = 1;
+
+// Gamepad codes: a button, or a stick or trigger pushed one way.
+int PadCodeDown(int code, int pad) {
+  if (code <= kPadButtonCode && code > kPadButtonCode - kPadButtons) return PadButtonDown(pad, kPadButtonCode - code);
+  const int index = kPadAxisCode - code;
+  if (index < 0 || index >= kPadAxes * 2) return 0;
+  const float value = PadAxis(pad, index / 2);
+  return index % 2 ? value > kAxisThreshold : value < -kAxisThreshold;
+}
+
+// The standard pad layout, control by control: buttons, and a stick or trigger direction.
+struct TPadLayout {
+  int buttons[2];
+  int axisCode;
+};
+TPadLayout StandardLayout(int control) {
+  constexpr int none = -1;
+  switch (control) {
+    case kControlLeft:
+      return {{SDL_CONTROLLER_BUTTON_DPAD_LEFT, none}, kPadAxisCode - SDL_CONTROLLER_AXIS_LEFTX * 2};
+    case kControlRight:
+      return {{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, none}, kPadAxisCode - SDL_CONTROLLER_AXIS_LEFTX * 2 - 1};
+    case kControlAccelerate:
+      return {{SDL_CONTROLLER_BUTTON_A, none}, kPadAxisCode - SDL_CONTROLLER_AXIS_TRIGGERRIGHT * 2 - 1};
+    case kControlBrake:
+      return {{SDL_CONTROLLER_BUTTON_B, none}, kPadAxisCode - SDL_CONTROLLER_AXIS_TRIGGERLEFT * 2 - 1};
+    case kControlShoot: return {{SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}, 0};
+    case kControlPause: return {{SDL_CONTROLLER_BUTTON_START, none}, 0};
+    default: return {{none, none}, 0};
+  }
+}
+
+int StandardPadDown(int control, int pad) {
+  const TPadLayout layout = StandardLayout(control);
+  for (const int button : layout.buttons) {
+    if (button >= 0 && PadButtonDown(pad, button)) return 1;
+  }
+  return layout.axisCode != 0 && PadCodeDown(layout.axisCode, pad);
+}
+
+// Every press is read, so none stays behind to fire later.
+int StandardPadHit(int control, int pad) {
+  int hits = 0;
+  for (const int button : StandardLayout(control).buttons) {
+    if (button >= 0) hits += PadButtonHit(pad, button);
+  }
+  return hits;
+}
 
 int AxisBindingDown(int code) {
   switch (code) {
@@ -38,8 +92,8 @@ int AxisBindingDown(int code) {
 }
 
 // Whether each control's axis binding was active when its hit was last asked.
-std::array<int, kControlCount>& AxisSeenDown() {
-  static std::array<int, kControlCount> seen{};
+std::array<int, kControlCount * 2>& AxisSeenDown() {
+  static std::array<int, kControlCount * 2> seen{};
   return seen;
 }
 
@@ -71,6 +125,26 @@ std::string AxisName(int code) {
   return std::string();
 }
 
+// The standard names of a pad's buttons and of its sticks and triggers pushed one way.
+constexpr const char* kPadButtonNames[] = {
+    "tla_PadA", "tla_PadB", "tla_PadX", "tla_PadY", "tla_PadBack", "tla_PadGuide", "tla_PadStart",
+    "tla_PadLeftStick", "tla_PadRightStick", "tla_PadLeftShoulder", "tla_PadRightShoulder", "tla_PadDpadUp",
+    "tla_PadDpadDown", "tla_PadDpadLeft", "tla_PadDpadRight", "tla_PadMisc", "tla_PadPaddle1", "tla_PadPaddle2",
+    "tla_PadPaddle3", "tla_PadPaddle4", "tla_PadTouchpad"};
+constexpr const char* kPadAxisNames[] = {
+    "tla_PadLeftStickLeft",  "tla_PadLeftStickRight", "tla_PadLeftStickUp",  "tla_PadLeftStickDown",
+    "tla_PadRightStickLeft", "tla_PadRightStickRight", "tla_PadRightStickUp", "tla_PadRightStickDown",
+    "tla_PadLeftTrigger",    "tla_PadLeftTrigger",    "tla_PadRightTrigger", "tla_PadRightTrigger"};
+static_assert(std::size(kPadButtonNames) == kPadButtons && std::size(kPadAxisNames) == kPadAxes * 2);
+
+std::string PadInputName(int code) {
+  const int button = kPadButtonCode - code;
+  if (button >= 0 && button < kPadButtons) return Text(kPadButtonNames[button]);
+  const int axis = kPadAxisCode - code;
+  if (axis >= 0 && axis < kPadAxes * 2) return Text(kPadAxisNames[axis]);
+  return std::string();
+}
+
 const TControlSource*& Source() {
   static const TControlSource* source = nullptr;
   return source;
@@ -80,30 +154,66 @@ const TControlSource*& Source() {
 
 void SetControlSource(const TControlSource* source) { Source() = source; }
 
-int ControlDown(int control) {
-  if (const TControlSource* source = Source()) return source->Down(control) ? 1 : 0;
-  const int code = Binding(control);
+int PadButtonCode(int button) { return kPadButtonCode - button; }
+int PadAxisCode(int axis, bool positive) { return kPadAxisCode - axis * 2 - (positive ? 1 : 0); }
+bool IsPadCode(int code) { return code <= kPadButtonCode; }
+
+void SetPlayersAtControls(int players) { PlayersSeated = players == 2 ? 2 : 1; }
+int PlayersAtControls() { return PlayersSeated; }
+
+int PadOfPlayer(int player) {
+  const int wanted = PlayersSeated == 2 ? (player == 2 ? 0 : 1) : (player == 1 ? 0 : -1);
+  return wanted >= 0 && wanted < PadCount() ? wanted : -1;
+}
+
+int* BindingsOf(int player) { return player == 2 ? Controls2 : Controls; }
+
+void RumblePlayerPad(int player, float strength, int ms) {
+  const int pad = PadOfPlayer(player);
+  if (Rumble && pad >= 0) RumblePad(pad, strength, ms);
+}
+
+bool UsesStandardPadLayout(int player) {
+  const int* codes = BindingsOf(player);
+  return std::none_of(codes, codes + kControlCount, IsPadCode);
+}
+
+int ControlDown(int control, int player) {
+  if (const TControlSource* source = Source(); source && player == 1) return source->Down(control) ? 1 : 0;
+  const int code = Binding(control, player);
+  const int pad = PadOfPlayer(player);
+  if (pad >= 0 && UsesStandardPadLayout(player) && StandardPadDown(control, pad)) return 1;
+  if (IsPadCode(code)) return pad >= 0 ? PadCodeDown(code, pad) : 0;
   if (code <= -100) return AxisBindingDown(code);
   if (code < 0) return JoyDown(-code - 1, 0);
   return KeyDown(code);
 }
 
-int ControlHit(int control) {
-  const int code = Binding(control);
+int ControlHit(int control, int player) {
+  const int code = Binding(control, player);
+  const int pad = PadOfPlayer(player);
+  const int standard = pad >= 0 && UsesStandardPadLayout(player) ? StandardPadHit(control, pad) : 0;
+  if (IsPadCode(code)) {
+    const bool button = code > kPadButtonCode - kPadButtons;
+    return (standard > 0 || (pad >= 0 && button && PadButtonHit(pad, kPadButtonCode - code) > 0)) ? 1 : 0;
+  }
   if (code <= -100) {
     // An axis has no presses of its own: a hit is the axis moving into its direction
     // since the control was last asked.
     const int down = AxisBindingDown(code);
-    const int hit = down && !AxisSeenDown()[size_t(control)];
-    AxisSeenDown()[size_t(control)] = down;
-    return hit;
+    const size_t seen = size_t(control + (player == 2 ? kControlCount : 0));
+    const int hit = down && !AxisSeenDown()[seen];
+    AxisSeenDown()[seen] = down;
+    return hit || standard > 0 ? 1 : 0;
   }
-  if (code < 0) return JoyHit(std::clamp(-code - 1, 0, 15), 0) > 0 ? 1 : 0;
-  return KeyHit(code) > 0 ? 1 : 0;
+  if (code < 0) return (JoyHit(std::clamp(-code - 1, 0, 15), 0) > 0 || standard > 0) ? 1 : 0;
+  return (KeyHit(code) > 0 || standard > 0) ? 1 : 0;
 }
 
-std::string ControlName(int control) {
-  const int code = Binding(control);
+std::string ControlName(int control, int player) { return BindingName(Binding(control, player)); }
+
+std::string BindingName(int code) {
+  if (IsPadCode(code)) return PadInputName(code);
   if (code < -99) return AxisName(code);
   if (code < 0) return Text("tla_JoyButton") + " " + std::to_string(-code);
   // A punctuation key is named by what the player's layout prints on it.

@@ -6,7 +6,14 @@
 #include <string>
 
 // Codes: 0 unbound; 1 .. 255 a key; -1 .. -99 joystick button -code - 1; -100 .. -105 the
-// X, Y and Z axes below -0.4 / above 0.4.
+// X, Y and Z axes below -0.4 / above 0.4; -200 .. -220 a gamepad's button (-200 - button);
+// -300 .. -311 a gamepad's stick or trigger pushed past 0.4 (-300 - axis * 2, one less for
+// the positive side). Gamepad codes read the pad of the player they belong to.
+inline constexpr int kPadButtonCode = -200;
+inline constexpr int kPadAxisCode = -300;
+int PadButtonCode(int button);
+int PadAxisCode(int axis, bool positive);
+bool IsPadCode(int code);
 // Something other than the player's hands holding the seven controls: a scripted driver
 // playing a headless race. While one is set, ControlDown answers from it alone, so the
 // ship is driven through exactly the states a keyboard would give.
@@ -19,12 +26,31 @@ class TControlSource {
 // The source to answer ControlDown from; nullptr gives the controls back to the bindings.
 void SetControlSource(const TControlSource* source);
 
-// 1 while the binding is active (or the control source holds the control).
-int ControlDown(int control);
+// How many players sit at the controls: 1, or 2 in a race of two. It decides whose pad is
+// whose: alone, player 1 has the first pad; two players, player 2 has the first pad (player 1
+// the keyboard's cursor keys and the second pad, if there is one).
+void SetPlayersAtControls(int players);
+int PlayersAtControls();
+// The pad (0 the first) of player 1 or 2 now; -1 when that player has none.
+int PadOfPlayer(int player);
+// Player 1's bindings are Controls, player 2's Controls2.
+int* BindingsOf(int player);
+// Shakes player 1's or 2's pad at strength 0 .. 1 for ms milliseconds, unless Rumble is off
+// or the player has no pad.
+void RumblePlayerPad(int player, float strength, int ms);
+// A player whose bindings name no gamepad input drives with the standard layout on the pad:
+// left stick or d-pad to steer, right trigger or A to accelerate, left trigger or B to brake,
+// X or right shoulder to shoot, Start to pause.
+bool UsesStandardPadLayout(int player);
+
+// 1 while the binding is active (or the control source holds the control). player 1 or 2.
+int ControlDown(int control, int player = 1);
 // 1 when the binding was pressed since it was last asked.
-int ControlHit(int control);
+int ControlHit(int control, int player = 1);
 // The binding as the player reads it.
-std::string ControlName(int control);
+std::string ControlName(int control, int player = 1);
+// A binding code as the player reads it.
+std::string BindingName(int code);
 
 // Looks up the player's text for a text key; until the language file is read the key
 // itself stands in.

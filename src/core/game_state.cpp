@@ -19,6 +19,8 @@ float CameraX = 0, CameraY = 0;
 int RaceType = kRaceNone, Difficulty = kDifficultyEasy, LapCount = 3, ViewSize = 3, ShowMap = 1, BombZoom = 1;
 
 int Controls[kControlCount] = {37, 39, 38, 40, 27, 32, 160};
+int Controls2[kControlCount] = {65, 68, 87, 83, 80, 0, 160};
+int Rumble = 1;
 std::string KeyNames[kKeyNameCount];
 
 float MusicVolume = 1, FxVolume = 1;

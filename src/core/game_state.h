@@ -39,6 +39,11 @@ extern int RaceType, Difficulty, LapCount, ViewSize, ShowMap, BombZoom;
 // Control bindings, one key code per control of game_types.h.
 inline constexpr int kDefaultControls[kControlCount] = {37, 39, 38, 40, 27, 32, 160};
 extern int Controls[kControlCount];
+// Player 2's bindings (controller 2): W A S D, P to pause, Left Shift to shoot.
+inline constexpr int kDefaultControls2[kControlCount] = {65, 68, 87, 83, 80, 0, 160};
+extern int Controls2[kControlCount];
+// 1 while gamepads shake on knocks (the options' "Rumble").
+extern int Rumble;
 inline constexpr int kKeyNameCount = 300;
 extern std::string KeyNames[kKeyNameCount];
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "core/game_db.h"
+#include "core/game_state.h"
+#include "core/log.h"
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
 
@@ -54,7 +56,38 @@ TDbOpenReport InMemory(TDbOpenReport report, const std::string& seed) {
   return report;
 }
 
+bool HasColumn(const std::string& table, const std::string& column) {
+  sqlite3_stmt* info = GameDb->PrepareQuery("PRAGMA table_info(" + table + ");");
+  if (!info) return false;
+  bool found = false;
+  while (!found && GameDb->StepQuery(info) == SQLITE_ROW) found = GameDb->P(info, "name") == column;
+  GameDb->FinalizeQuery(info);
+  return found;
+}
+
 }  // namespace
+
+void AddNewerOptionColumns() {
+  if (!GameDb || !GameDb->db) return;
+  struct TColumn {
+    const char* name;
+    int value;
+  };
+  const TColumn columns[] = {{"keyleft2", kDefaultControls2[kControlLeft]},
+                             {"keyright2", kDefaultControls2[kControlRight]},
+                             {"keyup2", kDefaultControls2[kControlAccelerate]},
+                             {"keydown2", kDefaultControls2[kControlBrake]},
+                             {"keypause2", kDefaultControls2[kControlPause]},
+                             {"keyshoot2", kDefaultControls2[kControlShoot]},
+                             {"rumble", 1}};
+  for (const TColumn& column : columns) {
+    if (HasColumn("options", column.name)) continue;
+    const std::string statement = "ALTER TABLE options ADD COLUMN " + std::string(column.name) + " INTEGER DEFAULT " +
+                                  std::to_string(column.value) + ";";
+    Log(statement);
+    if (GameDb->Query(statement) != SQLITE_OK) Log("Could not add the options column " + std::string(column.name), 1);
+  }
+}
 
 std::string OpenDatabaseFault() {
   if (!GameDb || !GameDb->db) return "no database is open";
@@ -87,14 +120,20 @@ TDbOpenReport OpenSaveDatabase(const std::string& path, const std::string& seed)
       return InMemory(report, seed);
     }
   }
-  if (OpenChecked(path, report.reason)) return report;
+  if (OpenChecked(path, report.reason)) {
+    AddNewerOptionColumns();
+    return report;
+  }
   CloseGameDb();
   const std::string aside = FreeName(path + ".broken");
   if (!RenameFile(path, aside)) return InMemory(report, seed);
   report.brokenCopy = aside;
   report.outcome = TDbOpening::kReplaced;
   std::string freshFault;
-  if (CopyFile(seed, path) && OpenChecked(path, freshFault)) return report;
+  if (CopyFile(seed, path) && OpenChecked(path, freshFault)) {
+    AddNewerOptionColumns();
+    return report;
+  }
   return InMemory(report, seed);
 }
 

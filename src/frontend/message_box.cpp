@@ -8,6 +8,7 @@
 #include "frontend/gui/text_field.h"
 #include "frontend/screens.h"
 #include "locale/locale.h"
+#include "platform/gamepads.h"
 #include "platform/input.h"
 
 int MessageBoxOpen = 0;
@@ -121,7 +122,8 @@ int MessageBox(const std::string& key, int mode, const std::string& item, const 
     }
     if (!FieldEditing()) {
       if (KeyHit(kEnter)) result = 1;
-      if (KeyHit(kEscape)) result = 0;
+      // B on a pad answers as Escape does.
+      if (KeyHit(kEscape) + PadMenuHit(TPadMenu::kBack) > 0) result = 0;
     } else {
       // Escape while typing is not an answer, and must not become one once typing ends.
       KeyHit(kEscape);

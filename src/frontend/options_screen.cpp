@@ -18,6 +18,7 @@
 #include "frontend/screens.h"
 #include "locale/locale.h"
 #include "platform/audio_channel.h"
+#include "platform/gamepads.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
 #include "race/screen_message.h"
@@ -29,6 +30,7 @@ constexpr int kLapChoices[5] = {3, 5, 7, 10, 15};
 constexpr int kCaptureMs = 5000;
 constexpr float kAxisLimit = 0.4f;
 
+// Player 2's button and column carry a "2" after player 1's names.
 struct TControlButton {
   const char* button;
   const char* column;
@@ -38,6 +40,9 @@ constexpr TControlButton kControlButtons[6] = {
     {"btn_left", "keyleft", kControlLeft},   {"btn_right", "keyright", kControlRight},
     {"btn_up", "keyup", kControlAccelerate}, {"btn_down", "keydown", kControlBrake},
     {"btn_pause", "keypause", kControlPause}, {"btn_shoot", "keyshoot", kControlShoot}};
+constexpr int kPlayers = 2;
+
+std::string ForPlayer(const char* name, int player) { return player == 2 ? std::string(name) + "2" : name; }
 
 template <class T>
 T* Option(const std::string& name) {
@@ -97,19 +102,41 @@ void RefreshLabels() {
 
 void RefreshControlButtons() {
   Log("Update Control Buttons");
-  for (const TControlButton& entry : kControlButtons) {
-    if (auto* button = Option<kui_TButton>(entry.button)) button->SetText(ControlName(entry.control));
+  for (int player = 1; player <= kPlayers; ++player) {
+    for (const TControlButton& entry : kControlButtons) {
+      auto* button = Option<kui_TButton>(ForPlayer(entry.button, player));
+      if (button) button->SetText(ControlName(entry.control, player));
+    }
   }
   Log("PanelSetupComplete");
 }
 
-// The first input held down now, or 0: keys 0 to 255, then (with a joystick) its buttons and
-// the three axes pushed past 0.4.
-int InputHeld() {
+// A gamepad input held now, as a binding code; 0 when none. Sticks count past 0.5, so that a
+// stick resting a little off centre is not taken.
+bool RawJoystickHeld() {
+  for (int button = 0; button < 32; ++button) {
+    if (JoyDown(button)) return true;
+  }
+  return false;
+}
+
+int PadCodeHeld() {
+  const int held = PadInputHeld(0.5f);
+  if (held < 0) return 0;
+  if (held < kPadAxisHeld) return PadButtonCode(held);
+  return PadAxisCode((held - kPadAxisHeld) / 2, (held - kPadAxisHeld) % 2 == 1);
+}
+
+// The first input held down now, or 0: keys 0 to 255, then a gamepad's buttons and sticks,
+// then (with a joystick SDL has no mapping for) its buttons and the three axes pushed past 0.4.
+int InputHeld(bool padsToo) {
   for (int code = 0; code <= 255; ++code) {
     if (KeyDown(code)) return code;
   }
-  if (JoyCountCache == 0) return 0;
+  if (!padsToo) return 0;
+  if (const int pad = PadCodeHeld()) return pad;
+  // A mapped pad is also a raw joystick; its raw inputs would shadow its standard names.
+  if (JoyCountCache == 0 || PadCount() > 0) return 0;
   for (int button = 0; button < 32; ++button) {
     if (JoyDown(button)) return -(button + 1);
   }
@@ -133,6 +160,12 @@ void LoadOptions() {
   FxVolume = DbGetFloat("volfx", "options", 1);
   MusicVolume = DbGetFloat("volmusic", "options", 1);
   for (const TControlButton& entry : kControlButtons) Controls[entry.control] = DbGetInt(entry.column, "options", 1);
+  // A database the game could not add player 2's columns to (read-only) gives the defaults.
+  for (const TControlButton& entry : kControlButtons) {
+    Controls2[entry.control] =
+        DbTryGetInt(ForPlayer(entry.column, 2), "options", 1).value_or(kDefaultControls2[entry.control]);
+  }
+  Rumble = DbTryGetInt("rumble", "options", 1).value_or(1);
   CheckControls(JoyCountCache);
 }
 
@@ -141,9 +174,13 @@ int SaveOptions() {
       DbSetIntStatement("options", "laps", LapCount, 1),      DbSetIntStatement("options", "view", ViewSize, 1),
       DbSetFloatStatement("options", "volfx", FxVolume, 1),   DbSetFloatStatement("options", "volmusic", MusicVolume, 1),
       DbSetIntStatement("options", "map", ShowMap, 1),        DbSetIntStatement("options", "bombzoom", BombZoom, 1)};
-  for (const TControlButton& entry : kControlButtons) {
-    changes.push_back(DbSetIntStatement("options", entry.column, Controls[entry.control], 1));
+  for (int player = 1; player <= kPlayers; ++player) {
+    for (const TControlButton& entry : kControlButtons) {
+      changes.push_back(
+          DbSetIntStatement("options", ForPlayer(entry.column, player), BindingsOf(player)[entry.control], 1));
+    }
   }
+  changes.push_back(DbSetIntStatement("options", "rumble", Rumble, 1));
   return DbChange(changes);
 }
 
@@ -166,6 +203,7 @@ void RefreshOptionsPanel() {
   SetCheck("chk_map", ShowMap);
   SetCheck("chk_fullscreen", FullScreen);
   SetCheck("chk_bomb", BombZoom);
+  SetCheck("chk_rumble", Rumble);
   RefreshLabels();
   RefreshControlButtons();
 }
@@ -175,6 +213,7 @@ void OptionsAction(const kui_TGadget& source) {
   if (const auto* box = dynamic_cast<const kui_TCheckBox*>(&source)) {
     if (name == "chk_map") ShowMap = box->GetState();
     if (name == "chk_bomb") BombZoom = box->GetState();
+    if (name == "chk_rumble") Rumble = box->GetState();
     return;
   }
   const auto* slider = dynamic_cast<const kui_TSlider*>(&source);
@@ -189,11 +228,11 @@ void OptionsAction(const kui_TGadget& source) {
   }
 }
 
-void CaptureControl(int control) {
-  Controls[control] = GetKey();
+void CaptureControl(int control, int player) {
+  BindingsOf(player)[control] = GetKey();
   FlushKeys();
   FlushJoy();
-  ResolveBinding(control);
+  ResolveBinding(control, player);
   RefreshOptionsPanel();
 }
 
@@ -213,8 +252,11 @@ int GetKey() {
   TScreenMessage::Create(ScreenW / 2, ScreenH - 40, TLocale::getText("CMESSAGE_GETKEY"), kCaptureMs, 0.7f);
   ShowGadget("pan_options/btn_ok", false);
   const int start = GameTime;
+  // The pad button that opened the capture is still held: pads count once all are let go.
+  bool padsFree = false;
   for (;;) {
-    if (const int code = InputHeld()) return code;
+    if (const int code = InputHeld(padsFree)) return code;
+    padsFree = padsFree || (PadInputHeld(0.5f) < 0 && (JoyCountCache == 0 || PadCount() > 0 || !RawJoystickHeld()));
     if (GameTime - start > kCaptureMs || WindowCloseRequested()) return 0;
     ScreenFrame();
   }

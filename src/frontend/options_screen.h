@@ -1,6 +1,7 @@
-// The options screen "screen_options": laps, view size, map, bomb zoom, the two volumes heard
-// at once, and the six controls bound by pressing a key or a joystick input. Stored in row 1
-// of the options table; reached from the start screen and from a paused race.
+// The options screen "screen_options": laps, view size, map, bomb zoom, rumble, the two
+// volumes heard at once, and the six controls of each of the two players bound by pressing a
+// key, a gamepad's button or stick, or a joystick input. Stored in row 1 of the options
+// table; reached from the start screen and from a paused race.
 #pragma once
 
 class kui_TGadget;
@@ -16,10 +17,11 @@ void OpenOptions();
 void RefreshOptionsPanel();
 // A check box or slider of the panel changed (GadgetAction).
 void OptionsAction(const kui_TGadget& source);
-// A control button was pressed: capture the new binding for that control (0 .. 6).
-void CaptureControl(int control);
+// A control button was pressed: capture the new binding for that control (0 .. 6) of player
+// 1 or 2.
+void CaptureControl(int control, int player = 1);
 // OK: store the options and go back to the pause screen or the start screen.
 void ConfirmOptions();
-// One binding from the keyboard or joystick: a key code or a joystick code (see controls.h),
-// or 0 after five seconds without input.
+// One binding from the keyboard, a gamepad or a joystick: a key code, a gamepad code or a
+// joystick code (see controls.h), or 0 after five seconds without input.
 int GetKey();

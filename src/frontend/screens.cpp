@@ -31,6 +31,8 @@ kui_TButton* CreateExitButton() {
 
 void SetExitPicture(bool back) {
   if (ExitButton) ExitButton->SetImage(back ? ImgBackSmall.get() : ImgQuitSmall.get());
+  // Escape and a pad's B go back where the arrow does; they never quit the game.
+  kui_GUI::SetBackGadget(back ? ExitButton : nullptr);
 }
 
 void ShowStartScreen() {

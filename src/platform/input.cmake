@@ -1,6 +1,7 @@
 # The input layer: SDL events into the polled store, the Windows key codes the game binds,
-# and the first joystick.
+# the first joystick and the gamepads.
 add_library(qx_input STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/gamepads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/joystick.cpp

@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/gamepads.h"
 #include "platform/graphics.h"
 #include "platform/sdl_events.h"
 
@@ -57,6 +58,7 @@ void PollSystem() {
   SDL_Event event;
   std::vector<TInputEvent> events;
   while (s.eventsReady && SDL_PollEvent(&event)) {
+    NoteGamepadEvent(event);
     events.clear();
     TranslateSdlEvent(event, GraphicsWindowId(), events);
     for (const TInputEvent& input : events) {

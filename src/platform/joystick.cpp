@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/clock.h"
+#include "platform/gamepads.h"
 
 namespace {
 
@@ -132,7 +133,10 @@ float JoyV(int port) { return port == 0 ? Port().Axis(5) : 0.0f; }
 float JoyHat(int port) { return port == 0 ? Port().Hat() : -1.0f; }
 int JoyDown(int button, int port) { return port == 0 ? Port().Down(button) : 0; }
 int JoyHit(int button, int port) { return port == 0 ? Port().Hit(button) : 0; }
-void FlushJoy(int) { Port().Flush(); }
+void FlushJoy(int) {
+  Port().Flush();
+  FlushPads();
+}
 
 void SetJoystickDevice(std::unique_ptr<TJoystickDevice> device) {
   Port() = TJoystickPort(device ? std::move(device) : std::make_unique<TSdlJoystick>());

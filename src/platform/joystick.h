@@ -58,7 +58,8 @@ float JoyV(int port = 0);
 float JoyHat(int port = 0);
 int JoyDown(int button, int port = 0);
 int JoyHit(int button, int port = 0);
-// Clears button states and hit counts of every port (the mask is kept for callers' sake).
+// Clears button hit counts of every port and every gamepad's counted presses (the mask is
+// kept for callers' sake).
 void FlushJoy(int mask = -1);
 // Replaces the device behind port 0 (tests); null goes back to SDL's joystick.
 void SetJoystickDevice(std::unique_ptr<TJoystickDevice> device);

@@ -184,7 +184,7 @@ class TCar {
   mutable const TWayPoint* nearestCache_[10] = {};
   mutable int nearestStamp_[10] = {};
 
-  void DriveHuman(float t);
+  void DriveHuman(float t, int player);
   void FollowRacingLine();
   void ApplySurface(float& friction);
   void ApplyThrottle(float friction);
@@ -193,6 +193,7 @@ class TCar {
   bool InOffSpell() const;
   void CheckWalls();
   void NoteDamage(float amount, const char* cause);
+  void ShakeForKnock(float taken, bool destroyed, const char* cause) const;
   void CheckShips();
   void FinishLap();
 };

@@ -216,6 +216,7 @@ void TCar::AddDamage(float amount, int direct, const char* cause) {
     NoteDamage(std::min(amount, 100.0f - old), cause);
   }
   damage = std::min(damage, 100.0f);
+  ShakeForKnock(damage - old, damage == 100 && old < 100, cause);
   if (old < 100 && damage == 100) {
     dietime = GameTime;
     destroyedby = cause ? cause : (direct ? "elimination" : "damage");
@@ -227,6 +228,18 @@ void TCar::AddDamage(float amount, int direct, const char* cause) {
     return;
   }
   if (IsHuman() && old < 80 && damage >= 80) QueueAnnouncement(VoiceDamageCritical.get());
+}
+
+// Walls and weapons are felt, scaled by the damage they did; rough ground and other ships
+// are not, or the pad would hum all race long.
+void TCar::ShakeForKnock(float taken, bool destroyed, const char* cause) const {
+  if (!RaceHooks.shake || (controller != 1 && controller != 2) || taken <= 0) return;
+  const std::string_view what = cause ? cause : "";
+  if (destroyed) {
+    RaceHooks.shake(controller, 1.0f, 600);
+  } else if (what != "terrain" && what != "ship" && what != "elimination") {
+    RaceHooks.shake(controller, std::clamp(0.3f + taken / 15.0f, 0.3f, 1.0f), 180 + static_cast<int>(taken * 10));
+  }
 }
 
 void TCar::NoteDamage(float amount, const char* cause) {

@@ -46,8 +46,8 @@ void TCar::Update() {
   float t = static_cast<float>(handling - speed * 0.11);
   if (InOffSpell()) t *= 0.35f;
 
-  if (c == 1) {
-    DriveHuman(t);
+  if (c == 1 || c == 2) {
+    DriveHuman(t, c);
   } else if (c == 0) {
     DriveComputer(t, roadclear);
   }
@@ -60,15 +60,16 @@ void TCar::Update() {
   EmitSmoke();
 }
 
-void TCar::DriveHuman(float t) {
+// player is the controller: 1 reads player 1's bindings, 2 player 2's.
+void TCar::DriveHuman(float t, int player) {
   const float s = StepFactor();
   gassing = 0;
   if (!pitting) {
-    if (ControlDown(kControlLeft)) steer -= t * s;
-    if (ControlDown(kControlRight)) steer += t * s;
-    if (ControlDown(kControlAccelerate)) gassing = 1;
-    if (ControlDown(kControlBrake)) gassing = -1;
-    if (ControlDown(kControlShoot)) FireWeapon();
+    if (ControlDown(kControlLeft, player)) steer -= t * s;
+    if (ControlDown(kControlRight, player)) steer += t * s;
+    if (ControlDown(kControlAccelerate, player)) gassing = 1;
+    if (ControlDown(kControlBrake, player)) gassing = -1;
+    if (ControlDown(kControlShoot, player)) FireWeapon();
   }
   FollowRacingLine();
 }

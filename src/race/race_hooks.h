@@ -26,6 +26,9 @@ struct TRaceHooks {
   std::function<std::string()> musicTitle;
   // Shows the results screen with these rows, in finishing order, under the title.
   std::function<void(const std::string& title, const std::vector<RaceResultRow>& rows)> showRaceInfo;
+  // A human ship took a knock (a wall, a weapon's hit, its destruction): shake the pad of
+  // that controller at strength 0 .. 1 for ms milliseconds.
+  std::function<void(int controller, float strength, int ms)> shake;
 };
 
 extern TRaceHooks RaceHooks;

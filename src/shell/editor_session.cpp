@@ -12,6 +12,7 @@
 #include "platform/draw_state.h"
 #include "platform/input.h"
 #include "race/screen_message.h"
+#include "shell/gamepad_notices.h"
 #include "shell/gui_events.h"
 #include "shell/music_player.h"
 #include "shell/race_session.h"
@@ -73,6 +74,7 @@ int TEditorClient::ProcessEvents() {
 }
 
 void TEditorClient::CheckInput() {
+  TellGamepadNotices();
   if (Track->mode == kModeEditing) Track->CheckInput();
   if (Track->mode == kModeRacing) TestDriveInput();
   Track->tilesize = Track->mastertilesize * Track->scale;
@@ -94,6 +96,8 @@ void StartEditor() {
   SetEditorTrackName(TLocale::getText("New Track"));
   MarkEditorTrackKept();
   OpenEditorMenu();
+  // Escape in the editor's menu goes back to editing, not through the corner arrow.
+  kui_GUI::SetBackGadget(nullptr);
   Track->hooks.openEditorMenu = OpenEditorMenu;
   TEditorClient client;
   RaceEngine(client);

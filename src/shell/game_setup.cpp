@@ -21,6 +21,7 @@
 #include "platform/audio_channel.h"
 #include "platform/audio_driver.h"
 #include "platform/draw_state.h"
+#include "platform/gamepads.h"
 #include "platform/input.h"
 #include "progress/achievement.h"
 #include "race/car.h"
@@ -123,6 +124,7 @@ void FillRaceHooks() {
   RaceHooks.messageBox = [](const std::string& key) { MessageBox(key, 0); };
   RaceHooks.storeLapRecord = [] { AskLapRecordHolder(); };
   RaceHooks.showRaceInfo = ShowRaceInfo;
+  RaceHooks.shake = RumblePlayerPad;
   RaceHud.drawInterface = [] { kui_GUI::Refresh(); };
   // The shoot presses of the whole race are still pending when the results come into view.
   RaceHud.resultsOpened = [] {
@@ -182,6 +184,7 @@ TGameSetup::TGameSetup(const std::string& language) {
   LoadSharedMedia();
   CreateTrack();
   ShowLoading(100);
+  Log(OpenGamepads());
   LoadOptions();
   const TextLookup text = [](const std::string& key) { return TLocale::getText(key); };
   SetControlTextLookup(text);
@@ -216,4 +219,5 @@ TGameSetup::~TGameSetup() {
   for (auto& channel : channels_) channel.reset();
   Channel1 = Channel2 = Channel3 = Channel4 = Channel5 = nullptr;
   ShutdownAudio();
+  CloseGamepads();
 }

@@ -20,6 +20,7 @@
 #include "race/particle.h"
 #include "race/screen_message.h"
 #include "race/star_field.h"
+#include "shell/gamepad_notices.h"
 #include "shell/render_race.h"
 #include "track/track.h"
 
@@ -109,6 +110,7 @@ void MenuFrame(int effects, int gui, int instructions, const std::string& blinkT
   }
   SetDrawState(255, 255, 255, 1, kBlendAlpha);
   SetScale(1, 1);
+  TellGamepadNotices();
   if (gui) DrawInterface();
   CountFrame();
   FrameCount += 1;

@@ -10,10 +10,12 @@
 #include "core/window_close.h"
 #include "frontend/gui/gui.h"
 #include "platform/input.h"
+#include "platform/gamepads.h"
 #include "platform/joystick.h"
 #include "race/car.h"
 #include "race/race_control.h"
 #include "race/race_hud.h"
+#include "shell/gamepad_notices.h"
 #include "shell/gui_events.h"
 #include "shell/race_session.h"
 #include "shell/replay_recorder.h"
@@ -28,7 +30,18 @@ constexpr int kEscape = 27;
 constexpr int kLeftControl = 162;
 constexpr int kKeyC = 67, kKeyD = 68, kKeyM = 77;
 
-bool PauseAsked() { return ControlHit(kControlPause) || KeyHit(kEscape); }
+// Either player's pause control, or Escape; every source is read, so none keeps a stale press.
+bool PauseAsked() {
+  const bool second = PlayersAtControls() == 2 && ControlHit(kControlPause, 2);
+  const bool first = ControlHit(kControlPause) != 0;
+  return (KeyHit(kEscape) != 0) | first | second;
+}
+
+// The menus' keys work over the pause screen and the results, never while a player drives.
+void KeepKeysForDriving() {
+  const TCar* player = TCar::SelectPlayerCar();
+  kui_GUI::SetKeyNavigation(Track->mode != kModeRacing || (player && player->RaceIsOver()));
+}
 
 void CheckDebugKeys() {
   if (!KeyDown(kLeftControl)) return;
@@ -72,13 +85,17 @@ int TMenuRaceClient::ProcessEvents() {
 }
 
 void TMenuRaceClient::CheckInput() {
+  // A pad pulled out mid-race pauses it: its player has lost the controls.
+  const bool padGone = TellGamepadNotices();
   if (Track->mode == kModeRacing) {
     const TCar* player = TCar::SelectPlayerCar();
-    if (PauseAsked() && !(player && player->RaceIsOver())) PauseRace();
+    if ((PauseAsked() || padGone) && !(player && player->RaceIsOver())) PauseRace();
     CheckDebugKeys();
-  } else if (Track->mode == kModePaused) {
-    if (PauseAsked() && kui_CurrentScreenName() != "screen_options") PauseRace();
+  } else if (Track->mode == kModePaused && kui_CurrentScreenName() != "screen_options") {
+    // B on a pad goes back into the race, as Escape does.
+    if (PauseAsked() || PadMenuHit(TPadMenu::kBack)) PauseRace();
   }
+  KeepKeysForDriving();
   Track->tilesize = Track->mastertilesize * Track->scale;
 }
 
@@ -139,5 +156,6 @@ int StartRace(const std::string& trackName) {
   ResetRaceHud();
   TMenuRaceClient client;
   RunRaceInWindow(client);
+  kui_GUI::SetKeyNavigation(true);
   return 1;
 }

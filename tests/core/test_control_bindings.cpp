@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/control_bindings.h"
+#include "core/controls.h"
 #include "core/game_state.h"
 
 namespace {
@@ -60,6 +61,60 @@ TEST(CheckControlsTest, WithAJoystickItsBindingsStay) {
   Set({-100, -101, -1, -2, 27, 32, -3});
   CheckControls(1);
   EXPECT_EQ(Current(), (Codes{-100, -101, -1, -2, 27, 32, -3}));
+}
+
+// The two players' bindings together: one key drives one control of one player, Escape stays
+// player 1's pause, and the same pad input on two players' own pads is two inputs.
+class TwoPlayerBindings : public testing::Test {
+ protected:
+  void SetUp() override {
+    Set(kDefaults);
+    ResetControls(2);
+  }
+  void TearDown() override { ResetControls(2); }
+};
+
+TEST_F(TwoPlayerBindings, PlayerTwoStartsOnWasdWithLeftShiftAndP) {
+  EXPECT_EQ(Controls2[kControlLeft], 65);
+  EXPECT_EQ(Controls2[kControlRight], 68);
+  EXPECT_EQ(Controls2[kControlAccelerate], 87);
+  EXPECT_EQ(Controls2[kControlBrake], 83);
+  EXPECT_EQ(Controls2[kControlShoot], 160);
+  EXPECT_EQ(Controls2[kControlPause], 80);
+}
+
+TEST_F(TwoPlayerBindings, AKeyTakenByOnePlayerIsLetGoByTheOther) {
+  Controls2[kControlShoot] = 88;  // X, player 1's shoot key
+  ResolveBinding(kControlShoot, 2);
+  EXPECT_EQ(Controls2[kControlShoot], 88);
+  EXPECT_EQ(Controls[kControlShoot], 0);
+  Controls[kControlLeft] = 65;  // A, player 2's left
+  ResolveBinding(kControlLeft, 1);
+  EXPECT_EQ(Controls2[kControlLeft], 0);
+}
+
+TEST_F(TwoPlayerBindings, EscapeIsNeverPlayerTwosAndPlayerOnesPauseKeepsIt) {
+  Controls2[kControlPause] = 27;
+  ResolveBinding(kControlPause, 2);
+  EXPECT_EQ(Controls2[kControlPause], 0);
+  EXPECT_EQ(Controls[kControlPause], 27);
+}
+
+TEST_F(TwoPlayerBindings, TheSamePadButtonStaysWithBothPlayers) {
+  const int a = PadButtonCode(0);
+  Controls[kControlAccelerate] = a;
+  ResolveBinding(kControlAccelerate, 1);
+  Controls2[kControlAccelerate] = a;
+  ResolveBinding(kControlAccelerate, 2);
+  EXPECT_EQ(Controls[kControlAccelerate], a);
+  EXPECT_EQ(Controls2[kControlAccelerate], a);
+}
+
+TEST_F(TwoPlayerBindings, WithoutAJoystickPlayerTwosBrokenBindingsGoBackToTheKeyboard) {
+  Controls2[kControlBrake] = -3;
+  Controls2[kControlPause] = 0;
+  CheckControls(0);
+  EXPECT_EQ(Controls2[kControlBrake], 83);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
 #include "core/game_db.h"
+#include "core/save_database.h"
 #include "core/log.h"
 #include "support/comma_locale.h"
 #include "support/temp_folder.h"
@@ -67,6 +68,30 @@ TEST_F(GameDbTest, GettersReadTheSeedRows) {
 }
 
 TEST_F(GameDbTest, ThePauseKeyReadsAsItsNumber) { EXPECT_EQ(DbGetInt("keypause", "options", 1), 27); }
+
+// A database from before the second player and rumble gets their columns, with their
+// defaults, once; the first player's options stay as they were.
+TEST_F(GameDbTest, AnOlderOptionsRowGainsPlayerTwoAndRumbleOnce) {
+  ASSERT_EQ(GameDb->Query("DROP TABLE options; CREATE TABLE options (id INTEGER PRIMARY KEY, laps INTEGER, view "
+                          "INTEGER, volfx INTEGER, volmusic INTEGER, map INTEGER, bombzoom INTEGER, keyleft INTEGER, "
+                          "keyright INTEGER, keyup INTEGER, keydown INTEGER, keypause INTEGER, keyshoot INTEGER); "
+                          "INSERT INTO options VALUES(1, 5, 3, 1, 1, 1, 0, 90, 39, 38, 40, 27, 88);"),
+            SQLITE_OK);
+  EXPECT_FALSE(DbTryGetInt("keyleft2", "options", 1).has_value());
+  AddNewerOptionColumns();
+  EXPECT_EQ(DbTryGetInt("keyleft2", "options", 1), 65);
+  EXPECT_EQ(DbGetInt("keyright2", "options", 1), 68);
+  EXPECT_EQ(DbGetInt("keyup2", "options", 1), 87);
+  EXPECT_EQ(DbGetInt("keydown2", "options", 1), 83);
+  EXPECT_EQ(DbGetInt("keypause2", "options", 1), 80);
+  EXPECT_EQ(DbGetInt("keyshoot2", "options", 1), 160);
+  EXPECT_EQ(DbGetInt("rumble", "options", 1), 1);
+  EXPECT_EQ(DbGetInt("keyleft", "options", 1), 90);
+  EXPECT_EQ(DbGetInt("keyshoot", "options", 1), 88);
+  DbSetInt("options", "keyleft2", 74, 1);
+  AddNewerOptionColumns();
+  EXPECT_EQ(DbGetInt("keyleft2", "options", 1), 74) << "a second start adds and changes nothing";
+}
 
 TEST_F(GameDbTest, FloatAndStringGettersLogTheirStatementTheOthersDoNot) {
   DbGetFloat("volfx", "options", 1);

@@ -96,6 +96,10 @@ const GadgetPath kGamePaths[] = {
     {"pan_options/btn_right", Kind::Button}, {"pan_options/btn_up", Kind::Button},
     {"pan_options/btn_down", Kind::Button}, {"pan_options/btn_pause", Kind::Button},
     {"pan_options/btn_shoot", Kind::Button}, {"pan_options/btn_ok", Kind::Button},
+    {"pan_options/chk_rumble", Kind::CheckBox}, {"pan_options/btn_left2", Kind::Button},
+    {"pan_options/btn_right2", Kind::Button}, {"pan_options/btn_up2", Kind::Button},
+    {"pan_options/btn_down2", Kind::Button}, {"pan_options/btn_pause2", Kind::Button},
+    {"pan_options/btn_shoot2", Kind::Button},
     {"pan_leaderboard/tbl_leaderboard", Kind::Table}, {"pan_leaderboard/btn_refresh", Kind::Button},
     {"pan_leaderboard/btn_upload", Kind::Button}, {"pan_leaderboard/btn_ok", Kind::Button},
     {"pan_leaderboard/lbl_time", Kind::Label}, {"pan_achievements/tbl_achievements", Kind::Table},
@@ -262,6 +266,14 @@ std::set<std::string> GameKeys() {
     const std::string key = KeyNameKey(code);
     if (!key.empty()) keys.insert(key);
   }
+  // Gamepads: their buttons and sticks by name, their coming and going, the on-screen keyboard.
+  SetControlTextLookup([&keys](const std::string& key) {
+    keys.insert(key);
+    return key;
+  });
+  for (int code = kPadButtonCode; code > kPadAxisCode - 12; --code) BindingName(code);
+  SetControlTextLookup(nullptr);
+  keys.insert({"CMESSAGE_PADCONNECTED", "CMESSAGE_PADDISCONNECTED", "osk_Shift", "osk_Done"});
   return keys;
 }
 

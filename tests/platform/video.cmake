@@ -7,5 +7,5 @@ qx_add_test(window_tests
   SOURCES test_draw_pixels.cpp
   LIBS qx_video qx_embedded)
 qx_add_test(input_tests
-  SOURCES test_input.cpp
+  SOURCES test_gamepads.cpp test_input.cpp
   LIBS qx_input)

@@ -192,6 +192,38 @@ TEST_F(CollisionTest, PlayerCrossingEightyQueuesTheCriticalVoiceOncePerCrossing)
   SoundQueue.clear();
 }
 
+// Walls and weapons shake the pad of the human ship they knock, harder the more damage they
+// do, and destruction hardest; ground and other ships do not, nor knocks to computer ships.
+TEST_F(CollisionTest, KnocksToHumanShipsShakeTheirPadsByTheDamageDone) {
+  struct TShake {
+    int controller;
+    float strength;
+    int ms;
+  };
+  std::vector<TShake> shakes;
+  RaceHooks.shake = [&](int controller, float strength, int ms) { shakes.push_back({controller, strength, ms}); };
+  TCar& player = AddShip(1000, 1000, 1);
+  TCar& second = AddShip(1200, 1000, 2);
+  TCar& computer = AddShip(1400, 1000, 0);
+  player.AddDamage(1, 0, "wall");
+  player.AddDamage(10, 0, "laser");
+  second.AddDamage(5, 0, "cannon");
+  computer.AddDamage(10, 0, "laser");
+  player.AddDamage(5, 0, "terrain");
+  player.AddDamage(5, 0, "ship");
+  ASSERT_EQ(shakes.size(), 3u);
+  EXPECT_EQ(shakes[0].controller, 1);
+  EXPECT_LT(shakes[0].strength, shakes[1].strength) << "a laser's hit is felt more than a wall's tap";
+  EXPECT_EQ(shakes[2].controller, 2) << "player 2's pad for player 2's ship";
+  shakes.clear();
+  player.AddDamage(200, 0, "missile");
+  ASSERT_EQ(shakes.size(), 1u);
+  EXPECT_FLOAT_EQ(shakes[0].strength, 1.0f) << "destruction, hardest";
+  player.AddDamage(10, 0, "missile");
+  EXPECT_EQ(shakes.size(), 1u) << "a wreck feels nothing more";
+  RaceHooks.shake = nullptr;
+}
+
 TEST_F(CollisionTest, SecondKillOfThePlayerChecksTheAchievement) {
   std::vector<int> events;
   RaceHooks.checkAchievement = [&](int event) { events.push_back(event); };

@@ -3,6 +3,7 @@
 
 #include "platform/input_events.h"
 #include "race/geometry.h"
+#include "platform/input.h"
 #include "race_fixture.h"
 
 namespace {
@@ -175,6 +176,19 @@ TEST_F(DrivingTest, TheComputerDrivesThePlayersShipWhileAskedTo) {
     EXPECT_TRUE(player.IsHuman());
   }
   TCar::ComputerDrivesPlayer = 0;
+}
+
+// Controller 2 is a human too, at player 2's own keys.
+TEST_F(DrivingTest, PlayerTwosShipDrivesByPlayerTwosKeys) {
+  TCar& second = AddShip(1000, 1000, 2);
+  InputStore().OnEvent({kEventKeyDown, Controls2[kControlAccelerate], 0, 0});
+  second.Update();
+  EXPECT_EQ(second.gassing, 1);
+  InputStore().OnEvent({kEventKeyUp, Controls2[kControlAccelerate], 0, 0});
+  InputStore().OnEvent({kEventKeyDown, Controls[kControlAccelerate], 0, 0});
+  second.Update();
+  EXPECT_EQ(second.gassing, 0) << "player 1's key is not player 2's";
+  InputStore().OnEvent({kEventKeyUp, Controls[kControlAccelerate], 0, 0});
 }
 
 TEST(TerrainNames, EachSurfaceHasItsName) {

@@ -127,6 +127,15 @@ void kui_TButton::UpdateMouseDown() {
 
 void kui_TButton::UpdateMouseRelease() {
   kui_TGadget::UpdateMouseRelease();
+  Released();
+}
+
+void kui_TButton::PressByKey() {
+  kui_PostEvent(KUI_EVENT_GADGETACTION, this);
+  Released();
+}
+
+void kui_TButton::Released() {
   kui_PostEvent(KUI_EVENT_GADGETSELECT, this);
   if (!gLink) return;
   kui_GUI::SetScreen(gLink);

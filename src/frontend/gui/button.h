@@ -43,11 +43,15 @@ class kui_TButton : public kui_TGadget {
   void UpdateMouseRelease() override;
   void MoveGadget(float dx, float dy) override;
   void Refresh() override;
+  bool Focusable() const override { return true; }
+  void PressByKey() override;
 
  protected:
   bool MouseInside() const override;
 
  private:
+  // Posts GadgetSelect and shows the linked screen: a release, by mouse or by key.
+  void Released();
   static kui_TButton* Make(const std::string& name, float x, float y, float w, float h, kui_TGadget* parent);
   ImagePtr ownImage_;
 };

@@ -97,6 +97,11 @@ void kui_TCheckBox::UpdateMouseRelease() {
   kui_PostEvent(KUI_EVENT_GADGETACTION, this, gTicked);
 }
 
+void kui_TCheckBox::PressByKey() {
+  Toggle();
+  kui_PostEvent(KUI_EVENT_GADGETACTION, this, gTicked);
+}
+
 kui_TGadget* kui_MakeCheckBox(const kui_TSkinElement& e) {
   kui_TCheckBox* box = kui_TCheckBox::Create(e.name, e.text, float(e.x), float(e.y),
                                              kui_ToInt(XmlAttribute(e.reader, "align")), e.parent);

@@ -33,4 +33,6 @@ class kui_TCheckBox : public kui_TGadget {
   void UpdateMouseDown() override;
   void UpdateMouseRelease() override;
   void Refresh() override;
+  bool Focusable() const override { return true; }
+  void PressByKey() override;
 };

@@ -116,6 +116,13 @@ void kui_TComboBox::UpdateMouseRelease() {
   kui_TGadget::UpdateMouseRelease();
 }
 
+void kui_TComboBox::PressByKey() {
+  const float x = ScreenLeft(), y = ScreenTop();
+  const float below = y + gH + 2;
+  const bool passesBottom = below + gMenu->gH > float(kui_GUI::ScreenHeight());
+  Open(float(int(x)), passesBottom ? y - 2 - gMenu->gH : below);
+}
+
 void kui_TComboBox::Render(float parentX, float parentY) {
   if (gHidden) return;
   const float x = float(int(parentX + gX)), y = float(int(parentY + gY));

@@ -53,4 +53,7 @@ class kui_TComboBox : public kui_TGadget {
   void UpdateMouseOver() override;
   void UpdateMouseDown() override;
   void UpdateMouseRelease() override;
+  bool Focusable() const override { return true; }
+  // Opens the menu, as a click does.
+  void PressByKey() override;
 };

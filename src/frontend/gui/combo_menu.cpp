@@ -82,6 +82,13 @@ void kui_TComboMenu::Deactivate() {
   if (gCombo) gCombo->UpdateCombo();
 }
 
+void kui_TComboMenu::Choose(int row) {
+  gTable->SelectItem(row);
+  Deactivate();
+  gHidden = 1;
+  kui_PostEvent(KUI_EVENT_GADGETSELECT, this, gTable->GetData(row), 0, row, gTable->GetText(row, 0));
+}
+
 void kui_TComboMenu::ProcessEvents() {
   const std::vector<kui_TEvent> events = gChildEvents;
   for (const kui_TEvent& event : events) {

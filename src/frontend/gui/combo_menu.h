@@ -24,6 +24,8 @@ class kui_TComboMenu : public kui_TGadget {
   void ClearItems();
   int CountItems() const;
   void SelectItem(int index);
+  // Chooses the row as a click on it does: the menu closes and posts its GadgetSelect.
+  void Choose(int row);
   void Activate(float x, float y);
   void Deactivate();
   static kui_TComboMenu* Create(const std::string& name, float x, float y, float w, float h, int rowHeight,

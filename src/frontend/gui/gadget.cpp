@@ -102,6 +102,9 @@ bool kui_TGadget::MouseInside() const {
   return mx >= x && my >= y && mx < x + int(gW) && my < y + int(gH);
 }
 
+float kui_TGadget::ScreenLeft() const { return gX + (gParent ? gParent->ScreenLeft() : 0); }
+float kui_TGadget::ScreenTop() const { return gY + (gParent ? gParent->ScreenTop() : 0); }
+
 float kui_TGadget::AbsoluteX() const { return gParent ? gX + gParent->AbsoluteX() : 0; }
 float kui_TGadget::AbsoluteY() const { return gParent ? gY + gParent->AbsoluteY() : 0; }
 

@@ -81,6 +81,17 @@ class kui_TGadget {
   virtual void AddChildEvent(const kui_TEvent& event);
   virtual void SetChildEvents(int flag);
 
+  // Playing without a mouse. Whether the focus ring may rest on the gadget.
+  virtual bool Focusable() const { return false; }
+  // Enter or A on the gadget in focus: what a click on it does.
+  virtual void PressByKey() {}
+  // A direction pressed on the gadget in focus (dx, dy each -1, 0 or 1): true when the gadget
+  // used it (a slider's value, a table's row), false to move the focus on.
+  virtual bool StepByKey(int, int) { return false; }
+  // Where the gadget stands on the screen now: its position plus every parent's.
+  float ScreenLeft() const;
+  float ScreenTop() const;
+
   // Panels route the mouse; the toolkit asks.
   virtual bool IsPanel() const { return false; }
   // True when ancestor is this gadget or one of its parents.

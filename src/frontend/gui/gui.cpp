@@ -118,9 +118,11 @@ void kui_GUI::AdoptGadget(std::unique_ptr<kui_TGadget> gadget) { kui_State().gad
 
 void kui_GUI::Reset() {
   kui_TInput* input = kui_State().input;
+  const bool navigation = kui_State().keyNavigation;
   kui_TGUIState& state = kui_State();
   state = kui_TGUIState();
   state.input = input;
+  state.keyNavigation = navigation;
   kui_ClearEvents();
 }
 
@@ -175,6 +177,8 @@ int kui_GUI::Refresh() {
   // An open menu or pop-up keeps the mouse from the screen below. A press that closed a
   // menu above is spent: the screen sees the button up until it is released.
   if (state.popUps.empty() && VisibleExtras() == 0 && state.currentScreen) state.currentScreen->Update();
+  kui_FocusFrame();
+  kui_DrawFocus();
   DrawCursor();
   return 0;
 }

@@ -88,6 +88,20 @@ class kui_GUI {
   // the box the menu came from takes it on a later frame of the same hold.
   static void SpendPress();
 
+  // Playing without a mouse (focus.cpp): the cursor keys, Tab, Enter and a pad's d-pad or
+  // stick and A move a visible ring from gadget to gadget and press the one it is on. The
+  // first mouse move hides the ring. Off, the keys are left alone (a race, the editor).
+  static void SetKeyNavigation(bool on);
+  static bool KeyNavigation();
+  // Escape or B presses this gadget while it shows on the current screen and nothing is open
+  // over it (the game's back arrow); null: they are left to the game.
+  static void SetBackGadget(kui_TGadget* gadget);
+  static kui_TGadget* FocusedGadget();
+  static bool FocusRingShown();
+  // Puts the ring on the gadget (null takes it away).
+  static void SetFocus(kui_TGadget* gadget);
+  static bool OnScreenKeyboardOpen();
+
   static void SetTint(const kui_RGB& tint);
   static const kui_RGB& Tint();
 

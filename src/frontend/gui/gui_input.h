@@ -2,6 +2,10 @@
 // (kui_PlatformInput); tests drive the toolkit through an input of their own.
 #pragma once
 
+// The moves a gamepad makes in the menus (the d-pad or stick, A, B), as PadHit counts them.
+inline constexpr int KUI_PAD_UP = 0, KUI_PAD_DOWN = 1, KUI_PAD_LEFT = 2, KUI_PAD_RIGHT = 3;
+inline constexpr int KUI_PAD_ACCEPT = 4, KUI_PAD_BACK = 5;
+
 class kui_TInput {
  public:
   virtual ~kui_TInput() = default;
@@ -16,6 +20,10 @@ class kui_TInput {
   virtual int GetChar() = 0;
   virtual void FlushKeys() = 0;
   virtual void ShowPointer(bool visible) = 0;
+  // 1 while the key is held (Shift turns Tab back).
+  virtual int KeyDown(int) { return 0; }
+  // Presses of a gamepad's menu move (KUI_PAD_...) since last asked, from any pad.
+  virtual int PadHit(int) { return 0; }
 };
 
 // Reads nothing: no pointer, no keys. The toolkit starts with it where no input layer is built.

@@ -45,6 +45,27 @@ struct kui_TGUIState {
   int mouseWasDown = 0;
   int mousePressed = 0;
   int pressSpent = 0;
+  // Playing without a mouse (focus.cpp).
+  bool keyNavigation = true;
+  kui_TGadget* backGadget = nullptr;
+  kui_TGadget* focused = nullptr;
+  bool ringShown = false;
+  // Where the ring was on each screen (or pop-up) left, so that coming back finds it there.
+  const void* focusLayer = nullptr;
+  std::map<const void*, kui_TGadget*> focusByLayer;
+  int lastMouseX = -1000000, lastMouseY = -1000000;
+  kui_TGadget* keyboardField = nullptr;  // the text field the on-screen keyboard types into
+  int keyboardRow = 0, keyboardKey = 0;
+  bool keyboardCapitals = true;
 };
+
+// The frame's part of playing without a mouse: read the moves, then draw the ring.
+void kui_FocusFrame();
+void kui_DrawFocus();
+// Puts the ring on the gadget Tab would go to after this one (the on-screen keyboard's Done
+// goes on from its field).
+void kui_FocusAfter(kui_TGadget* gadget);
+// The ring around a rectangle of the screen (a gadget, a key of the on-screen keyboard).
+void kui_DrawFocusRing(float x, float y, float w, float h);
 
 kui_TGUIState& kui_State();

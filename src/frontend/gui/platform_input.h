@@ -13,6 +13,8 @@ class kui_TPlatformInput : public kui_TInput {
   int GetChar() override;
   void FlushKeys() override;
   void ShowPointer(bool visible) override;
+  int KeyDown(int code) override;
+  int PadHit(int action) override;
 
  private:
   int shown_ = -1;

@@ -131,6 +131,13 @@ void kui_TSlider::UpdateMouseRelease() {
   gPart = NO_PART;
 }
 
+bool kui_TSlider::StepByKey(int dx, int dy) {
+  const int step = gAlign == HORIZ_ALIGN ? dx : -dy;
+  if (step == 0) return false;
+  SetValue(gValue + step * (gInc > 0 ? gInc : 1));
+  return true;
+}
+
 void kui_TSlider::Render(float parentX, float parentY) {
   if (gHidden) return;
   const float ox = float(int(parentX)), oy = float(int(parentY));

@@ -37,6 +37,9 @@ class kui_TSlider : public kui_TGadget {
   void UpdateMouseOver() override;
   void UpdateMouseDown() override;
   void UpdateMouseRelease() override;
+  bool Focusable() const override { return true; }
+  // Along the slider a direction moves the value by one step (up and right go up).
+  bool StepByKey(int dx, int dy) override;
 
  private:
   // The mouse along the slider, in the parent's coordinates.

@@ -90,6 +90,13 @@ class kui_TTable : public kui_TGadget {
   void UpdateMouseOver() override;
   void UpdateMouseDown() override;
   void UpdateMouseRelease() override;
+  bool Focusable() const override { return CountItems() > 0; }
+  // Up and down choose the row above or below, as a click on it does; false past the ends.
+  bool StepByKey(int dx, int dy) override;
+  // Chooses the selected row again.
+  void PressByKey() override;
+  // Scrolls just far enough that the row is in view.
+  void KeepInView(int row);
 
  private:
   int RowIndex(int row) const { return row == SELECTED_ROW ? gSelected : row; }

@@ -1,4 +1,6 @@
 // The table and the mouse: the row and column under it, the wheel, and choosing a row.
+#include <algorithm>
+
 #include "frontend/gui/gui.h"
 #include "frontend/gui/gui_input.h"
 #include "frontend/gui/scroll_bar.h"
@@ -47,6 +49,30 @@ void kui_TTable::UpdateMouseOver() {
 void kui_TTable::UpdateMouseDown() {
   if (gHiRow >= 0 && gHiRow < CountItems()) kui_GUI::SetCursor(2);
   kui_TGadget::UpdateMouseDown();
+}
+
+bool kui_TTable::StepByKey(int, int dy) {
+  if (dy == 0) return false;
+  const int row = gSelected < 0 ? (dy > 0 ? 0 : CountItems() - 1) : gSelected + dy;
+  if (!ValidRow(row)) return false;
+  SelectItem(row);
+  KeepInView(row);
+  kui_PostEvent(KUI_EVENT_GADGETSELECT, this, GetData(row), 0, row, GetText(row, 0));
+  return true;
+}
+
+void kui_TTable::PressByKey() {
+  if (ValidRow(gSelected)) kui_PostEvent(KUI_EVENT_GADGETSELECT, this, GetData(gSelected), 0, gSelected,
+                                         GetText(gSelected, 0));
+}
+
+void kui_TTable::KeepInView(int row) {
+  const int pitch = gIH + 2;
+  const int inView = std::max(1, (int(gH) - RowsTop()) / pitch);
+  const int top = gScroll->GetValue() / pitch;
+  if (row < top) gScroll->SetValue(row * pitch);
+  if (row >= top + inView) gScroll->SetValue((row - inView + 1) * pitch);
+  gOY = -gScroll->GetValue();
 }
 
 void kui_TTable::UpdateMouseRelease() {

@@ -103,6 +103,16 @@ void kui_TTextField::Insert(char32_t c) {
   SetCursor(gCursor + 1);
 }
 
+void kui_TTextField::PressByKey() {
+  kui_GUI::Input().FlushKeys();
+  typed_.Clear();
+  gMode = INPUT_MODE;
+  gState = IDLE_STATE;
+  gMillisecs = MilliSecs();
+  kui_GUI::SetActiveGadget(this);
+  SetCursor(int(kui_Chars(gText).size()));
+}
+
 void kui_TTextField::Deactivate() {
   kui_GUI::ClearActiveGadget();
   gState = IDLE_STATE;

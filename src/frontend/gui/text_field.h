@@ -44,6 +44,12 @@ class kui_TTextField : public kui_TGadget {
   void UpdateMouseDown() override;
   void UpdateMouseRelease() override;
   void Refresh() override;
+  bool Focusable() const override { return true; }
+  // Starts typing, as a click in the field does, with the caret at the end.
+  void PressByKey() override;
+  // Types one character at the caret (the on-screen keyboard).
+  void Type(char32_t c) { Insert(c); }
+  bool Editing() const { return gMode == INPUT_MODE; }
 
  private:
   void Insert(char32_t c);

@@ -48,6 +48,14 @@ class TScriptedInput : public kui_TInput {
     chars.clear();
   }
   void ShowPointer(bool visible) override { pointerShown = visible ? 1 : 0; }
+  std::map<int, int> padHits;  // by KUI_PAD_...
+  std::map<int, int> held;
+  int KeyDown(int code) override { return held[code]; }
+  int PadHit(int action) override {
+    const int count = padHits[action];
+    padHits[action] = 0;
+    return count;
+  }
 };
 
 class GuiTest : public testing::Test {
@@ -100,6 +108,10 @@ class GuiTest : public testing::Test {
   }
   void Key(int code) {
     ++input_.hits[code];
+    Frame();
+  }
+  void Pad(int action) {
+    ++input_.padHits[action];
     Frame();
   }
 
