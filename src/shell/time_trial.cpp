@@ -32,7 +32,9 @@ std::string GapText(int gapMs) {
 TTimeTrial::TTimeTrial(TRaceStepTap* next, std::optional<TGhostLap> ghost) : next_(next) {
   const std::string track = Track ? Track->name : std::string();
   checksum_ = TrackFileChecksum(track);
-  ghost_ = ghost ? std::move(ghost) : LoadGhost(track, checksum_);
+  const std::optional<TGhostLap> kept = LoadGhost(track, checksum_);
+  if (kept) keptLaptime_ = kept->laptime;
+  ghost_ = ghost ? std::move(ghost) : kept;
   Log(ghost_ ? "Time trial against a ghost of " + std::to_string(ghost_->laptime) + " ms" : "Time trial without a ghost");
 }
 
@@ -63,7 +65,9 @@ void TTimeTrial::NoteLine(int line) {
 
 void TTimeTrial::LapDone(int laptime) {
   if (ghost_) ShowGap(laptime - ghost_->laptime);
-  if (ghost_ && ghost_->laptime <= laptime) return;
+  const bool beatsRaced = !ghost_ || laptime < ghost_->laptime;
+  const bool beatsKept = keptLaptime_ <= 0 || laptime < keptLaptime_;
+  if (!beatsRaced && !beatsKept) return;
   const TCar* player = TCar::SelectPlayerCar();
   TGhostLap ghost;
   ghost.track = Track->name;
@@ -73,9 +77,11 @@ void TTimeTrial::LapDone(int laptime) {
   ghost.splits = splits_;
   ghost.path = path_;
   Log("New ghost lap: " + std::to_string(laptime) + " ms");
-  // Kept in memory either way: the next lap races it even when the save folder is full.
-  if (!checksum_.empty()) SaveGhost(ghost);
-  ghost_ = std::move(ghost);
+  // The save folder keeps one's own best; a ghost from the leaderboard that was slower than
+  // it does not make a slower lap the kept one.
+  if (beatsKept && !checksum_.empty() && SaveGhost(ghost)) keptLaptime_ = laptime;
+  // Raced from the next lap either way, even when the save folder is full.
+  if (beatsRaced) ghost_ = std::move(ghost);
 }
 
 void TTimeTrial::ShowGap(int gap) {

@@ -33,6 +33,8 @@ class TTimeTrial : public TRaceStepTap {
   TRaceStepTap* next_;
   std::string checksum_;
   std::optional<TGhostLap> ghost_;
+  // The lap time of the ghost kept in the save folder, 0 for none.
+  int keptLaptime_ = 0;
   // The lap being driven: its start (the player's lapstarttime), lines and path.
   int lapStart_ = 0;
   int laps_ = -1;

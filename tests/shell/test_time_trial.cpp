@@ -90,6 +90,24 @@ TEST_F(TimeTrial, TheBestLapBecomesTheGhostAndTheNextLapsAreTimedAgainstIt) {
   EXPECT_EQ(next.Ghost()->laptime, ghost.laptime);
 }
 
+TEST_F(TimeTrial, RacingASlowerGhostFromTheBoardKeepsOnesOwnFasterOne) {
+  TGhostLap own;
+  own.track = "Test_Track";
+  own.trackChecksum = TrackFileChecksum("Test_Track");
+  own.ship = 6;
+  own.laptime = 1000;
+  own.path = {TGhostPoint{0, 0, 0}};
+  ASSERT_TRUE(SaveGhost(own));
+  TGhostLap slow = own;
+  slow.laptime = 600000;
+  slow.driver = "ann";
+  TTimeTrial trial(nullptr, slow);
+  Drive(trial, 2);
+  ASSERT_TRUE(trial.Ghost());
+  EXPECT_LT(trial.Ghost()->laptime, 600000) << "the lap that beat the raced ghost is raced next";
+  EXPECT_EQ(LoadGhost("Test_Track", own.trackChecksum)->laptime, 1000) << "one's own faster ghost stays kept";
+}
+
 TEST_F(TimeTrial, ABrokenGhostFileIsNoGhost) {
   home_.Write("Quorvex/Ghosts/Test_Track.qxg", "QXGH\x01\x00 cut");
   TTimeTrial trial(nullptr);
