@@ -18,6 +18,7 @@ class TReplayRecorder : public TRaceStepTap {
   // Notes no more steps but keeps what it has for the end of the race (a time trial the player
   // left: the ship driven home after it is not the player's lap).
   void Hold() { holding_ = true; }
+  bool Holding() const { return holding_; }
   uint32_t Updates() const { return replay_.controls.Updates(); }
 
  private:

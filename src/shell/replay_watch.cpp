@@ -1,5 +1,6 @@
 #include "shell/replay_watch.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -155,6 +156,11 @@ void WatchRaceSoFar() {
     RerunRace(soFar);
   }
   Track->mode = mode;
+  // A time trial already left stays left: its record ends where the player left, and the
+  // results stay over it.
+  if (RaceRecorder().Holding()) {
+    if (const TCar* player = TCar::SelectPlayerCar()) Track->totallaps = std::max(0, player->lapscomplete);
+  }
   // A paused race gets its sounds back when it goes on; one under the results at once.
   if (mode == kModePaused) {
     TCar::PauseSound(1);
