@@ -1,6 +1,7 @@
 // Runs headless five-lap races on Ruze, all twelve ships computer-driven, and prints the
 // simulated updates per second and the heap allocations made per update once the race runs;
 // then the same races recorded for a replay, and what recording costs.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +50,10 @@ struct RaceFigures {
 
 RaceFigures RunOneRace(const std::string& track, int seed, bool record) {
   SeedRnd(static_cast<uint64_t>(seed));
+  // The race before leaves its points and its finishing order, which would change the grid
+  // and who draws which number: each race here starts from the same field.
+  TCar::ResetPointsAll();
+  std::sort(TCar::list().begin(), TCar::list().end(), [](const TCar* a, const TCar* b) { return a->id < b->id; });
   RaceOptions options;
   options.track = track;
   options.laps = 5;
@@ -90,7 +95,9 @@ int main() {
   options.seed = 1;
   if (!StartUp(options)) return 1;
 
-  // Plain and recorded races alternate, so that a busy machine weighs on both alike.
+  // One race unmeasured first: the caches and the heap warm up for both kinds alike. Then
+  // plain and recorded races alternate, so that a busy machine weighs on both alike.
+  RunOneRace("Ruze", 1, false);
   RaceFigures total, recorded;
   for (int race = 0; race < kRaces; ++race) {
     for (RaceFigures* sum : {&total, &recorded}) {

@@ -36,12 +36,14 @@ void TReplayRecorder::Begin() {
   // A track that cannot be read back (the editor's unsaved work) cannot be replayed.
   recording_ = !replay_.trackChecksum.empty();
   holding_ = false;
+  humanAtTheControls_ = replay_.PlayerShip() != 0;
 }
 
 void TReplayRecorder::BeforeStep() {
   if (!recording_ || holding_ || replay_.controls.Updates() >= kReplayMaxUpdates) return;
   uint8_t states = 0;
-  for (int control = 0; control < kControlCount; ++control) {
+  // With nobody at the controls nothing reads them: an empty update costs nothing to note.
+  for (int control = 0; humanAtTheControls_ && control < kControlCount; ++control) {
     if (ControlDown(control)) states |= static_cast<uint8_t>(1u << control);
   }
   replay_.controls.Append(states);

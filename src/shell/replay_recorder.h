@@ -25,6 +25,7 @@ class TReplayRecorder : public TRaceStepTap {
   TReplay replay_;
   bool recording_ = false;
   bool holding_ = false;
+  bool humanAtTheControls_ = false;
 };
 
 // The fingerprint of the engine settings a replay is checked against (the track's is
