@@ -87,6 +87,11 @@ void Report(const std::string& size, bool player) {
 int main(int argc, char** argv) {
   if (argc >= 5 && std::string(argv[1]) == "--child" && std::string(argv[3]) == "replay") return RunReplayChild(argv[2], argv[4]);
   if (argc >= 3 && std::string(argv[1]) == "--child") return RunRaceChild(argv[2], argc >= 4);
+  // --replay: the watched replay alone.
+  if (argc >= 2 && std::string(argv[1]) == "--replay") {
+    ReportReplay("800x600");
+    return 0;
+  }
   std::printf("Race view on %s, %g s of racing from the first frame, pacing off\n", kTrack, kMeasureSeconds);
   std::printf("(watch: the computer drives all twelve and the view follows ship 1;\n"
               " player: ship 1 waits on the grid under the player's HUD)\n");
