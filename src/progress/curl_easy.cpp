@@ -54,28 +54,30 @@ long TCurlEasy::responseCode() const {
 
 std::string TCurlEasy::errorText(CURLcode code) { return curl_easy_strerror(code); }
 
-CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer, long* status) {
+namespace {
+
+// One request with the game's time-outs; a body makes it a POST.
+CURLcode Request(const std::string& url, const std::string* body, const std::string& contentType, int timeoutSeconds,
+                 std::string& answer, long* status) {
   TCurlEasy curl;
   curl.setWriteString();
   curl.setOptInt(CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
   curl.setOptInt(CURLOPT_TIMEOUT, timeoutSeconds);
   curl.setOptString(CURLOPT_URL, url);
+  if (body) curl.setPostBody(*body, contentType);
   const CURLcode result = curl.perform();
   answer = curl.toString();
   if (status) *status = result == CURLE_OK ? curl.responseCode() : 0;
   return result;
 }
 
+}  // namespace
+
+CURLcode HttpGet(const std::string& url, int timeoutSeconds, std::string& answer, long* status) {
+  return Request(url, nullptr, std::string(), timeoutSeconds, answer, status);
+}
+
 CURLcode HttpPost(const std::string& url, const std::string& body, const std::string& contentType, int timeoutSeconds,
                   std::string& answer, long* status) {
-  TCurlEasy curl;
-  curl.setWriteString();
-  curl.setOptInt(CURLOPT_CONNECTTIMEOUT, timeoutSeconds);
-  curl.setOptInt(CURLOPT_TIMEOUT, timeoutSeconds);
-  curl.setOptString(CURLOPT_URL, url);
-  curl.setPostBody(body, contentType);
-  const CURLcode result = curl.perform();
-  answer = curl.toString();
-  if (status) *status = result == CURLE_OK ? curl.responseCode() : 0;
-  return result;
+  return Request(url, &body, contentType, timeoutSeconds, answer, status);
 }
