@@ -1,7 +1,5 @@
 #include "frontend/replays_screen.h"
 
-#include <ctime>
-
 #include "core/game_types.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/table.h"
@@ -29,18 +27,9 @@ std::string RaceTypeText(int type) {
   }
 }
 
-std::string DateText(int64_t startedAt) {
-  const std::time_t at = static_cast<std::time_t>(startedAt);
-  std::tm local{};
-  localtime_r(&at, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-  return text;
-}
-
 std::vector<std::string> RowTexts(const TReplay& replay) {
   return {replay.track,
-          DateText(replay.startedAt),
+          ReplayDateText(replay.startedAt),
           RaceTypeText(replay.raceType),
           replay.playerPlace > 0 ? std::to_string(replay.playerPlace) : std::string("-"),
           replay.playerBestLap > 0 ? FormatTime(replay.playerBestLap, 0) : std::string("-"),

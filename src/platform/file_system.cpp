@@ -1,5 +1,7 @@
 #include "platform/file_system.h"
 
+#include <fstream>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +71,19 @@ int DeleteFile(const std::string& path) {
 int RenameFile(const std::string& from, const std::string& to) {
   if (IsEmbeddedLocation(from) || IsEmbeddedLocation(to)) return 0;
   return std::rename(NormalisePath(from).c_str(), NormalisePath(to).c_str()) == 0 ? 1 : 0;
+}
+
+int WriteFileReplacing(const std::string& path, const std::string& bytes) {
+  if (IsEmbeddedLocation(path)) return 0;
+  const std::string temporary = path + ".part";
+  bool written = false;
+  {
+    std::ofstream out(NormalisePath(temporary), std::ios::binary | std::ios::trunc);
+    written = out && out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
+  }
+  if (written && RenameFile(temporary, path)) return 1;
+  DeleteFile(temporary);
+  return 0;
 }
 
 int CanWrite(const std::string& path) { return access(NormalisePath(path).c_str(), W_OK) == 0 ? 1 : 0; }

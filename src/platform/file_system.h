@@ -17,6 +17,9 @@ int CopyFile(const std::string& source, const std::string& destination);
 int DeleteFile(const std::string& path);
 // Renames a file over another (atomic on one file system); returns 1 on success.
 int RenameFile(const std::string& from, const std::string& to);
+// Writes bytes to path + ".part" and renames it over path, so a full disk or a crash never
+// leaves half a file; on failure nothing is left beside. Returns 1 on success.
+int WriteFileReplacing(const std::string& path, const std::string& bytes);
 // 1 when this user may write to path (a file or a folder) now: not on a read-only mount, not
 // barred by permissions. Nothing is written to find out.
 int CanWrite(const std::string& path);

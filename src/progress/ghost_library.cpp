@@ -1,25 +1,20 @@
 #include "progress/ghost_library.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "core/game_state.h"
 #include "core/log.h"
 #include "platform/file_system.h"
+#include "platform/open_stream.h"
 #include "progress/replay_library.h"
 
 std::string GhostPath(const std::string& track) { return SaveFolder + "Ghosts/" + FileSafeName(track) + ".qxg"; }
 
 std::optional<TGhostLap> LoadGhost(const std::string& track, const std::string& trackChecksum) {
-  std::ifstream in(GhostPath(track), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (bytes.size() > kGhostMaxBytes) break;
-  }
-  const TGhostRead read = DecodeGhost(bytes);
+  StreamPtr stream = ReadStream(GhostPath(track));
+  if (!stream) return std::nullopt;
+  // A file larger than any ghost may be is refused unread.
+  const TGhostRead read = stream->Size() > static_cast<int64_t>(kGhostMaxBytes)
+                              ? TGhostRead{false, "the ghost is too large", {}}
+                              : DecodeGhost(stream->ReadAll());
   if (!read.ok) {
     Log("Ghost skipped (" + read.reason + "): " + GhostPath(track), kLogError);
     return std::nullopt;
@@ -36,14 +31,7 @@ bool SaveGhost(const TGhostLap& ghost) {
     Log("Ghost not kept: a lap of " + std::to_string(ghost.path.size()) + " updates is longer than a ghost may be");
     return false;
   }
-  const std::string temporary = path + ".part";
-  bool written = CreateDir(SaveFolder + "Ghosts/", true) != 0;
-  if (written) {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    written = out && out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
-  }
-  if (written && RenameFile(temporary, path)) return true;
-  DeleteFile(temporary);
+  if (CreateDir(SaveFolder + "Ghosts/", true) && WriteFileReplacing(path, bytes)) return true;
   Log("Ghost could not be written: " + path, kLogError);
   return false;
 }

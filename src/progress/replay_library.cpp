@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "core/game_state.h"
 #include "core/log.h"
 #include "platform/dir_listing.h"
 #include "platform/file_system.h"
+#include "platform/open_stream.h"
 
 namespace {
 
@@ -17,6 +15,21 @@ constexpr const char* kExtension = ".qxr";
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+std::tm LocalTime(int64_t secondsSince1970) {
+  const std::time_t at = static_cast<std::time_t>(secondsSince1970);
+  std::tm local{};
+  localtime_r(&at, &local);
+  return local;
+}
+
+// "2026-12-13_203015": the race's start in a file name.
+std::string FileTimeText(int64_t startedAt) {
+  const std::tm local = LocalTime(startedAt);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d_%H%M%S", &local);
+  return text;
 }
 
 }  // namespace
@@ -31,59 +44,37 @@ std::string FileSafeName(const std::string& name) {
   return safe.empty() ? "track" : safe.substr(0, 64);
 }
 
-namespace {
-
-std::string StartText(int64_t startedAt) {
-  const std::time_t at = static_cast<std::time_t>(startedAt);
-  std::tm local{};
-  localtime_r(&at, &local);
+std::string ReplayDateText(int64_t startedAt) {
+  const std::tm local = LocalTime(startedAt);
   char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%d_%H%M%S", &local);
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
   return text;
 }
-
-}  // namespace
 
 std::string ReplayFolder() { return SaveFolder + "Replays/"; }
 
 TReplayRead ReadReplayFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
   TReplayRead result;
-  if (!in) {
+  StreamPtr stream = ReadStream(path);
+  if (!stream) {
     result.reason = "the file cannot be opened";
     return result;
   }
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size < 0 || static_cast<size_t>(size) > kReplayMaxBytes) {
+  if (stream->Size() < 0 || static_cast<size_t>(stream->Size()) > kReplayMaxBytes) {
     result.reason = "the file is too large to be a replay";
     return result;
   }
-  in.seekg(0);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  if (!in.read(bytes.data(), size)) {
-    result.reason = "the file cannot be read";
-    return result;
-  }
-  return DecodeReplay(bytes);
+  return DecodeReplay(stream->ReadAll());
 }
 
 bool WriteReplayFile(const std::string& path, const TReplay& replay) {
-  const std::string bytes = EncodeReplay(replay);
-  const std::string temporary = path + ".part";
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    written = out && out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) && out.flush();
-  }
-  if (written && RenameFile(temporary, path)) return true;
-  DeleteFile(temporary);
+  if (WriteFileReplacing(path, EncodeReplay(replay))) return true;
   Log("Replay could not be written: " + path, kLogError);
   return false;
 }
 
 std::string ReplayFileName(const TReplay& replay) {
-  const std::string stem = FileSafeName(replay.track) + "_" + StartText(replay.startedAt);
+  const std::string stem = FileSafeName(replay.track) + "_" + FileTimeText(replay.startedAt);
   std::string name = stem + kExtension;
   for (int n = 2; FileType(ReplayFolder() + name) != 0 && n < 1000; ++n) name = stem + "_" + std::to_string(n) + kExtension;
   return name;

@@ -2,6 +2,7 @@
 // unless the player marked them to keep.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ inline constexpr int kReplaysKept = 20;
 
 // A track name as a part of a file name: letters, digits, - and _ kept, anything else "_".
 std::string FileSafeName(const std::string& name);
+
+// A replay's start as the list of replays shows it: "2026-12-13 20:30", local time.
+std::string ReplayDateText(int64_t startedAt);
 
 // SaveFolder + "Replays/".
 std::string ReplayFolder();

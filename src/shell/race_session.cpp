@@ -49,16 +49,11 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
   TScriptedDriver* driver_;
 };
 
-// The scripted player holds the controls for the length of one race, and gives them back.
-class ScriptAtTheControls {
- public:
-  explicit ScriptAtTheControls(const TScriptedDriver* driver) { SetControlSource(driver); }
-  ~ScriptAtTheControls() { SetControlSource(nullptr); }
-  ScriptAtTheControls(const ScriptAtTheControls&) = delete;
-  ScriptAtTheControls& operator=(const ScriptAtTheControls&) = delete;
-};
-
 }  // namespace
+
+ScriptAtTheControls::ScriptAtTheControls(const TScriptedDriver* driver) { SetControlSource(driver); }
+
+ScriptAtTheControls::~ScriptAtTheControls() { SetControlSource(nullptr); }
 
 TRaceStepTap* StepTap() { return stepTap; }
 

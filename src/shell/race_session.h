@@ -93,6 +93,16 @@ bool RunRaceHeadless(const RaceOptions& race, TScriptedDriver* driver = nullptr,
 // clock until every ship is home and left as a played race is left, or called off as it
 // stands after kHeadlessRaceLimitMs; the driver, when given, at the player's controls.
 void RunLoadedRaceHeadless(TScriptedDriver* driver = nullptr, HeadlessRaceOutcome* outcome = nullptr);
+// The scripted player holds the controls for the length of one race (nobody when null), and
+// gives them back.
+class ScriptAtTheControls {
+ public:
+  explicit ScriptAtTheControls(const TScriptedDriver* driver);
+  ~ScriptAtTheControls();
+  ScriptAtTheControls(const ScriptAtTheControls&) = delete;
+  ScriptAtTheControls& operator=(const ScriptAtTheControls&) = delete;
+};
+
 // What a scripted player's race adds below the table: the race time, every destroyed ship
 // with its cause, and the player's place, damage when it first drove and its end.
 std::string FormatScriptedSummary(const TScriptedDriver& driver, const HeadlessRaceOutcome& outcome);

@@ -9,7 +9,6 @@
 #include "race/car.h"
 #include "race/race_control.h"
 #include "race/scripted_driver.h"
-#include "core/controls.h"
 #include "shell/command_line.h"
 #include "shell/game_setup.h"
 #include "shell/game_window.h"
@@ -40,15 +39,6 @@ class TCommandLineRaceClient : public TMenuRaceClient {
   TScriptedDriver* driver_;
 };
 
-// The scripted player holds the controls for the race, and gives them back.
-class TScriptedControls {
- public:
-  explicit TScriptedControls(const TScriptedDriver* driver) { if (driver) SetControlSource(driver); }
-  ~TScriptedControls() { SetControlSource(nullptr); }
-  TScriptedControls(const TScriptedControls&) = delete;
-  TScriptedControls& operator=(const TScriptedControls&) = delete;
-};
-
 int RunRace(const RaceCommand& command, uint64_t seed) {
   RaceOptions race;
   race.track = command.track;
@@ -65,7 +55,7 @@ int RunRace(const RaceCommand& command, uint64_t seed) {
   std::optional<TScriptedDriver> driver;
   TDriverKind kind;
   if (ParseDriverKind(command.driver, kind)) driver.emplace(kind, seed);
-  const TScriptedControls controls(driver ? &*driver : nullptr);
+  const ScriptAtTheControls controls(driver ? &*driver : nullptr);
   TCommandLineRaceClient client(driver ? &*driver : nullptr);
   RunRaceInWindow(client, command.record);
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
