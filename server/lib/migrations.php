@@ -63,6 +63,23 @@ function schema_target(): int
     return max(array_keys(schema_steps()));
 }
 
+// Changing the journal mode takes the whole file and, unlike a transaction, does not wait
+// for it: a second migrate starting beside the first retries until the first is through.
+function sqlite_use_wal(PDO $db): void
+{
+    for ($try = 0;; ++$try) {
+        try {
+            $db->exec('PRAGMA journal_mode = WAL');
+            return;
+        } catch (PDOException $e) {
+            if ($try >= 200 || !str_contains($e->getMessage(), 'locked')) {
+                throw $e;
+            }
+            usleep(50000);
+        }
+    }
+}
+
 // Brings the schema to the newest version; answers the versions applied now (none when it
 // was already there). Two runs at once take turns: the second finds the work done.
 function migrate(array $config): array
@@ -71,7 +88,7 @@ function migrate(array $config): array
     $driver = $db->getAttribute(PDO::ATTR_DRIVER_NAME);
     if ($driver === 'sqlite') {
         // WAL lets readers on while an upload writes; it stays set in the file.
-        $db->exec('PRAGMA journal_mode = WAL');
+        sqlite_use_wal($db);
         $db->exec('BEGIN IMMEDIATE');
         try {
             $applied = apply_steps($db, $driver, false);
