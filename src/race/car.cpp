@@ -1,5 +1,9 @@
 // The ship record, its stats and the bookkeeping over the list of all twelve ships.
 #include "race/car.h"
+
+#include <algorithm>
+
+#include "race/geometry.h"
 #include "race/sudden_death.h"
 
 #include "core/game_db.h"
@@ -117,6 +121,16 @@ void TCar::SetHumanRacer(int team, int others) {
   if (TCar* chosen = SelectById(team)) chosen->controller = 1;
 }
 
+void TCar::SetHumanRacers(int team1, int team2) {
+  SetHumanRacer(team1, 0);
+  if (team2 == team1) return;
+  if (TCar* second = SelectById(team2)) second->controller = 2;
+}
+
+int TCar::HumanCount() {
+  return int(std::count_if(list().begin(), list().end(), [](const TCar* s) { return s->IsHuman(); }));
+}
+
 void TCar::ResetCarsAll(int full) {
   Log("ResetCarsAll");
   for (TCar* s : list()) {
@@ -209,9 +223,29 @@ TCar* TCar::SelectHumanCar() {
   return list().empty() ? nullptr : list().front();
 }
 
-TCar* TCar::SelectPlayerCar() {
-  TCar* ship = SelectHumanCar();
-  return ship && ship->IsHuman() ? ship : nullptr;
+TCar* TCar::SelectPlayerCar(int player) {
+  for (TCar* s : list()) {
+    if (s->controller == player && s->IsHuman()) return s;
+  }
+  return nullptr;
+}
+
+const TCar* TCar::NearestHumanCar(float px, float py) {
+  const TCar* nearest = nullptr;
+  float best = 0;
+  for (const TCar* s : list()) {
+    if (!s->IsHuman()) continue;
+    const float d = Distance(px, py, s->x, s->y);
+    if (!nearest || d < best) {
+      nearest = s;
+      best = d;
+    }
+  }
+  return nearest;
+}
+
+bool TCar::AnyPlayerRacing() {
+  return std::any_of(list().begin(), list().end(), [](const TCar* s) { return s->IsHuman() && !s->RaceIsOver(); });
 }
 
 void TCar::RaceAlone(TCar* ship) {

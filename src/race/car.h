@@ -38,6 +38,11 @@ class TCar {
   static void ClearAll();
   // Every ship gets controller `others`, then the ship with id `team` becomes the player's.
   static void SetHumanRacer(int team, int others);
+  // A race of two: the computer drives every ship but team1 (player 1's) and team2 (player
+  // 2's, controller 2). Two equal teams leave player 2 without a ship.
+  static void SetHumanRacers(int team1, int team2);
+  // How many ships people drive in this race: 0, 1 or 2.
+  static int HumanCount();
   // Race state back to the start; full also forgets the finish time and draws a new randno.
   static void ResetCarsAll(int full);
   static void ResetChannelsAll();
@@ -46,9 +51,13 @@ class TCar {
   static void UpdateAll();
   static void UpdatePositionsAll();
   static TCar* SelectHumanCar();
-  // The ship the player drives (controller 1), or null when the computer drives them all;
-  // unlike SelectHumanCar it never falls back to another ship.
-  static TCar* SelectPlayerCar();
+  // The ship player 1 (controller 1) or player 2 (controller 2) drives, or null when nobody
+  // does; unlike SelectHumanCar it never falls back to another ship.
+  static TCar* SelectPlayerCar(int player = 1);
+  // The person's ship nearest (x, y): sounds are heard from there. Null without one.
+  static const TCar* NearestHumanCar(float x, float y);
+  // True while a person still drives a ship in this race (neither finished nor destroyed).
+  static bool AnyPlayerRacing();
   // A race of one ship (the time trial): the others leave the race's list, kept in the
   // store; RaceAllShips puts every ship back in team order.
   static void RaceAlone(TCar* ship);
@@ -99,8 +108,11 @@ class TCar {
   const TWayPoint* NearestOnLine(int line) const;
   // The computer driver's decisions for one update, with turn rate t.
   void DriveComputer(float t, int roadclear);
-  bool IsHuman() const { return controller == 1; }
-  // Steered by the computer driver: a computer ship, or the player's while ComputerDrivesPlayer.
+  // Driven by a person: player 1 or, in a race of two, player 2.
+  bool IsHuman() const { return controller == 1 || controller == 2; }
+  // Player 1's ship: achievements, the leaderboard and the tournament are player 1's alone.
+  bool IsFirstPlayer() const { return controller == 1; }
+  // Steered by the computer driver: a computer ship, or a player's while ComputerDrivesPlayer.
   bool DrivenByComputer() const { return controller == 0 || (IsHuman() && ComputerDrivesPlayer); }
 
   ImagePtr img;

@@ -66,7 +66,8 @@ void TCar::DoEngineSound() {
 
 float TCar::GetDistanceFromHumanCar() const {
   if (IsHuman()) return 1;
-  const TCar* human = SelectHumanCar();
+  const TCar* human = NearestHumanCar(x, y);
+  if (!human) human = SelectHumanCar();
   if (!human || human == this) return 1;
   const float distance = Distance(x, y, human->x, human->y);
   return distance < 1 ? 1 : distance;

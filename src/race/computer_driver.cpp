@@ -121,8 +121,13 @@ void TCar::DriveComputer(float t, int roadclear) {
     // hold it to a crawl for the rest of the race.
     // Nor is a player whose race is over: a destroyed or finished ship makes no progress,
     // and waiting for it held the rest of the field to a crawl until the end.
-    const TCar* human = SelectPlayerCar();
-    if (human && human->RaceIsOver()) human = nullptr;
+    // In a race of two the one further behind is waited for.
+    const TCar* human = nullptr;
+    for (const int player : {1, 2}) {
+      const TCar* candidate = SelectPlayerCar(player);
+      if (!candidate || candidate->RaceIsOver()) continue;
+      if (!human || Progress(*candidate) < Progress(*human)) human = candidate;
+    }
     const int m = Progress(*this);
     const int h = human ? Progress(*human) : 0;
     if (h > 1 && h < m - 1) {

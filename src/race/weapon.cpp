@@ -144,7 +144,7 @@ bool TWeapon::CheckMines() {
     }
     if (!found) return false;
     const TCar* owner = TCar::SelectById(firedby);
-    if (owner && owner->IsHuman()) CheckAchievement(kEventShotBomb);
+    if (owner && owner->IsFirstPlayer()) CheckAchievement(kEventShotBomb);
   }
   found->Expire(1);
   PlaySound(SndExplosionMedium.get(), Channel2)->SetVolume(GetVolume());
@@ -164,7 +164,9 @@ void TWeapon::Expire(int type) {
 }
 
 float TWeapon::GetVolume() const {
-  const TCar* player = TCar::SelectHumanCar();
+  // Heard from the nearest player's ship; in a race of computer ships from the first ship.
+  const TCar* player = TCar::NearestHumanCar(x, y);
+  if (!player) player = TCar::SelectHumanCar();
   if (!player) return 0;
   // Right on top of the player the volume would divide by zero; one pixel is close enough.
   const float distance = std::max(1.0f, Distance(x, y, player->x, player->y));
@@ -175,7 +177,7 @@ void TWeapon::CreditHit(int destroyed, const TCar& victim, int achievementEvent)
   if (!destroyed) return;
   TCar* firer = TCar::SelectById(firedby);
   if (!firer || firer == &victim) return;
-  if (firer->IsHuman()) CheckAchievement(achievementEvent);
+  if (firer->IsFirstPlayer()) CheckAchievement(achievementEvent);
   firer->AddKill();
 }
 

@@ -50,7 +50,7 @@ void TWeapon_Bomb::Blast() {
     const int destroyed = ship->Hit(kHitBomb, kPush * CosDeg(a), kPush * SinDeg(a));
     // Blowing up its own ship earns the owner nothing.
     if (!destroyed || !owner || ship == owner) continue;
-    if (owner->IsHuman()) {
+    if (owner->IsFirstPlayer()) {
       CheckAchievement(kEventKill);
       if (owner->damage >= 100) CheckAchievement(kEventKillFromWreck);
     }
