@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "race/geometry.h"
+#include "race/race_views.h"
 #include "race/sudden_death.h"
 
 #include "core/game_db.h"
@@ -203,7 +204,7 @@ void TCar::UpdateAll() {
   }
   UpdateSuddenDeath();
   UpdatePositionsAll();
-  if (Track) Track->UpdateCamera();
+  UpdateRaceCameras();
 }
 
 void TCar::SortList() {
@@ -267,6 +268,9 @@ int& TCar::CameraShipId() {
 TCar* TCar::SelectCameraCar() {
   if (CameraShipId() > 0) {
     if (TCar* watched = SelectById(CameraShipId())) return watched;
+  }
+  if (ViewedPlayer() == 2) {
+    if (TCar* second = SelectPlayerCar(2)) return second;
   }
   return SelectHumanCar();
 }

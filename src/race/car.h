@@ -64,7 +64,8 @@ class TCar {
   static void RaceAllShips();
   // The ship a replay's camera follows (0: the human's, as in a race).
   static int& CameraShipId();
-  // The ship the camera follows and whose HUD is drawn: the watched one, else the human's.
+  // The ship the camera follows and whose HUD is drawn: the watched one, else the viewed
+  // player's (player 2's in player 2's half of a split screen), else the human's.
   static TCar* SelectCameraCar();
   static TCar* SelectById(int id);
   static TCar* GetCarByPosition(int position);

@@ -12,6 +12,7 @@
 #include "race/format_time.h"
 #include "race/race_control.h"
 #include "race/race_hud.h"
+#include "race/race_views.h"
 #include "core/colour.h"
 #include "core/draw_helpers.h"
 #include "core/game_media.h"
@@ -31,12 +32,15 @@ constexpr int kResultsRefreshMs = 500;
 constexpr float kOrderScale = 0.75f;
 constexpr float kOrderTop = 124;
 constexpr float kOrderRow = 25;
+// A view too short for the whole list (a half of a stacked split screen) draws it from
+// higher up with closer rows, keeping this much room below.
+constexpr float kOrderBottomRoom = 12;
+constexpr float kOrderShortTop = 60;
 
 void ResetState() { SetDrawState(255, 255, 255, 1, kBlendLight); }
 
-// Once the player's race has been over for a while the results screen replaces the HUD.
-bool DrawResults(const TCar& ship) {
-  if (!ship.RaceIsOver() || GameTime <= ship.dietime + kResultsDelayMs) return false;
+// The results screen over the race, refreshed twice a second.
+void DrawResultsInterface() {
   if (!RaceHud.ResultsShown) {
     RaceHud.ResultsShown = true;
     if (RaceHud.resultsOpened) RaceHud.resultsOpened();
@@ -48,7 +52,23 @@ bool DrawResults(const TCar& ship) {
   SetBlend(kBlendAlpha);
   if (RaceHud.drawInterface) RaceHud.drawInterface();
   ResetState();
+}
+
+// Once the player's race has been over for a while the results screen replaces the HUD.
+bool DrawResults(const TCar& ship) {
+  if (!ship.RaceIsOver() || GameTime <= ship.dietime + kResultsDelayMs) return false;
+  DrawResultsInterface();
   return true;
+}
+
+// In a half of the split screen a player whose race is over reads how it ended while the
+// other races on; the results wait for both.
+void DrawRaceOverLine(const TCar& ship) {
+  if (!ship.RaceIsOver()) return;
+  const std::string text = ship.damage >= 100 ? TLocale::getText("Destroyed")
+                                              : TLocale::getText("Finished") + " " + Ordinal(ship.position);
+  SetColor(255, 255, 255);
+  DrawTextAligned(text, float(ScreenW / 2), float(ScreenH / 2) - 60, 1, 1, 1.2f, 1);
 }
 
 void DrawLapTexts(const TCar& ship) {
@@ -96,19 +116,31 @@ void SlideTowards(float& y, float target) {
   }
 }
 
+void OrderRows(float& top, float& row) {
+  const float count = float(std::max<size_t>(1, TCar::list().size()));
+  top = kOrderTop;
+  row = kOrderRow;
+  if (top + row * count + kOrderBottomRoom <= float(ScreenH)) return;
+  top = kOrderShortTop;
+  row = std::max(1.0f, std::min(kOrderRow, (float(ScreenH) - top - kOrderBottomRoom) / count));
+}
+
 void DrawRunningOrder() {
   SetScale(kOrderScale, kOrderScale);
   SetColor(255, 255, 255);
   const float x = float(ScreenW - 32);
+  float top = 0, rowHeight = 0;
+  OrderRows(top, rowHeight);
   int row = 0;
   for (TCar* ship : TCar::list()) {
-    SlideTowards(ship->orderposy, kOrderTop + kOrderRow * float(row));
+    SlideTowards(ship->orderposy, top + rowHeight * float(row));
     ++row;
     SetAlpha(ship->damage >= 100 ? 0.25f : 1.0f);
     DrawImage(ship->img.get(), x, ship->orderposy);
     if (!ship->IsHuman()) continue;
     DrawImage(ImgShield.get(), x, ship->orderposy);
-    DrawTextAligned(Ordinal(row), float(ScreenW - 54), ship->orderposy, 2, 1, 1, 1);
+    // Closer rows take smaller places, or two players' places would run into each other.
+    DrawTextAligned(Ordinal(row), float(ScreenW - 54), ship->orderposy, 2, 1, rowHeight / kOrderRow, 1);
     SetScale(kOrderScale, kOrderScale);
   }
   SetScale(1, 1);
@@ -140,10 +172,26 @@ TImage* WeaponPicture(int weapon) {
   }
 }
 
+bool DrawSplitResults() {
+  if (!SplitScreen() || TCar::AnyPlayerRacing()) return false;
+  int last = 0;
+  for (const TCar* ship : TCar::list()) {
+    if (ship->IsHuman()) last = std::max(last, ship->dietime);
+  }
+  if (GameTime <= last + kResultsDelayMs) return false;
+  ResetState();
+  DrawResultsInterface();
+  return true;
+}
+
 void TCar::DrawRaceInfo() {
   if (!Track) return;
   ResetState();
-  if (DrawResults(*this)) return;
+  if (SplitScreen()) {
+    DrawRaceOverLine(*this);
+  } else if (DrawResults(*this)) {
+    return;
+  }
   if (lapscomplete < 0) RaceHud.LapTimeText = "--:--:--";
   DrawLapTexts(*this);
   DrawHeldWeapon(*this);

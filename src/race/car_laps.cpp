@@ -101,7 +101,7 @@ void TCar::FinishLap() {
   }
   if (lapscomplete == Track->totallaps - 1 && IsHuman()) {
     QueueAnnouncement(VoiceFinalLap.get());
-    TScreenMessage::Create(ScreenW / 2, ScreenH - 150, TLocale::getText("Final Lap"), 1500, 1.0f);
+    TScreenMessage::CreateFor(controller, 150, TLocale::getText("Final Lap"), 1500, 1.0f);
   }
 }
 

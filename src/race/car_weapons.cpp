@@ -80,10 +80,10 @@ void UseWeapon(TCar& ship) {
 }
 
 // Announces the weapon to the player: its voice and its name in the middle of the screen.
-void AnnouncePickUp(int w) {
-  TScreenMessage::ClearAll();
+void AnnouncePickUp(int player, int w) {
+  TScreenMessage::ClearFor(player);
   QueueAnnouncement(WeaponVoice(w));
-  TScreenMessage::Create(ScreenW / 2, ScreenH - 100, WeaponPickUpName(w), kPickUpMessageTime, kPickUpMessageScale);
+  TScreenMessage::CreateFor(player, 100, WeaponPickUpName(w), kPickUpMessageTime, kPickUpMessageScale);
 }
 }  // namespace
 
@@ -118,7 +118,7 @@ void TCar::CheckPickUps() {
       const int w = DrawPickUpWeapon(*this);
       weapon = lastpickup = w;
       weaponcount = WeaponUses(w);
-      if (IsHuman()) AnnouncePickUp(w);
+      if (IsHuman()) AnnouncePickUp(controller, w);
     }
     PlayOnShip(sound, *this);
   }

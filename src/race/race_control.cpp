@@ -10,6 +10,7 @@
 #include "race/format_time.h"
 #include "race/particle.h"
 #include "race/race_hooks.h"
+#include "race/race_views.h"
 #include "race/screen_message.h"
 #include "race/weapon.h"
 #include "core/announcements.h"
@@ -214,7 +215,9 @@ void EndReplayedRace() {
 
 void UpdateStartSequence() {
   if (!Track || Track->mode != kModeRacing || Track->racestatus != 0) return;
-  if (TCar* player = TCar::SelectPlayerCar()) player->shieldalpha = 1;
+  for (const int player : {1, 2}) {
+    if (TCar* ship = TCar::SelectPlayerCar(player)) ship->shieldalpha = 1;
+  }
   if (Track->gridstarttime == 0) Track->gridstarttime = GameTime;
   const int since = GameTime - Track->gridstarttime;
   if (since > 3000 && CountdownStep == 3) {
@@ -241,9 +244,19 @@ void UpdateStartSequence() {
 }
 
 void DrawInfo() {
+  DrawViewInfo();
+  DrawGridBanner();
+}
+
+void DrawViewInfo() {
   if (!Track) return;
-  TCar* shown = TCar::CameraShipId() > 0 ? TCar::SelectCameraCar() : TCar::SelectPlayerCar();
+  TCar* shown = TCar::CameraShipId() > 0 ? TCar::SelectCameraCar() : TCar::SelectPlayerCar(ViewedPlayer());
   if (shown) shown->DrawRaceInfo();
+  SetDrawState(255, 255, 255, 1.0f, kBlendLight);
+}
+
+void DrawGridBanner() {
+  if (!Track) return;
   if (Track->mode == kModeRacing && Track->racestatus == 0) DrawStartBanner();
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
 }

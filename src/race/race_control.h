@@ -52,6 +52,10 @@ void EndReplayedRace();
 void UpdateStartSequence();
 // The race information over the view: the player's HUD, then the start banner.
 void DrawInfo();
+// The viewed player's HUD alone (one half of a split screen).
+void DrawViewInfo();
+// The banner under the grid until the start, over the whole window: it fades by frames.
+void DrawGridBanner();
 
 // The track's hooks that reach the ships: reset and grid on loading, the camera's target,
 // particles cleared, and the controls.

@@ -28,5 +28,8 @@ extern TRaceHud RaceHud;
 
 // Back to the state of a race's first frame (the hooks stay).
 void ResetRaceHud();
+// In a split screen, once both players' races have been over for a while: the results
+// screen over the whole window. False (nothing drawn) otherwise.
+bool DrawSplitResults();
 // The weapon's picture on the HUD (1 plasma .. 10 bomb); null for 0 or an unknown number.
 TImage* WeaponPicture(int weapon);

@@ -4,6 +4,7 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "race/race_views.h"
 
 bool TScreenMessage::listMade = false;
 
@@ -19,10 +20,11 @@ std::vector<TScreenMessage>& TScreenMessage::list() {
   return messages;
 }
 
-void TScreenMessage::Create(int x, int y, const std::string& message, int delaytime, float scale) {
+void TScreenMessage::Create(int x, int y, const std::string& message, int delaytime, float scale, int owner) {
   TScreenMessage created;
   created.x = x;
   created.y = y;
+  created.owner = owner;
   created.message = message;
   created.starttime = GameTime;
   created.delaytime = delaytime;
@@ -37,19 +39,35 @@ void TScreenMessage::Create(int x, int y, const std::string& message, int delayt
   Log("Create message: " + message);
 }
 
+void TScreenMessage::CreateFor(int player, int aboveBottom, const std::string& message, int delaytime, float scale) {
+  const TRaceView* view = ViewOfPlayer(player);
+  const int w = view ? view->w : ScreenW, h = view ? view->h : ScreenH;
+  Create(w / 2, h - aboveBottom, message, delaytime, scale, view ? player : 0);
+}
+
+void TScreenMessage::ClearFor(int player) {
+  if (!ViewOfPlayer(player)) {
+    ClearAll();
+    return;
+  }
+  std::erase_if(list(), [player](const TScreenMessage& message) { return message.owner == player; });
+}
+
 void TScreenMessage::DrawAll() {
   std::vector<TScreenMessage>& messages = list();
-  int previousFinish = 0, previousX = 0, previousY = 0;
+  int previousFinish = 0, previousX = 0, previousY = 0, previousOwner = 0;
   size_t kept = 0;
   for (size_t k = 0; k < messages.size(); ++k) {
     TScreenMessage& message = messages[k];
-    if (message.starttime < previousFinish && message.x == previousX && message.y == previousY) {
+    if (message.starttime < previousFinish && message.x == previousX && message.y == previousY &&
+        message.owner == previousOwner) {
       message.starttime = previousFinish + kQueueGapMs;
       message.finishtime = message.starttime + message.delaytime;
     }
     previousFinish = message.finishtime;
     previousX = message.x;
     previousY = message.y;
+    previousOwner = message.owner;
     if (!message.Draw()) continue;
     if (kept != k) messages[kept] = std::move(message);
     ++kept;
@@ -95,8 +113,12 @@ bool TScreenMessage::Draw() {
   UpdateAlpha();
   if (!message.empty()) {
     SetColor(255, 255, 255);
+    // A player's message stays in that player's half; once the split is over it is drawn
+    // where it stands in the window.
+    const TRaceView* view = owner > 0 ? ViewOfPlayer(owner) : nullptr;
+    const float ox = view ? float(view->x) : 0, oy = view ? float(view->y) : 0;
     // Drawn at the fading alpha: a fixed alpha of 1 here would hide the fades.
-    DrawTextAligned(message, float(x), float(y), 1, 1, CurrentScale(), alfa);
+    DrawTextAligned(message, ox + float(x), oy + float(y), 1, 1, CurrentScale(), alfa);
   }
   return true;
 }

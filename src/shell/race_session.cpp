@@ -7,6 +7,7 @@
 #include "race/car.h"
 #include "race/particle.h"
 #include "race/race_tunables.h"
+#include "race/race_views.h"
 #include "race/format_time.h"
 #include "race/scripted_driver.h"
 #include "race/weapon.h"
@@ -145,7 +146,10 @@ void StartRaceOnTrack(const RaceOptions& options) {
 
 void StepRace() {
   if (!Track) return;
+  ArrangeRaceViews(ScreenW, ScreenH);
   Track->UpdateTrackScale();
+  // Each half of a split screen has a camera of its own besides the shared one.
+  if (SplitScreen()) UpdateRaceCameras();
   if (Track->mode != kModeRacing) return;
   ReadRaceClock();
   if (StepTap()) StepTap()->BeforeStep();

@@ -37,11 +37,12 @@ bool PauseAsked() {
   return (KeyHit(kEscape) != 0) | first | second;
 }
 
+// Every player's race is over (finished or destroyed): the results are coming, and pausing
+// no longer makes sense. A race of computer ships alone is never over for this.
+bool PlayersDone() { return TCar::HumanCount() > 0 && !TCar::AnyPlayerRacing(); }
+
 // The menus' keys work over the pause screen and the results, never while a player drives.
-void KeepKeysForDriving() {
-  const TCar* player = TCar::SelectPlayerCar();
-  kui_GUI::SetKeyNavigation(Track->mode != kModeRacing || (player && player->RaceIsOver()));
-}
+void KeepKeysForDriving() { kui_GUI::SetKeyNavigation(Track->mode != kModeRacing || PlayersDone()); }
 
 void CheckDebugKeys() {
   if (!KeyDown(kLeftControl)) return;
@@ -88,8 +89,7 @@ void TMenuRaceClient::CheckInput() {
   // A pad pulled out mid-race pauses it: its player has lost the controls.
   const bool padGone = TellGamepadNotices();
   if (Track->mode == kModeRacing) {
-    const TCar* player = TCar::SelectPlayerCar();
-    if ((PauseAsked() || padGone) && !(player && player->RaceIsOver())) PauseRace();
+    if ((PauseAsked() || padGone) && !PlayersDone()) PauseRace();
     CheckDebugKeys();
   } else if (Track->mode == kModePaused && kui_CurrentScreenName() != "screen_options") {
     // B on a pad goes back into the race, as Escape does.

@@ -2,6 +2,7 @@
 
 #include "locale/locale.h"
 #include "platform/clock.h"
+#include "platform/draw.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -9,6 +10,8 @@
 #include "race/car.h"
 #include "race/particle.h"
 #include "race/race_control.h"
+#include "race/race_hud.h"
+#include "race/race_views.h"
 #include "race/screen_message.h"
 #include "race/star_field.h"
 #include "race/weapon.h"
@@ -54,7 +57,8 @@ void DrawInterface() {
   PollSystem();
 }
 
-void DrawRacing(float tween) {
+// The race through the current view's camera: its track, ships, weapons, race map and HUD.
+void DrawRacingView(float tween) {
   // The star field comes with the track, over its grid (DrawRaceBackdrop).
   Track->Draw(tween);
   TParticle::DrawParticlesAll(tween);
@@ -62,7 +66,54 @@ void DrawRacing(float tween) {
   if (RaceWorldLayer()) RaceWorldLayer()(tween);
   TWeapon::DrawAll(tween);
   Track->DrawMiniMap(0);
-  DrawInfo();
+  DrawViewInfo();
+}
+
+void DrawPausedView() {
+  Track->Draw(1);
+  TCar::DrawAll(1);
+  Track->DrawMiniMap(0);
+  DrawViewInfo();
+}
+
+void DrawRacing(float tween) {
+  DrawRacingView(tween);
+  DrawGridBanner();
+}
+
+// A dark line between the halves, so that neither race seems to run into the other.
+void DrawSplitDivider() {
+  const std::vector<TRaceView>& views = RaceViews();
+  SetDrawState(0, 0, 0, 1, kBlendAlpha);
+  SetScale(1, 1);
+  if (views[1].x > 0) {
+    DrawRect(float(views[1].x - 1), 0, 3, float(ScreenH));
+  } else {
+    DrawRect(0, float(views[1].y - 1), float(ScreenW), 3);
+  }
+  SetDrawState(255, 255, 255, 1, kBlendLight);
+}
+
+// Two players: each half through its own camera, then over the whole window the divider,
+// the start banner and the pause or results screen.
+void DrawSplitByMode(float tween) {
+  const bool paused = Track->mode == kModePaused;
+  for (TRaceView& view : RaceViews()) {
+    const TInRaceView current(view, true);
+    SetDrawState(255, 255, 255, 1, kBlendLight);
+    if (paused) {
+      DrawPausedView();
+    } else {
+      DrawRacingView(tween);
+    }
+  }
+  DrawSplitDivider();
+  DrawGridBanner();
+  if (paused) {
+    DrawInterface();
+  } else {
+    DrawSplitResults();
+  }
 }
 
 void DrawByMode(float tween) {
@@ -79,10 +130,8 @@ void DrawByMode(float tween) {
       DrawRacing(tween);
       break;
     case kModePaused:
-      Track->Draw(1);
-      TCar::DrawAll(1);
-      Track->DrawMiniMap(0);
-      DrawInfo();
+      DrawPausedView();
+      DrawGridBanner();
       DrawInterface();
       break;
     default:
@@ -137,7 +186,12 @@ void RenderRace(float tween) {
   CountFrame();
   Cls();
   SetDrawState(255, 255, 255, 1, kBlendLight);
-  if (Track) DrawByMode(tween);
+  if (Track) ArrangeRaceViews(ScreenW, ScreenH);
+  if (Track && SplitScreen() && (Track->mode == kModeRacing || Track->mode == kModePaused)) {
+    DrawSplitByMode(tween);
+  } else if (Track) {
+    DrawByMode(tween);
+  }
   TScreenMessage::DrawAll();
   if (RaceOverlay()) RaceOverlay()();
   DrawDebugOverlay();

@@ -40,10 +40,16 @@ void DrawLines(int first, int span, int length, bool vertical, TImage* glow, uin
 }
 
 // Draws the grid's cell in the window's top-left block and reads it back; what was there is
-// put back afterwards, so the frame drawn so far (the star field) is not disturbed.
+// put back afterwards, so the frame drawn so far (the star field) is not disturbed. The
+// viewport and origin (a half of a split screen) are put back too.
 ImagePtr MakeCell(TImage* glow, uint32_t argb) {
   const int windowW = GraphicsWidth(), windowH = GraphicsHeight();
   if (windowW < kBlock || windowH < kBlock) return nullptr;
+  int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
+  GetViewport(viewX, viewY, viewW, viewH);
+  float originX = 0, originY = 0;
+  GetOrigin(originX, originY);
+  SetOrigin(0, 0);
   ImagePtr saved = LoadImage(GrabPixmap(0, 0, kBlock, kBlock), 0);
   SetViewport(0, 0, kBlock, kBlock);
   SetDrawState(0, 0, 0, 1.0f, kBlendSolid);
@@ -55,7 +61,8 @@ ImagePtr MakeCell(TImage* glow, uint32_t argb) {
   ImagePtr cell = LoadImage(GrabPixmap(kStep, kStep, kStep, kStep), kRepeatedImage);
   SetDrawState(255, 255, 255, 1.0f, kBlendSolid);
   DrawImage(saved.get(), 0, 0);
-  SetViewport(0, 0, windowW, windowH);
+  SetViewport(viewX, viewY, viewW, viewH);
+  SetOrigin(originX, originY);
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
   return cell;
 }

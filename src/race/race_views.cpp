@@ -1,0 +1,141 @@
+#include "race/race_views.h"
+
+#include "platform/draw_state.h"
+#include "race/car.h"
+#include "core/game_state.h"
+#include "track/track.h"
+
+namespace {
+
+// 4:3 and narrower split one above the other, so that each half stays wider than tall.
+constexpr int kWideNumerator = 4, kWideDenominator = 3;
+
+struct TViewState {
+  std::vector<TRaceView> views;
+  int width = 0, height = 0;
+  int viewedPlayer = 1;
+};
+
+TViewState& State() {
+  static TViewState state;
+  return state;
+}
+
+bool WantSplit() {
+  return TCar::CameraShipId() == 0 && TCar::HumanCount() == 2 && TCar::SelectPlayerCar(2) != nullptr;
+}
+
+void PutCamerasOnShips() {
+  if (!Track) return;
+  for (TRaceView& view : State().views) {
+    const TInRaceView current(view, false);
+    Track->UpdateCamera();
+    Track->prevcamerax = CameraX;
+    Track->prevcameray = CameraY;
+  }
+}
+
+}  // namespace
+
+std::vector<TRaceView> SplitRects(int width, int height) {
+  std::vector<TRaceView> halves(2);
+  halves[1].player = 2;
+  if (width * kWideDenominator > height * kWideNumerator) {
+    const int left = width / 2;
+    halves[0].w = left;
+    halves[0].h = height;
+    halves[1].x = left;
+    halves[1].w = width - left;
+    halves[1].h = height;
+  } else {
+    const int top = height / 2;
+    halves[0].w = width;
+    halves[0].h = top;
+    halves[1].y = top;
+    halves[1].w = width;
+    halves[1].h = height - top;
+  }
+  return halves;
+}
+
+std::vector<TRaceView>& RaceViews() { return State().views; }
+
+bool SplitScreen() { return State().views.size() == 2; }
+
+void ArrangeRaceViews(int width, int height) {
+  TViewState& state = State();
+  const bool split = WantSplit();
+  if (split == SplitScreen() && (!split || (width == state.width && height == state.height))) return;
+  state.width = width;
+  state.height = height;
+  state.views = split ? SplitRects(width, height) : std::vector<TRaceView>{};
+  PutCamerasOnShips();
+}
+
+void ClearRaceViews() { State().views.clear(); }
+
+const TRaceView* ViewOfPlayer(int player) {
+  for (const TRaceView& view : State().views) {
+    if (view.player == player) return &view;
+  }
+  return nullptr;
+}
+
+int ViewedPlayer() { return State().viewedPlayer; }
+
+void UpdateRaceCameras() {
+  if (!Track) return;
+  if (!SplitScreen()) {
+    Track->UpdateCamera();
+    return;
+  }
+  for (TRaceView& view : State().views) {
+    const TInRaceView current(view, false);
+    Track->UpdateCamera();
+  }
+}
+
+TInRaceView::TInRaceView(TRaceView& view, bool drawing)
+    : view_(view),
+      drawing_(drawing),
+      screenW_(ScreenW),
+      screenH_(ScreenH),
+      player_(State().viewedPlayer),
+      cameraX_(CameraX),
+      cameraY_(CameraY),
+      prevCameraX_(Track ? Track->prevcamerax : 0),
+      prevCameraY_(Track ? Track->prevcameray : 0) {
+  ScreenW = view.w;
+  ScreenH = view.h;
+  State().viewedPlayer = view.player;
+  CameraX = view.cameraX;
+  CameraY = view.cameraY;
+  if (Track) {
+    Track->prevcamerax = view.prevCameraX;
+    Track->prevcameray = view.prevCameraY;
+  }
+  if (!drawing) return;
+  GetViewport(viewportX_, viewportY_, viewportW_, viewportH_);
+  GetOrigin(originX_, originY_);
+  SetViewport(view.x, view.y, view.w, view.h);
+  SetOrigin(float(view.x), float(view.y));
+}
+
+TInRaceView::~TInRaceView() {
+  view_.cameraX = CameraX;
+  view_.cameraY = CameraY;
+  if (Track) {
+    view_.prevCameraX = Track->prevcamerax;
+    view_.prevCameraY = Track->prevcameray;
+    Track->prevcamerax = prevCameraX_;
+    Track->prevcameray = prevCameraY_;
+  }
+  CameraX = cameraX_;
+  CameraY = cameraY_;
+  ScreenW = screenW_;
+  ScreenH = screenH_;
+  State().viewedPlayer = player_;
+  if (!drawing_) return;
+  SetViewport(viewportX_, viewportY_, viewportW_, viewportH_);
+  SetOrigin(originX_, originY_);
+}

@@ -1,0 +1,57 @@
+// The race as the players see it: the whole window for one player, two halves with their own
+// cameras in a race of two. Everything drawn through the race's camera and the window's size
+// (the track, the ships, the HUD) is drawn once per view with that view made current.
+#pragma once
+
+#include <vector>
+
+// One player's part of the window and the camera that follows that player's ship.
+struct TRaceView {
+  // 1 or 2: whose ship the camera follows and whose HUD is drawn.
+  int player = 1;
+  // The part of the window, in window pixels.
+  int x = 0, y = 0, w = 0, h = 0;
+  float cameraX = 0, cameraY = 0;
+  // The camera one update before, for drawing between updates.
+  float prevCameraX = 0, prevCameraY = 0;
+};
+
+// Two halves of a width x height window: side by side when it is wider than 4:3, one above
+// the other otherwise; player 1 left or on top.
+std::vector<TRaceView> SplitRects(int width, int height);
+
+// The views of the race: empty while one player (or nobody) drives, when the shared camera
+// and the whole window serve as they always have; two halves while two people drive and no
+// replay's camera has picked one ship.
+std::vector<TRaceView>& RaceViews();
+bool SplitScreen();
+// Lays the views out for the race as it stands in a width x height window; done again only
+// when the split or the window changes. A new split puts each camera on its ship at once.
+void ArrangeRaceViews(int width, int height);
+// No split until the next ArrangeRaceViews asks for one.
+void ClearRaceViews();
+// Player 1's or 2's half of a split screen; null without a split.
+const TRaceView* ViewOfPlayer(int player);
+// The player whose view is being updated or drawn: 1 outside a split screen.
+int ViewedPlayer();
+// Every view's camera follows its ship: the track's camera step, once per view.
+void UpdateRaceCameras();
+
+// Makes a view the current one while it lives: the window size (ScreenW, ScreenH), the
+// camera and the viewed player become the view's, and for drawing also the viewport and the
+// origin. The view keeps the camera as it was left; everything else is put back.
+class TInRaceView {
+ public:
+  TInRaceView(TRaceView& view, bool drawing);
+  ~TInRaceView();
+  TInRaceView(const TInRaceView&) = delete;
+  TInRaceView& operator=(const TInRaceView&) = delete;
+
+ private:
+  TRaceView& view_;
+  bool drawing_;
+  int screenW_, screenH_, player_;
+  float cameraX_, cameraY_, prevCameraX_, prevCameraY_;
+  int viewportX_ = 0, viewportY_ = 0, viewportW_ = 0, viewportH_ = 0;
+  float originX_ = 0, originY_ = 0;
+};
