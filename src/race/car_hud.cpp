@@ -79,9 +79,12 @@ void DrawLapTexts(const TCar& ship) {
   const float left = float(ScreenW - 225);
   RaceHud.LapText = RaceHud.LapLabel + std::to_string(shown + 1) + " / " + std::to_string(track.totallaps);
   if (track.totallaps < kNoLapLimit) DrawTextAligned(RaceHud.LapText, left, 10, 0, 0, 1, 1);
-  if (ship.lapstarttime > 0 && track.mode == kModeRacing && ship.lapscomplete >= 0) {
-    RaceHud.LapTimeText = FormatTime(GameTime - ship.lapstarttime, 0);
-  }
+  // Made from the ship each time: the two halves of a split screen show two ships' laps. The
+  // race clock stands still while paused, and so does the time.
+  const bool running = track.mode == kModeRacing || track.mode == kModePaused;
+  RaceHud.LapTimeText = ship.lapstarttime > 0 && running && ship.lapscomplete >= 0
+                            ? FormatTime(GameTime - ship.lapstarttime, 0)
+                            : std::string("--:--:--");
   DrawTextAligned(RaceHud.LapTimeText, left, 42, 0, 0, 1, 1);
   SetColor(0, 150, 0);
   DrawTextAligned(FormatTime(track.laprecord, 0), left, 74, 0, 0, 1, 1);
@@ -133,7 +136,8 @@ void DrawRunningOrder() {
   OrderRows(top, rowHeight);
   int row = 0;
   for (TCar* ship : TCar::list()) {
-    SlideTowards(ship->orderposy, top + rowHeight * float(row));
+    // Both halves of a split screen show the same order: it slides once a frame.
+    if (ViewedPlayer() == 1) SlideTowards(ship->orderposy, top + rowHeight * float(row));
     ++row;
     SetAlpha(ship->damage >= 100 ? 0.25f : 1.0f);
     DrawImage(ship->img.get(), x, ship->orderposy);
@@ -192,7 +196,6 @@ void TCar::DrawRaceInfo() {
   } else if (DrawResults(*this)) {
     return;
   }
-  if (lapscomplete < 0) RaceHud.LapTimeText = "--:--:--";
   DrawLapTexts(*this);
   DrawHeldWeapon(*this);
   DrawDamageMeter(*this);

@@ -10,7 +10,7 @@ class TImage;
 struct TRaceHud {
   // "Lap" in the player's language and a space, made on the first frame that needs it.
   std::string LapLabel;
-  // "--:--:--" while the player has not crossed the start line.
+  // The lap time last drawn: "--:--:--" while that ship has not crossed the start line.
   std::string LapTimeText = "--:--:--";
   std::string LapText;
   // When the results table was last filled (GameTime).

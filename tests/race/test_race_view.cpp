@@ -221,6 +221,13 @@ TEST_F(RunningOrder, LapTimeRunsOnlyAfterTheStartLine) {
   player.DrawRaceInfo();
   EXPECT_EQ(RaceHud.LapTimeText, "00:05:000");
   EXPECT_EQ(RaceHud.LapText, RaceHud.LapLabel + "1 / 3");
+  // The other half of a split screen: a ship still behind the line shows no time, not the
+  // time drawn just before for the other player.
+  TCar& second = AddShip(900, 1000, 2);
+  second.lapscomplete = 0;
+  second.lapstarttime = 0;
+  second.DrawRaceInfo();
+  EXPECT_EQ(RaceHud.LapTimeText, "--:--:--");
   player.lapscomplete = 3;
   player.damage = 0;
   player.dietime = GameTime;  // race over, results not yet due: the HUD still shows the last lap
