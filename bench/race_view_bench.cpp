@@ -2,8 +2,10 @@
 // 800 x 600 and at 1920 x 1080 and prints the median and 95th-percentile frame time of the
 // race view and the time from program start to the first race frame.
 // Then a replay of a race on the same track watched at x4 (four steps a frame at 60 frames a
-// second) at 800 x 600. Each size runs in a child process of its own, as the game does, from
-// the folder that holds its data; without a display the child runs inside xvfb-run.
+// second) at 800 x 600. Then the split screen of a race of two at 1280 x 720 and 1920 x 1080,
+// both players' ships driven by the computer so that both halves follow the racing. Each size
+// runs in a child process of its own, as the game does, from the folder that holds its data;
+// without a display the child runs inside xvfb-run.
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/graphics.h"
 #include "shell/command_line.h"
+#include "race/car.h"
 #include "shell/game_main.h"
 
 namespace {
@@ -28,11 +31,16 @@ void OnFlip() {
   std::_Exit(0);
 }
 
-int RunRaceChild(const std::string& size, bool player) {
+// kind: "watch", "player" or "two" (a race of two, both driven by the computer).
+int RunRaceChild(const std::string& size, const std::string& kind) {
   FrameLog().start = BenchClock::now();
   if (chdir(QX_GAME_DIR) != 0) return 1;
   std::vector<std::string> args = {"--race", kTrack, "--windowed", "--size", size, "--no-vsync", "--seed", "1"};
-  args.insert(args.end(), {"--ship", player ? "1" : "0"});
+  args.insert(args.end(), {"--ship", kind == "watch" ? "0" : "1"});
+  if (kind == "two") {
+    args.insert(args.end(), {"--players", "2"});
+    TCar::ComputerDrivesPlayer = 1;
+  }
   const CommandLineResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) return 1;
   SetFlipHook(OnFlip);
@@ -72,33 +80,45 @@ void ReportReplay(const std::string& size) {
   std::remove(file.c_str());
 }
 
-void Report(const std::string& size, bool player) {
+void Report(const std::string& size, const std::string& kind) {
   TFrameSummary f;
-  if (!ReadFrameSummary(RunChild(size + (player ? " player" : ""), nullptr), f)) {
-    std::printf("race view %-9s %-9s: no figures (the race did not run)\n", size.c_str(), player ? "player" : "watch");
+  if (!ReadFrameSummary(RunChild(size + " " + kind, nullptr), f)) {
+    std::printf("race view %-9s %-9s: no figures (the race did not run)\n", size.c_str(), kind.c_str());
     return;
   }
   std::printf("race view %-9s %-9s: %5zu frames, median %6.2f ms, 95th percentile %6.2f ms, first frame %5.0f ms\n",
-              size.c_str(), player ? "player" : "watch", f.frames, f.median, f.p95, f.first);
+              size.c_str(), kind.c_str(), f.frames, f.median, f.p95, f.first);
+}
+
+void ReportTwoPlayers() {
+  std::printf("Split screen of a race of two (both ships driven by the computer):\n");
+  Report("1280x720", "two");
+  std::printf("  (target at 1280x720: median under 16 ms)\n");
+  Report("1920x1080", "two");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc >= 5 && std::string(argv[1]) == "--child" && std::string(argv[3]) == "replay") return RunReplayChild(argv[2], argv[4]);
-  if (argc >= 3 && std::string(argv[1]) == "--child") return RunRaceChild(argv[2], argc >= 4);
-  // --replay: the watched replay alone.
+  if (argc >= 4 && std::string(argv[1]) == "--child") return RunRaceChild(argv[2], argv[3]);
+  // --replay: the watched replay alone; --two: the split screen alone.
   if (argc >= 2 && std::string(argv[1]) == "--replay") {
     ReportReplay("800x600");
+    return 0;
+  }
+  if (argc >= 2 && std::string(argv[1]) == "--two") {
+    ReportTwoPlayers();
     return 0;
   }
   std::printf("Race view on %s, %g s of racing from the first frame, pacing off\n", kTrack, kMeasureSeconds);
   std::printf("(watch: the computer drives all twelve and the view follows ship 1;\n"
               " player: ship 1 waits on the grid under the player's HUD)\n");
   for (const char* size : {"800x600", "1920x1080"}) {
-    Report(size, false);
-    Report(size, true);
+    Report(size, "watch");
+    Report(size, "player");
   }
   ReportReplay("800x600");
+  ReportTwoPlayers();
   return 0;
 }
