@@ -4,6 +4,7 @@
 
 #include "core/game_state.h"
 #include "frontend/choose_screens.h"
+#include "frontend/gui/button.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/table.h"
@@ -19,14 +20,17 @@ constexpr const char* kShips = "pan_chooseship/tbl_ships";
 int pass = 1;
 int firstShip = 0;
 
-void SetHeading(const char* key) {
-  if (auto* label = FindGadget<kui_TLabel>("pan_chooseship/lbl_heading")) label->SetText(TLocale::getText(key));
+// The heading, and the OK button: "Race!" on the last pass, "OK" on player 1's of two.
+void SetTexts(const char* heading, const char* ok) {
+  if (auto* label = FindGadget<kui_TLabel>("pan_chooseship/lbl_heading")) label->SetText(TLocale::getText(heading));
+  if (auto* button = FindGadget<kui_TButton>("pan_chooseship/btn_ok")) button->SetText(TLocale::getText(ok));
 }
 
 // Player 1's pass: the table as it always is, on player 1's ship when coming back to it.
 void ShowFirstPass() {
   pass = 1;
-  SetHeading(PlayersInNextRace() == 2 ? "Player 1: choose ship" : "Choose Ship");
+  const bool two = PlayersInNextRace() == 2;
+  SetTexts(two ? "Player 1: choose ship" : "Choose Ship", two ? "OK" : "Race!");
   FillShipTable();
   if (auto* table = FindGadget<kui_TTable>(kShips); table && firstShip > 0 && firstShip <= table->CountItems()) {
     table->SelectItem(firstShip - 1);
@@ -37,7 +41,7 @@ void ShowFirstPass() {
 // Enter twice gives player 2 a ship of their own.
 void ShowSecondPass() {
   pass = 2;
-  SetHeading("Player 2: choose ship");
+  SetTexts("Player 2: choose ship", "Race!");
   auto* table = FindGadget<kui_TTable>(kShips);
   if (!table || table->CountItems() == 0) return;
   const int rows = table->CountItems();

@@ -152,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(Replays, RefusedReplayTest, testing::ValuesIn(kRefused)
 TEST_F(ReplayProgram, AnOlderFormatReplayStillRunsTheSameRace) {
   const RunResult race = Run("--headless --race Ruze --laps 2 --driver novice --seed 4 --record " + File("race.qxr"));
   ASSERT_EQ(race.status, 0) << race.output;
-  const std::string older = Rewritten(File("race.qxr"), home_, [](TReplay& r) { r.fileFormat = 1; });
+  const std::string older = Rewritten(File("race.qxr"), home_, [](TReplay& r) {
+    r.fileFormat = 1;
+    r.controls2.Clear();
+  });
   ASSERT_FALSE(older.empty());
   const std::string bytes = ReadBytes(older);
   ASSERT_GT(bytes.size(), 6u);
