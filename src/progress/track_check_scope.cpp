@@ -29,7 +29,8 @@ struct TTrackCheckScope::TState {
   RandomGenerator random;
   bool muted = true;
   // The ships' class state.
-  int compareMode = 0, createX = 10, createY = 660, finishHandover = 0, computerDrivesPlayer = 0, computerDrivesPlayer2 = 0;
+  int compareMode = 0, createX = 10, createY = 660, finishHandover = 0;
+  int computerDrivesPlayer = 0, computerDrivesPlayer2 = 0;
   // The race settings, the start sequence, the camera and the timing.
   int raceType = kRaceNormal, difficulty = kDifficultyNormal, lapCount = 3;
   int countdownStep = 3;

@@ -106,7 +106,9 @@ void ReadControls(Reader& r, TReplayControls& controls, const std::string& whose
     const uint8_t states = r.Number<uint8_t>();
     if (states & 0x80) throw Refusal("a control state is out of range");
     const uint32_t count = r.Varint();
-    if (count == 0 || count > updates - controls.Updates()) throw Refusal("the " + whose + "control record does not add up");
+    if (count == 0 || count > updates - controls.Updates()) {
+      throw Refusal("the " + whose + "control record does not add up");
+    }
     controls.AppendRun(states, count);
   }
   if (controls.Updates() != updates) throw Refusal("the " + whose + "control record does not add up");

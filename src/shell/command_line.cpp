@@ -151,7 +151,9 @@ std::string TwoPlayerError(const CommandLineOptions& options) {
   if (race.track.empty()) return "--players 2 plays a --race";
   if (race.type == kRaceTimeTrial) return "--players 2 cannot race a time trial: a time trial is one player's";
   if (race.ship == 0) return "--players 2 needs player 1's ship: --ship 0 leaves nobody to race";
-  if (race.ship2 > 0 && race.ship2 == (race.ship < 0 ? 1 : race.ship)) return "--ship2 must be another ship than player 1's";
+  if (race.ship2 > 0 && race.ship2 == (race.ship < 0 ? 1 : race.ship)) {
+    return "--ship2 must be another ship than player 1's";
+  }
   return {};
 }
 

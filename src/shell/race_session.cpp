@@ -53,13 +53,20 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
 // The computer driver at the people's controls for one headless race, then given back.
 class TComputerAtTheWheel {
  public:
-  TComputerAtTheWheel(bool everyPlayer, bool secondPlayer) {
-    TCar::ComputerDrivesPlayer = everyPlayer ? 1 : 0;
-    TCar::ComputerDrivesPlayer2 = secondPlayer ? 1 : 0;
+  TComputerAtTheWheel(bool everyPlayer, bool secondPlayer)
+      : every_(TCar::ComputerDrivesPlayer), second_(TCar::ComputerDrivesPlayer2) {
+    TCar::ComputerDrivesPlayer = everyPlayer ? 1 : every_;
+    TCar::ComputerDrivesPlayer2 = secondPlayer ? 1 : second_;
   }
-  ~TComputerAtTheWheel() { TCar::ComputerDrivesPlayer = TCar::ComputerDrivesPlayer2 = 0; }
+  ~TComputerAtTheWheel() {
+    TCar::ComputerDrivesPlayer = every_;
+    TCar::ComputerDrivesPlayer2 = second_;
+  }
   TComputerAtTheWheel(const TComputerAtTheWheel&) = delete;
   TComputerAtTheWheel& operator=(const TComputerAtTheWheel&) = delete;
+
+ private:
+  int every_, second_;
 };
 
 }  // namespace

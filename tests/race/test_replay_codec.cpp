@@ -42,7 +42,9 @@ TReplay SampleReplay() {
     replay.ships.push_back(ship);
   }
   for (int update = 0; update < 5000; ++update) replay.controls.Append(static_cast<uint8_t>((update / 90) % 3 ? 4 : 5));
-  for (int update = 0; update < 5000; ++update) replay.controls2.Append(static_cast<uint8_t>((update / 70) % 2 ? 4 : 66));
+  for (int update = 0; update < 5000; ++update) {
+    replay.controls2.Append(static_cast<uint8_t>((update / 70) % 2 ? 4 : 66));
+  }
   replay.computerDrove = TReplay::kComputerDrovePlayer2;
   return replay;
 }
@@ -89,7 +91,8 @@ TEST(ReplayCodec, ReadsBackWhatItWroteBitForBit) {
   EXPECT_EQ(replay.PlayerShip(2), 8);
   EXPECT_EQ(replay.computerDrove, TReplay::kComputerDrovePlayer2);
   ExpectSameShips(replay.ships, written.ships);
-  for (const auto& [got, wrote] : {std::pair{&replay.controls, &written.controls}, {&replay.controls2, &written.controls2}}) {
+  for (const auto& [got, wrote] :
+       {std::pair{&replay.controls, &written.controls}, {&replay.controls2, &written.controls2}}) {
     TReplayCursor a(*got), b(*wrote);
     for (uint32_t update = 0; update <= wrote->Updates(); ++update) ASSERT_EQ(a.Next(), b.Next()) << update;
   }

@@ -63,7 +63,8 @@ TEST(CommandLine, TwoPlayersRaceOnlyAQuickRaceOfTwoShips) {
     EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << c.errorPart << ": " << result.error;
     EXPECT_EQ(result.error.find('\n'), std::string::npos);
   }
-  const CommandLineResult two = ParseCommandLine({"--race", "Ruze", "--players", "2", "--type", "survival", "--ship", "5"});
+  const CommandLineResult two =
+      ParseCommandLine({"--race", "Ruze", "--players", "2", "--type", "survival", "--ship", "5"});
   ASSERT_EQ(two.error, "");
   EXPECT_EQ(two.options.race.players, 2);
   EXPECT_EQ(SecondPlayerShip(two.options.race, 5), 6) << "the next ship after player 1's";

@@ -151,7 +151,9 @@ TEST_F(MenuKeys, TwoPlayersChooseTheirShipsAndRaceByKeysAlone) {
     return true;
   });
   robot_.PressKey(kEscape);  // back to player 1's pass, not to the start
-  robot_.Then([&] { return LabelText(kHeading) == "Player 1: choose ship" || kui_CurrentScreenName() != "screen_chooseship"; });
+  robot_.Then([&] {
+    return LabelText(kHeading) == "Player 1: choose ship" || kui_CurrentScreenName() != "screen_chooseship";
+  });
   robot_.Then([&] {
     EXPECT_EQ(kui_CurrentScreenName(), "screen_chooseship");
     return true;
