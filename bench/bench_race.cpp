@@ -1,6 +1,7 @@
 // Runs headless five-lap races on Ruze, all twelve ships computer-driven, and prints the
 // simulated updates per second and the heap allocations made per update once the race runs;
-// then the same races recorded for a replay, and what recording costs.
+// then the same races recorded for a replay, and what recording costs; then races of two
+// (ships 1 and 2 people's, driven by the computer as a headless race of two drives them).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -48,7 +49,7 @@ struct RaceFigures {
   double seconds = 0;
 };
 
-RaceFigures RunOneRace(const std::string& track, int seed, bool record) {
+RaceFigures RunOneRace(const std::string& track, int seed, bool record, bool two = false) {
   SeedRnd(static_cast<uint64_t>(seed));
   // The race before leaves its points and its finishing order, which would change the grid
   // and who draws which number: each race here starts from the same field.
@@ -57,6 +58,11 @@ RaceFigures RunOneRace(const std::string& track, int seed, bool record) {
   RaceOptions options;
   options.track = track;
   options.laps = 5;
+  if (two) {
+    options.ship = 1;
+    options.ship2 = 2;
+  }
+  TCar::ComputerDrivesPlayer = two ? 1 : 0;
   RaceFigures figures;
   if (!PrepareRace(options)) return figures;
   if (record) RaceRecorder().Begin();
@@ -125,6 +131,16 @@ int main() {
               double(recorded.runningAllocations) / double(recorded.runningUpdates ? recorded.runningUpdates : 1));
   std::printf("  the last replay: %zu bytes for %u updates\n", EncodeReplay(RaceRecorder().Take(TReplayEnding::Finished)).size(),
               RaceRecorder().Updates());
+  RaceFigures pair;
+  for (int race = 0; race < kRaces; ++race) {
+    const RaceFigures one = RunOneRace("Ruze", race + 1, true, true);
+    pair.updates += one.updates;
+    pair.seconds += one.seconds;
+  }
+  std::printf("races of two, recorded: %.0f updates per second, %.1f %% of the plain races'\n",
+              double(pair.updates) / pair.seconds, 100.0 * double(pair.updates) / pair.seconds / plain);
+  std::printf("  the last replay of two: %zu bytes for %u updates\n",
+              EncodeReplay(RaceRecorder().Take(TReplayEnding::Finished)).size(), RaceRecorder().Updates());
   std::string cleanup = "rm -rf '" + save + "'";
   return std::system(cleanup.c_str()) == 0 ? 0 : 0;
 }

@@ -179,7 +179,9 @@ bool UsesStandardPadLayout(int player) {
 }
 
 int ControlDown(int control, int player) {
-  if (const TControlSource* source = Source(); source && player == 1) return source->Down(control) ? 1 : 0;
+  if (const TControlSource* source = Source(); source && source->Holds(player)) {
+    return source->Down(control, player) ? 1 : 0;
+  }
   const int code = Binding(control, player);
   const int pad = PadOfPlayer(player);
   if (pad >= 0 && UsesStandardPadLayout(player) && StandardPadDown(control, pad)) return 1;

@@ -14,14 +14,17 @@ inline constexpr int kPadAxisCode = -300;
 int PadButtonCode(int button);
 int PadAxisCode(int axis, bool positive);
 bool IsPadCode(int code);
-// Something other than the player's hands holding the seven controls: a scripted driver
-// playing a headless race. While one is set, ControlDown answers from it alone, so the
-// ship is driven through exactly the states a keyboard would give.
+// Something other than the players' hands holding the seven controls: a scripted driver
+// playing a headless race, a replay. While one is set, ControlDown answers from it alone for
+// the players it holds, so a ship is driven through exactly the states a keyboard would give.
 class TControlSource {
  public:
   virtual ~TControlSource() = default;
-  // 1 while the control is held this update.
-  virtual int Down(int control) const = 0;
+  // 1 while player 1's or player 2's control is held this update.
+  virtual int Down(int control, int player) const = 0;
+  // Whether it holds this player's controls; a player it does not hold keeps the bindings.
+  // A scripted driver sits in player 1's seat alone.
+  virtual bool Holds(int player) const { return player == 1; }
 };
 // The source to answer ControlDown from; nullptr gives the controls back to the bindings.
 void SetControlSource(const TControlSource* source);
@@ -31,6 +34,15 @@ void SetControlSource(const TControlSource* source);
 // the keyboard's cursor keys and the second pad, if there is one).
 void SetPlayersAtControls(int players);
 int PlayersAtControls();
+// The players seated for the length of one race, and one player again when it ends, however
+// it ends (finished, left from the pause screen, the window closed).
+class TSeatedPlayers {
+ public:
+  explicit TSeatedPlayers(int players) { SetPlayersAtControls(players); }
+  ~TSeatedPlayers() { SetPlayersAtControls(1); }
+  TSeatedPlayers(const TSeatedPlayers&) = delete;
+  TSeatedPlayers& operator=(const TSeatedPlayers&) = delete;
+};
 // The pad (0 the first) of player 1 or 2 now; -1 when that player has none.
 int PadOfPlayer(int player);
 // Player 1's bindings are Controls, player 2's Controls2.

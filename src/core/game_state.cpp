@@ -16,6 +16,7 @@ int Fps = 0, FrameCount = 0, FpsSecondStart = 0;
 int NumStars = 1;
 float StarScroll = 0;
 float CameraX = 0, CameraY = 0;
+int RacePlayers = 1;
 int RaceType = kRaceNone, Difficulty = kDifficultyEasy, LapCount = 3, ViewSize = 3, ShowMap = 1, BombZoom = 1;
 
 int Controls[kControlCount] = {37, 39, 38, 40, 27, 32, 160};
@@ -46,3 +47,5 @@ float StepFactor() {
 }
 
 void UpdateUpdateInterval() { UpdateInterval = 1000 / (UpdatesPerSecond > 0 ? UpdatesPerSecond : 10); }
+
+int PlayersInNextRace() { return RacePlayers == 2 && TwoPlayersCanRace(RaceType) ? 2 : 1; }

@@ -35,6 +35,10 @@ extern int NumStars;
 extern float StarScroll;
 extern float CameraX, CameraY;
 extern int RaceType, Difficulty, LapCount, ViewSize, ShowMap, BombZoom;
+// The people the race-type screen was asked for: 1, or 2 on one screen.
+extern int RacePlayers;
+// The people in the race being chosen: RacePlayers where the race type lets two race, else 1.
+int PlayersInNextRace();
 
 // Control bindings, one key code per control of game_types.h.
 inline constexpr int kDefaultControls[kControlCount] = {37, 39, 38, 40, 27, 32, 160};

@@ -33,6 +33,12 @@ inline constexpr int kControlInformation = 5;
 inline constexpr int kControlShoot = 6;
 inline constexpr int kControlCount = 7;
 
+// Two people race each other on one screen in these; the time trial and tournaments are one
+// player's.
+inline constexpr bool TwoPlayersCanRace(int raceType) {
+  return raceType == kRaceNormal || raceType == kRaceEliminator || raceType == kRaceSurvival;
+}
+
 // Eliminator and survival end by elimination, not by laps, and share several rules.
 inline constexpr bool IsEliminationRace(int raceType) {
   return raceType == kRaceEliminator || raceType == kRaceSurvival;

@@ -6,10 +6,12 @@
 #include "core/game_media.h"
 #include "core/game_state.h"
 #include "core/game_types.h"
+#include "frontend/gui/button.h"
 #include "frontend/gui/event.h"
 #include "frontend/gui/table.h"
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
+#include "frontend/ship_choice.h"
 #include "locale/locale.h"
 #include "platform/image.h"
 #include "progress/ship_roster.h"
@@ -53,12 +55,27 @@ TImage* MedalOf(int state) {
   }
 }
 
-void ShowShipScreen() {
-  kui_ShowScreen("screen_chooseship");
-  FillShipTable();
+}  // namespace
+
+namespace {
+
+void ShowPlayersButton() {
+  if (auto* button = FindGadget<kui_TButton>("pan_chooseracetype/btn_players")) {
+    button->SetText(TLocale::getText(RacePlayers == 2 ? "Players: 2" : "Players: 1"));
+  }
 }
 
 }  // namespace
+
+void ShowRaceTypeScreen() {
+  kui_ShowScreen("screen_chooseracetype");
+  ShowPlayersButton();
+}
+
+void ToggleRacePlayers() {
+  RacePlayers = RacePlayers == 2 ? 1 : 2;
+  ShowPlayersButton();
+}
 
 void ChooseDifficulty(int difficulty) {
   Difficulty = difficulty;
@@ -102,7 +119,7 @@ void ChooseTrackOk() {
   if (SelectedTrackName().empty() || !Track) return;
   // A track without checkpoint lines could never count a lap.
   if (Track->l_waylines.empty()) return;
-  ShowShipScreen();
+  BeginShipChoice();
 }
 
 void SetUpChooseTournament() {
@@ -140,7 +157,7 @@ void ChooseTournamentOk() {
     MessageBox("CMESSAGE_TOURNAMENTLOCKED", 0);
     return;
   }
-  ShowShipScreen();
+  BeginShipChoice();
 }
 
 void FillShipTable() {

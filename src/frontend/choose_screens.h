@@ -4,6 +4,11 @@
 
 #include <string>
 
+// The race-type screen, its players button showing the people asked for.
+void ShowRaceTypeScreen();
+// The players button: one player, or two on one screen.
+void ToggleRacePlayers();
+
 // Sets the difficulty and goes on to the tournament table (tournament races) or the track
 // table (quick races).
 void ChooseDifficulty(int difficulty);

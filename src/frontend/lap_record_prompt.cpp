@@ -1,5 +1,6 @@
 #include "frontend/lap_record_prompt.h"
 
+#include "core/controls.h"
 #include "core/window_close.h"
 #include "frontend/message_box.h"
 #include "platform/utf8.h"
@@ -19,11 +20,14 @@ std::string RecordHolderName(const std::string& typed) {
   return FirstCharacters(name, kLongest);
 }
 
-void AskLapRecordHolder() {
+void AskLapRecordHolder(int player) {
   if (!Track) return;
   SetMessageBoxFieldText("");
+  const char* question = PlayersAtControls() < 2 ? "CMESSAGE_NEWRECORD"
+                         : player == 2           ? "CMESSAGE_NEWRECORD_P2"
+                                                 : "CMESSAGE_NEWRECORD_P1";
   for (;;) {
-    MessageBox("CMESSAGE_NEWRECORD", 0, FormatTime(Track->laprecord, 0), "", "", 1);
+    MessageBox(question, 0, FormatTime(Track->laprecord, 0), "", "", 1);
     if (WindowCloseRequested()) return;
     const std::string name = RecordHolderName(MessageBoxFieldText());
     if (!name.empty()) {

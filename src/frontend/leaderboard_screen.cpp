@@ -38,8 +38,9 @@ void SetButtons(const std::string& refresh, const std::string& upload) {
 
 std::string CurrentTrack() { return Track ? Track->name : std::string(); }
 
+// Player 1's lap: in a race of two the leaderboard stays player 1's.
 int PlayerBestLap() {
-  const TCar* player = TCar::SelectPlayerCar();
+  const TCar* player = TCar::SelectPlayerCar(1);
   return player ? player->bestlaptime : 0;
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/race_info_screen.h"
 
+#include <algorithm>
+
 #include "core/game_state.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
@@ -19,13 +21,16 @@ void ShowRaceInfo(const std::string& title, const std::vector<RaceResultRow>& ro
   // The last column holds points in a tournament and laps otherwise: headed by what it holds.
   const bool points = RaceType == kRaceTournament;
   table->SetColumnHeading(3, TLocale::getText(points ? "Points" : "Laps"));
+  // In a race of two each person's row says whose it is; player 1's row is the highlighted one.
+  const bool two = std::any_of(rows.begin(), rows.end(), [](const RaceResultRow& row) { return row.human == 2; });
   int playerRow = -1;
   for (const RaceResultRow& row : rows) {
     const std::string last = std::to_string(points ? row.points : row.laps);
-    table->AddItem({std::to_string(row.place), " " + row.name, row.time, last});
+    const std::string mark = two && row.human ? "  P" + std::to_string(row.human) : "";
+    table->AddItem({std::to_string(row.place), " " + row.name + mark, row.time, last});
     const int index = table->CountItems() - 1;
     table->SetImage(index, 1, row.picture);
-    if (row.human) playerRow = index;
+    if (row.human == 1) playerRow = index;
   }
   if (playerRow >= 0) table->SelectItem(playerRow);
 }

@@ -22,6 +22,7 @@ int TCar::CreateX = 10;
 int TCar::CreateY = 660;
 int TCar::FinishHandover = 0;
 int TCar::ComputerDrivesPlayer = 0;
+int TCar::ComputerDrivesPlayer2 = 0;
 int TCar::SortStamp = 0;
 
 namespace {

@@ -28,9 +28,11 @@ class TCar {
   static int CreateX, CreateY;
   // Set for good the first time a player's ship is handed to the computer driver.
   static int FinishHandover;
-  // The computer driver steers the player's ship too (a headless tournament); the ship stays
-  // the player's for points, damage, the results and achievements.
+  // The computer driver steers the players' ships too (a headless tournament or race); each
+  // ship stays its player's for points, damage, the results and achievements.
   static int ComputerDrivesPlayer;
+  // The computer driver steers player 2's ship alone (a scripted player holds player 1's).
+  static int ComputerDrivesPlayer2;
 
   // Builds the ship of team row `team` and appends it to the list.
   static int Create(int controller, int team);
@@ -113,8 +115,11 @@ class TCar {
   bool IsHuman() const { return controller == 1 || controller == 2; }
   // Player 1's ship: achievements, the leaderboard and the tournament are player 1's alone.
   bool IsFirstPlayer() const { return controller == 1; }
-  // Steered by the computer driver: a computer ship, or a player's while ComputerDrivesPlayer.
-  bool DrivenByComputer() const { return controller == 0 || (IsHuman() && ComputerDrivesPlayer); }
+  // Steered by the computer driver: a computer ship, or a player's while ComputerDrivesPlayer
+  // (player 2's while ComputerDrivesPlayer2).
+  bool DrivenByComputer() const {
+    return controller == 0 || (IsHuman() && ComputerDrivesPlayer) || (controller == 2 && ComputerDrivesPlayer2);
+  }
 
   ImagePtr img;
   ImagePtr img2;

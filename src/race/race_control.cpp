@@ -61,13 +61,22 @@ int WriteLapRecord() {
                        "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"});
 }
 
-void SettleLapRecord() {
-  const TCar* player = TCar::SelectPlayerCar();
-  const int stored = DbGetIntWhere("laprecord", "records", "trackname", Track->name);
-  if (stored != Track->laprecord && player && Track->lapholder == player->name &&
-      RaceHooks.storeLapRecord) {
-    RaceHooks.storeLapRecord();
+// The player (1 or 2) whose ship holds the track's record as the race left it; 0 for a
+// computer ship's record or one that was there before.
+int RecordSetter() {
+  for (int player : {1, 2}) {
+    const TCar* ship = TCar::SelectPlayerCar(player);
+    if (ship && Track->lapholder == ship->name) return player;
   }
+  return 0;
+}
+
+// A record either person set is asked a name for; without a way to ask (a headless race) it
+// stays under the ship's name. Only the track's record goes in, never a second one.
+void SettleLapRecord() {
+  const int stored = DbGetIntWhere("laprecord", "records", "trackname", Track->name);
+  const int setter = RecordSetter();
+  if (stored != Track->laprecord && setter != 0 && RaceHooks.storeLapRecord) RaceHooks.storeLapRecord(setter);
   if (Track->laprecord > 0 && !WriteLapRecord() && stored != Track->laprecord && RaceHooks.messageBox) {
     RaceHooks.messageBox("CMESSAGE_RECORDNOTSAVED");
   }
@@ -149,7 +158,7 @@ std::vector<RaceResultRow> RaceResultRows() {
     row.laps = ship->lapscomplete < 0 ? 0 : ship->lapscomplete;
     row.kills = ship->kills;
     row.shots = ship->shotsfired;
-    row.human = ship->IsHuman() ? 1 : 0;
+    row.human = ship->IsHuman() ? ship->controller : 0;
     row.picture = ship->img2.get();
     rows.push_back(std::move(row));
   }

@@ -25,6 +25,7 @@ struct RaceResultRow {
   int points = 0;
   int kills = 0;
   int shots = 0;
+  // 0 for a computer ship, else the player who drives it: 1, or 2 in a race of two.
   int human = 0;
   // The ship's small picture for the table; may be null.
   TImage* picture = nullptr;

@@ -16,8 +16,8 @@ struct TRaceHooks {
   std::function<void()> updateAchievements;
   // A one-button notice by text key ("CMESSAGE_ELIMINATOR_WIN").
   std::function<void(const std::string& key)> messageBox;
-  // The player set the track's lap record: ask for the holder's name and store it.
-  std::function<void()> storeLapRecord;
+  // Player 1 or 2 set the track's lap record: ask for the holder's name and store it.
+  std::function<void(int player)> storeLapRecord;
   // The number of the tournament race being run (1 for its first track).
   std::function<int()> tournamentRaceNumber;
   // The start signal was given: the race music plays on.

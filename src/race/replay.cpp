@@ -32,9 +32,13 @@ uint8_t TReplayCursor::Next() {
   return runs[run_].states;
 }
 
-int TReplay::PlayerShip() const {
+int TReplay::PlayerShip(int player) const {
   for (const TReplayShip& ship : ships) {
-    if (ship.controller == 1) return ship.id;
+    if (ship.controller == player) return ship.id;
   }
   return 0;
+}
+
+bool TReplay::NeedsSecondPlayerFormat() const {
+  return PlayerShip(2) != 0 || controls2.Updates() != 0 || computerDrove != 0;
 }

@@ -1,4 +1,4 @@
-// A race as it can be run again: its settings, its seed, its grid and the player's seven
+// A race as it can be run again: its settings, its seed, its grid and the players' seven
 // control states for every update. The simulation is a function of these (the race clock and
 // the race's own random numbers), so a replay is a few kilobytes, not a film.
 #pragma once
@@ -84,12 +84,25 @@ struct TReplay {
   // Never removed to make room for newer replays.
   bool keep = false;
   std::vector<TReplayShip> ships;
+  // Player 1's controls, and player 2's in a race of two (as many updates as player 1's).
   TReplayControls controls;
+  TReplayControls controls2;
+  // Who the computer driver steered besides its own ships: kComputerDroveAllPlayers (a
+  // headless race of people's ships), kComputerDrovePlayer2 (a scripted player held player 1's
+  // controls). A replay steers them the same way, or the race would be another.
+  static constexpr uint8_t kComputerDroveAllPlayers = 1, kComputerDrovePlayer2 = 2;
+  uint8_t computerDrove = 0;
+  // The file format it was read from (0: made here). An older replay without a second player
+  // is written back in its own format, so marking it to keep changes nothing else in it.
+  int fileFormat = 0;
   TReplayEnding ending = TReplayEnding::Finished;
   // What the list of replays shows: the player's place (0: nobody drove) and best lap in ms.
   int playerPlace = 0;
   int playerBestLap = 0;
 
-  // The team id of the ship the player drove, 0 for none.
-  int PlayerShip() const;
+  // The team id of the ship player 1 (or 2) drove, 0 for none.
+  int PlayerShip(int player = 1) const;
+  // Something only a newer file can hold: player 2's ship or controls, or the computer at
+  // the people's controls.
+  bool NeedsSecondPlayerFormat() const;
 };

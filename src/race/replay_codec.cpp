@@ -24,7 +24,7 @@ void WriteShip(Writer& w, const TReplayShip& ship) {
   for (float at : {ship.x, ship.y, ship.direction}) w.Number<float>(at);
 }
 
-TReplayShip ReadShip(Reader& r) {
+TReplayShip ReadShip(Reader& r, int version) {
   TReplayShip ship;
   ship.id = r.Number<uint8_t>();
   ship.controller = r.Number<uint8_t>();
@@ -40,17 +40,21 @@ TReplayShip ReadShip(Reader& r) {
   ship.y = r.Number<float>();
   ship.direction = r.Number<float>();
   if (ship.id < 1 || ship.id > kReplayMaxShips) throw Refusal("a ship's team is out of range");
-  if (ship.controller > 2) throw Refusal("a ship's controller is out of range");
+  // Version 1 was written before a second player could race.
+  if (ship.controller > (version == 1 ? 1 : 2)) throw Refusal("a ship's controller is out of range");
   if (ship.racingline > 9) throw Refusal("a ship's racing line is out of range");
   return ship;
 }
 
 void CheckShips(const std::vector<TReplayShip>& ships) {
   bool seen[kReplayMaxShips + 1] = {};
+  int players[3] = {};
   for (const TReplayShip& ship : ships) {
     if (seen[ship.id]) throw Refusal("a ship is on the grid twice");
     seen[ship.id] = true;
+    ++players[ship.controller];
   }
+  if (players[1] > 1 || players[2] > 1) throw Refusal("a player drives two ships");
 }
 
 void CheckChecksum(const std::string& text) {
@@ -86,33 +90,58 @@ void ReadRace(Reader& r, TReplay& replay) {
   replay.playerBestLap = r.Number<int32_t>();
 }
 
-void ReadShips(Reader& r, TReplay& replay) {
+void ReadShips(Reader& r, TReplay& replay, int version) {
   const int count = r.Number<uint8_t>();
   if (count < 1 || count > kReplayMaxShips) throw Refusal("the number of ships is out of range");
-  for (int i = 0; i < count; ++i) replay.ships.push_back(ReadShip(r));
+  for (int i = 0; i < count; ++i) replay.ships.push_back(ReadShip(r, version));
   CheckShips(replay.ships);
 }
 
-void ReadControls(Reader& r, TReplay& replay) {
+// One player's control record; whose names it in the reasons ("" for player 1's).
+void ReadControls(Reader& r, TReplayControls& controls, const std::string& whose) {
   const uint32_t updates = r.Number<uint32_t>();
   const uint32_t runs = r.Number<uint32_t>();
-  if (updates > kReplayMaxUpdates || runs > updates) throw Refusal("the control record is too long");
+  if (updates > kReplayMaxUpdates || runs > updates) throw Refusal("the " + whose + "control record is too long");
   for (uint32_t i = 0; i < runs; ++i) {
     const uint8_t states = r.Number<uint8_t>();
     if (states & 0x80) throw Refusal("a control state is out of range");
     const uint32_t count = r.Varint();
-    if (count == 0 || count > updates - replay.controls.Updates()) throw Refusal("the control record does not add up");
-    replay.controls.AppendRun(states, count);
+    if (count == 0 || count > updates - controls.Updates()) {
+      throw Refusal("the " + whose + "control record does not add up");
+    }
+    controls.AppendRun(states, count);
   }
-  if (replay.controls.Updates() != updates) throw Refusal("the control record does not add up");
+  if (controls.Updates() != updates) throw Refusal("the " + whose + "control record does not add up");
+}
+
+void WriteControls(Writer& w, const TReplayControls& controls) {
+  w.Number<uint32_t>(controls.Updates());
+  w.Number<uint32_t>(static_cast<uint32_t>(controls.Runs().size()));
+  for (const TReplayControls::Run& run : controls.Runs()) {
+    w.Number<uint8_t>(run.states);
+    w.Varint(run.count);
+  }
+}
+
+// Version 2's tail: who the computer drove, then player 2's record, as long as player 1's.
+void ReadSecondPlayer(Reader& r, TReplay& replay) {
+  replay.computerDrove = r.Number<uint8_t>();
+  if (replay.computerDrove > (TReplay::kComputerDroveAllPlayers | TReplay::kComputerDrovePlayer2)) {
+    throw Refusal("the computer driver's mark is broken");
+  }
+  ReadControls(r, replay.controls2, "second player's ");
+  if (replay.controls2.Updates() != replay.controls.Updates()) {
+    throw Refusal("the two players' control records differ in length");
+  }
 }
 
 }  // namespace
 
 std::string EncodeReplay(const TReplay& replay) {
+  const int version = replay.fileFormat == 1 && !replay.NeedsSecondPlayerFormat() ? 1 : kReplayFormatVersion;
   Writer w;
   w.Bytes(kMagic, sizeof kMagic);
-  w.Number<uint16_t>(kReplayFormatVersion);
+  w.Number<uint16_t>(static_cast<uint16_t>(version));
   w.Text(replay.gameVersion);
   w.Text(replay.track);
   w.Text(replay.trackChecksum);
@@ -128,12 +157,13 @@ std::string EncodeReplay(const TReplay& replay) {
   w.Number<int32_t>(replay.playerBestLap);
   w.Number<uint8_t>(static_cast<uint8_t>(replay.ships.size()));
   for (const TReplayShip& ship : replay.ships) WriteShip(w, ship);
-  w.Number<uint32_t>(replay.controls.Updates());
-  w.Number<uint32_t>(static_cast<uint32_t>(replay.controls.Runs().size()));
-  for (const TReplayControls::Run& run : replay.controls.Runs()) {
-    w.Number<uint8_t>(run.states);
-    w.Varint(run.count);
-  }
+  WriteControls(w, replay.controls);
+  if (version == 1) return w.Take();
+  w.Number<uint8_t>(replay.computerDrove);
+  // Player 2's record is as long as player 1's even when nobody sat in player 2's seat.
+  TReplayControls second = replay.controls2;
+  if (second.Updates() < replay.controls.Updates()) second.AppendRun(0, replay.controls.Updates() - second.Updates());
+  WriteControls(w, second);
   return w.Take();
 }
 
@@ -149,10 +179,14 @@ TReplayRead DecodeReplay(std::string_view bytes) {
     r.Bytes(magic, sizeof magic);
     if (std::memcmp(magic, kMagic, sizeof magic) != 0) throw Refusal("not a replay file");
     const int version = r.Number<uint16_t>();
-    if (version != kReplayFormatVersion) throw Refusal("replay format " + std::to_string(version) + " is not supported");
+    if (version < 1 || version > kReplayFormatVersion) {
+      throw Refusal("replay format " + std::to_string(version) + " is not supported");
+    }
+    result.replay.fileFormat = version;
     ReadRace(r, result.replay);
-    ReadShips(r, result.replay);
-    ReadControls(r, result.replay);
+    ReadShips(r, result.replay, version);
+    ReadControls(r, result.replay.controls, "");
+    if (version >= 2) ReadSecondPlayer(r, result.replay);
     if (!r.AtEnd()) throw Refusal("unexpected bytes after the end");
     result.ok = true;
   } catch (const Refusal& refusal) {

@@ -94,7 +94,7 @@ void TScriptedDriver::Think() {
   }
 }
 
-int TScriptedDriver::Down(int control) const {
+int TScriptedDriver::Down(int control, int /*player*/) const {
   return control >= 0 && control < kControlCount ? held_[static_cast<size_t>(control)] : 0;
 }
 

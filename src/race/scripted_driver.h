@@ -42,7 +42,8 @@ class TScriptedDriver : public TControlSource {
   // Once per update, before the ships move: looks at the player's ship as it stands and
   // decides; what it decided reaches the controls after the driver's reaction time.
   void Think();
-  int Down(int control) const override;
+  // Player 1's controls: the script sits in player 1's seat.
+  int Down(int control, int player) const override;
 
   TDriverKind Kind() const { return kind_; }
   // The player's damage when the driver first took the controls (the end of the standing

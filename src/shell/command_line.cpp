@@ -98,6 +98,11 @@ const std::vector<OptionSpec>& Options() {
        }},
       {"--ship", "ID", "drive ship ID (1..12, ship 1 unless given) in the --race race; 0 lets the computer drive all",
        [](CommandLineOptions& o, const std::string& v) { return ParseShip(v, o.race.ship); }},
+      {"--players", "N", "with --race: 1, or 2 people on one screen (player 2 on ship --ship2, the next ship "
+                         "unless given); headless, the computer drives both and the table marks P1 and P2",
+       [](CommandLineOptions& o, const std::string& v) { return ParsePlayers(v, o.race.players); }},
+      {"--ship2", "ID", "player 2's ship (1..12) in a race of --players 2",
+       [](CommandLineOptions& o, const std::string& v) { return ParseSecondShip(v, o.race.ship2); }},
       {"--type", "TYPE", "race type: normal, eliminator, survival or timetrial (alone against your best lap's ghost, in a window)",
        [](CommandLineOptions& o, const std::string& v) { return ParseRaceType(v, o.race.type); }},
       {"--difficulty", "LEVEL", "difficulty: easy, normal or hard",
@@ -135,6 +140,21 @@ const OptionSpec* FindOption(const std::string& name) {
     if (name == option.name) return &option;
   }
   return nullptr;
+}
+
+// A race of two is a quick race with both seats taken; everything else races one player.
+std::string TwoPlayerError(const CommandLineOptions& options) {
+  const RaceCommand& race = options.race;
+  if (race.ship2 > 0 && race.players != 2) return "--ship2 is player 2's ship in a race of --players 2";
+  if (race.players != 2) return {};
+  if (!options.tournament.empty()) return "--players 2 cannot race a tournament: a tournament is one player's";
+  if (race.track.empty()) return "--players 2 plays a --race";
+  if (race.type == kRaceTimeTrial) return "--players 2 cannot race a time trial: a time trial is one player's";
+  if (race.ship == 0) return "--players 2 needs player 1's ship: --ship 0 leaves nobody to race";
+  if (race.ship2 > 0 && race.ship2 == (race.ship < 0 ? 1 : race.ship)) {
+    return "--ship2 must be another ship than player 1's";
+  }
+  return {};
 }
 
 }  // namespace
@@ -180,6 +200,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (race.type == kRaceTimeTrial && result.options.headless) result.error = "--type timetrial races in a window";
   if (!race.record.empty() && race.track.empty()) result.error = "--record writes the replay of a --race";
   if (!result.options.replay.empty() && !race.track.empty()) result.error = "--replay and --race cannot be run together";
+  if (result.error.empty()) result.error = TwoPlayerError(result.options);
   return result;
 }
 

@@ -122,7 +122,7 @@ void FillRaceHooks() {
     if (TChannel* music = MusicChannel()) music->SetPaused(0);
   };
   RaceHooks.messageBox = [](const std::string& key) { MessageBox(key, 0); };
-  RaceHooks.storeLapRecord = [] { AskLapRecordHolder(); };
+  RaceHooks.storeLapRecord = AskLapRecordHolder;
   RaceHooks.showRaceInfo = ShowRaceInfo;
   RaceHooks.shake = RumblePlayerPad;
   RaceHud.drawInterface = [] { kui_GUI::Refresh(); };

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/controls.h"
 #include "core/game_db.h"
 #include "core/game_state.h"
 #include "core/log.h"
@@ -19,6 +20,7 @@
 #include "frontend/options_screen.h"
 #include "frontend/replays_screen.h"
 #include "frontend/screens.h"
+#include "frontend/ship_choice.h"
 #include "race/car.h"
 #include "race/race_control.h"
 #include "shell/editor_session.h"
@@ -54,19 +56,21 @@ int ChooseRaceType(int type, bool leaderboards) {
 // Alone on the track the difficulty decides nothing: straight on to the track.
 int ChooseTimeTrial() {
   RaceType = kRaceTimeTrial;
+  RacePlayers = 1;
   ShowGadget("pan_raceinfo/btn_leaderboards", true);
   ChooseDifficulty(kDifficultyNormal);
   return 0;
 }
 
 int ShipChosen() {
-  const int ship = ConfirmShip();
-  if (ship == 0) return 0;
+  TChosenShips ships;
+  if (!ConfirmShipChoice(ships)) return 0;
   TCar::ResetCarsAll(1);
-  TCar::SetHumanRacer(ship, 0);
+  TCar::SetHumanRacers(ships.first, ships.second);
   if (RaceType == kRaceTournament) {
     PlayChosenTournament();
   } else {
+    const TSeatedPlayers seated(ships.second ? 2 : 1);
     StartRace(SelectedTrackName());
   }
   // Closing the window in the race ends the game as the start screen's quit does.
@@ -140,6 +144,7 @@ const std::map<std::string, TAction>& Actions() {
        [] {
          LeaveStartScreen();
          RaceType = kRaceTournament;
+         RacePlayers = 1;
          kui_ShowScreen("screen_choosedifficulty");
          ShowGadget("pan_raceinfo/btn_leaderboards", true);
          return 0;
@@ -147,7 +152,7 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_start/btn_quickrace",
        [] {
          LeaveStartScreen();
-         kui_ShowScreen("screen_chooseracetype");
+         ShowRaceTypeScreen();
          return 0;
        }},
       {"pan_start/btn_options",
@@ -170,6 +175,7 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_chooseracetype/btn_eliminator", [] { return ChooseRaceType(kRaceEliminator, false); }},
       {"pan_chooseracetype/btn_survival", [] { return ChooseRaceType(kRaceSurvival, false); }},
       {"pan_chooseracetype/btn_timetrial", ChooseTimeTrial},
+      {"pan_chooseracetype/btn_players", [] { return ToggleRacePlayers(), 0; }},
       {"pan_choosedifficulty/btn_easy", [] { return ChooseDifficulty(kDifficultyEasy), 0; }},
       {"pan_choosedifficulty/btn_normal", [] { return ChooseDifficulty(kDifficultyNormal), 0; }},
       {"pan_choosedifficulty/btn_hard", [] { return ChooseDifficulty(kDifficultyHard), 0; }},
@@ -262,6 +268,8 @@ int BackOrQuit() {
   } else if (screen == "screen_editor") {
     // The back arrow leaves the editor as its exit button does, asking first.
     result = EditorExit();
+  } else if (screen == "screen_chooseship" && ShipChoiceBack()) {
+    // Player 2's pass goes back to player 1's.
   } else if (screen == "screen_start") {
     CloseGameDb();
     result = 1;

@@ -54,6 +54,23 @@ std::string ParseShip(const std::string& value, int& ship) {
   return {};
 }
 
+std::string ParsePlayers(const std::string& value, int& players) {
+  if (value != "1" && value != "2") return "--players needs 1 or 2, not '" + value + "'";
+  players = value == "1" ? 1 : 2;
+  return {};
+}
+
+std::string ParseSecondShip(const std::string& value, int& ship) {
+  int n = 0;
+  if (!ParseWhole(value, n) || n < 1 || n > 12) return "--ship2 needs a ship number from 1 to 12, not '" + value + "'";
+  ship = n;
+  return {};
+}
+
+int SecondPlayerShip(const RaceCommand& command, int firstShip) {
+  return command.ship2 > 0 ? command.ship2 : firstShip % 12 + 1;
+}
+
 std::string ParseWindowSize(const std::string& value, int& width, int& height) {
   const size_t x = value.find('x');
   int w = 0, h = 0;

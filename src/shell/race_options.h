@@ -9,6 +9,10 @@ struct RaceCommand {
   // Team id 1..12 of the player's ship; 0 lets the computer drive every ship; -1 when not
   // given (a window race then gives the player ship 1, a headless race gives nobody a ship).
   int ship = -1;
+  // 2 for a race of two on one screen; player 2's ship (1..12), or -1: the next team after
+  // player 1's.
+  int players = 1;
+  int ship2 = -1;
   int type = 1;
   int difficulty = 2;
   int laps = 3;
@@ -27,4 +31,8 @@ std::string ParseDifficulty(const std::string& value, int& difficulty);
 std::string ParseLaps(const std::string& value, int& laps);
 std::string ParseDriver(const std::string& value, std::string& driver);
 std::string ParseShip(const std::string& value, int& ship);
+std::string ParsePlayers(const std::string& value, int& players);
+std::string ParseSecondShip(const std::string& value, int& ship);
+// Player 2's ship in a race of two: the one asked for, or the next team after player 1's.
+int SecondPlayerShip(const RaceCommand& command, int firstShip);
 std::string ParseWindowSize(const std::string& value, int& width, int& height);

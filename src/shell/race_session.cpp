@@ -24,6 +24,7 @@
 #include "progress/replay_library.h"
 #include "track/tile_set.h"
 #include "track/track.h"
+#include "core/controls.h"
 #include "core/game_types.h"
 
 namespace {
@@ -48,6 +49,25 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
  private:
   int limitTime_;
   TScriptedDriver* driver_;
+};
+
+// The computer driver at the people's controls for one headless race, then given back.
+class TComputerAtTheWheel {
+ public:
+  TComputerAtTheWheel(bool everyPlayer, bool secondPlayer)
+      : every_(TCar::ComputerDrivesPlayer), second_(TCar::ComputerDrivesPlayer2) {
+    TCar::ComputerDrivesPlayer = everyPlayer ? 1 : every_;
+    TCar::ComputerDrivesPlayer2 = secondPlayer ? 1 : second_;
+  }
+  ~TComputerAtTheWheel() {
+    TCar::ComputerDrivesPlayer = every_;
+    TCar::ComputerDrivesPlayer2 = second_;
+  }
+  TComputerAtTheWheel(const TComputerAtTheWheel&) = delete;
+  TComputerAtTheWheel& operator=(const TComputerAtTheWheel&) = delete;
+
+ private:
+  int every_, second_;
 };
 
 }  // namespace
@@ -114,7 +134,7 @@ void ReadyShips(const RaceOptions& options) {
   TCar::RaceAllShips();
   EnsureRaceTrack();
   TCar::ResetCarsAll(1);
-  TCar::SetHumanRacer(options.ship, 0);
+  TCar::SetHumanRacers(options.ship, options.ship2);
 }
 
 bool LoadRaceTrack(const std::string& trackName) {
@@ -237,10 +257,12 @@ std::string FormatResults(const std::vector<RaceResultRow>& rows) {
   std::snprintf(line, sizeof line, "%-5s %-12s %-10s %-10s %4s %6s %5s %5s\n", "Place", "Ship", "Time", "Best lap",
                 "Laps", "Points", "Kills", "Shots");
   text += line;
+  // Scripts read "<- player" after a race of one; a race of two names each player's row.
+  const bool two = std::any_of(rows.begin(), rows.end(), [](const RaceResultRow& row) { return row.human == 2; });
   for (const RaceResultRow& row : rows) {
+    const char* mark = row.human == 0 ? "" : !two ? "  <- player" : row.human == 1 ? "  <- P1" : "  <- P2";
     std::snprintf(line, sizeof line, "%-5d %-12s %-10s %-10s %4d %6d %5d %5d%s\n", row.place, row.name.c_str(),
-                  row.time.c_str(), row.bestlap.c_str(), row.laps, row.points, row.kills, row.shots,
-                  row.human ? "  <- player" : "");
+                  row.time.c_str(), row.bestlap.c_str(), row.laps, row.points, row.kills, row.shots, mark);
     text += line;
   }
   return text;
@@ -280,11 +302,17 @@ int RunHeadlessRace(const CommandLineOptions& options) {
   race.laps = options.race.laps;
   std::optional<TScriptedDriver> driver;
   TDriverKind kind;
-  if (ParseDriverKind(options.race.driver, kind)) {
-    // A scripted player drives ship 1 unless another was named.
+  const bool scripted = ParseDriverKind(options.race.driver, kind);
+  const bool two = options.race.players == 2;
+  if (scripted || two) {
+    // Player 1 drives ship 1 unless another was named.
     race.ship = options.race.ship > 0 ? options.race.ship : 1;
-    driver.emplace(kind, options.seed ? *options.seed : 0);
   }
+  if (scripted) driver.emplace(kind, options.seed ? *options.seed : 0);
+  if (two) race.ship2 = SecondPlayerShip(options.race, race.ship);
+  // Nobody sits at the keyboard: the computer drives the people's ships the script does not.
+  const TComputerAtTheWheel wheel(two && !scripted, two && scripted);
+  const TSeatedPlayers seated(two ? 2 : 1);
   HeadlessRaceOutcome outcome;
   if (!PrepareRace(race)) {
     std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),

@@ -16,8 +16,10 @@ class TScriptedDriver;
 
 struct RaceOptions {
   std::string track;
-  // Team id of the player's ship; 0 lets the computer drive all twelve.
+  // Team id of player 1's ship; 0 lets the computer drive all twelve.
   int ship = 0;
+  // Team id of player 2's ship in a race of two; 0: nobody sits in player 2's seat.
+  int ship2 = 0;
   // 1 normal, 3 eliminator, 4 survival.
   int type = 1;
   // 1 easy, 2 normal, 3 hard.
@@ -26,7 +28,7 @@ struct RaceOptions {
 };
 
 // The options' race type, difficulty and laps into the game state, the ships made once and
-// reset, and the chosen one made the player's (0: nobody).
+// reset, and the chosen ones made player 1's and player 2's (0: nobody).
 void ReadyShips(const RaceOptions& options);
 // Puts the options into the game state, resets the ships, makes the chosen one the
 // player's, and loads the track with its grid (Track->mode 2, racestatus 0). False, with
@@ -86,7 +88,7 @@ struct HeadlessRaceOutcome {
   int raceTimeMs = 0;
   bool calledOff = false;
 };
-// A scripted driver, when given, holds the player's controls (the options' ship) throughout.
+// A scripted driver, when given, holds player 1's controls (the options' ship) throughout.
 bool RunRaceHeadless(const RaceOptions& race, TScriptedDriver* driver = nullptr,
                      HeadlessRaceOutcome* outcome = nullptr);
 // The race already loaded on the track (Track->mode 2, racestatus 0), run on the virtual

@@ -24,7 +24,8 @@ std::string ReplayMismatch(const TReplay& replay) {
 bool PrepareReplayRace(const TReplay& replay) {
   RaceOptions race;
   race.track = replay.track;
-  race.ship = replay.PlayerShip();
+  race.ship = replay.PlayerShip(1);
+  race.ship2 = replay.PlayerShip(2);
   race.type = replay.raceType;
   race.difficulty = replay.difficulty;
   race.laps = replay.laps;
@@ -56,21 +57,33 @@ bool RerunRace(const TReplay& replay) {
 }
 
 TReplayPlayback::TReplayPlayback(const TReplay& replay)
-    : replay_(replay), cursor_(replay.controls), tapBefore_(StepTap()) {
+    : replay_(replay),
+      cursor_(replay.controls),
+      cursor2_(replay.controls2),
+      tapBefore_(StepTap()),
+      computerDrovePlayer_(TCar::ComputerDrivesPlayer),
+      computerDrovePlayer2_(TCar::ComputerDrivesPlayer2) {
   SetStepTap(this);
   SetControlSource(this);
+  TCar::ComputerDrivesPlayer = (replay.computerDrove & TReplay::kComputerDroveAllPlayers) ? 1 : 0;
+  TCar::ComputerDrivesPlayer2 = (replay.computerDrove & TReplay::kComputerDrovePlayer2) ? 1 : 0;
 }
 
 TReplayPlayback::~TReplayPlayback() {
+  TCar::ComputerDrivesPlayer = computerDrovePlayer_;
+  TCar::ComputerDrivesPlayer2 = computerDrovePlayer2_;
   SetControlSource(nullptr);
   SetStepTap(tapBefore_);
 }
 
-void TReplayPlayback::BeforeStep() { states_ = cursor_.Next(); }
+void TReplayPlayback::BeforeStep() {
+  states_[0] = cursor_.Next();
+  states_[1] = cursor2_.Next();
+}
 
-int TReplayPlayback::Down(int control) const {
-  if (control < 0 || control >= 8) return 0;
-  return (states_ >> control) & 1;
+int TReplayPlayback::Down(int control, int player) const {
+  if (control < 0 || control >= 8 || (player != 1 && player != 2)) return 0;
+  return (states_[player - 1] >> control) & 1;
 }
 
 bool TReplayPlayback::Over() const { return cursor_.Done() >= replay_.controls.Updates(); }

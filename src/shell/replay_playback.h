@@ -24,7 +24,8 @@ bool PrepareReplayRace(const TReplay& replay);
 bool RerunRace(const TReplay& replay);
 
 // Holds the recorded controls: the step tap moves on one update, the control source answers
-// from it. Installed for its lifetime; the player's own keys drive nothing meanwhile.
+// from it for both players, and the computer driver steers the people's ships it steered in
+// the race. Installed for its lifetime; the players' own keys drive nothing meanwhile.
 class TReplayPlayback : public TRaceStepTap, public TControlSource {
  public:
   explicit TReplayPlayback(const TReplay& replay);
@@ -33,7 +34,8 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
   TReplayPlayback& operator=(const TReplayPlayback&) = delete;
 
   void BeforeStep() override;
-  int Down(int control) const override;
+  int Down(int control, int player) const override;
+  bool Holds(int player) const override { return player == 1 || player == 2; }
   // Every recorded update has been played.
   bool Over() const;
   uint32_t Done() const { return cursor_.Done(); }
@@ -41,8 +43,10 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
  private:
   const TReplay& replay_;
   TReplayCursor cursor_;
-  uint8_t states_ = 0;
+  TReplayCursor cursor2_;
+  uint8_t states_[2] = {};
   TRaceStepTap* tapBefore_;
+  int computerDrovePlayer_, computerDrovePlayer2_;
 };
 
 // The music playing goes on while a replay is set up: a recorded race does not ask for the

@@ -33,20 +33,33 @@ void TReplayRecorder::Begin() {
   replay_.seed = RaceSeed();
   replay_.startedAt = static_cast<int64_t>(std::time(nullptr));
   replay_.ships = TakeGridSnapshot();
+  if (TCar::ComputerDrivesPlayer) replay_.computerDrove |= TReplay::kComputerDroveAllPlayers;
+  if (TCar::ComputerDrivesPlayer2) replay_.computerDrove |= TReplay::kComputerDrovePlayer2;
   // A track that cannot be read back (the editor's unsaved work) cannot be replayed.
   recording_ = !replay_.trackChecksum.empty();
   holding_ = false;
-  humanAtTheControls_ = replay_.PlayerShip() != 0;
+  seated_[0] = replay_.PlayerShip(1) != 0;
+  seated_[1] = replay_.PlayerShip(2) != 0;
 }
+
+namespace {
+
+uint8_t HeldControls(int player) {
+  uint8_t states = 0;
+  for (int control = 0; control < kControlCount; ++control) {
+    if (ControlDown(control, player)) states |= static_cast<uint8_t>(1u << control);
+  }
+  return states;
+}
+
+}  // namespace
 
 void TReplayRecorder::BeforeStep() {
   if (!recording_ || holding_ || replay_.controls.Updates() >= kReplayMaxUpdates) return;
-  uint8_t states = 0;
-  // With nobody at the controls nothing reads them: an empty update costs nothing to note.
-  for (int control = 0; humanAtTheControls_ && control < kControlCount; ++control) {
-    if (ControlDown(control)) states |= static_cast<uint8_t>(1u << control);
-  }
-  replay_.controls.Append(states);
+  // With nobody in a seat nothing reads its controls: an empty update costs nothing to note.
+  // Both records grow together, one update each a step.
+  replay_.controls.Append(seated_[0] ? HeldControls(1) : 0);
+  replay_.controls2.Append(seated_[1] ? HeldControls(2) : 0);
 }
 
 TReplay TReplayRecorder::Take(TReplayEnding ending) const {

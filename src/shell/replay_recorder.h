@@ -1,4 +1,4 @@
-// Records the race being run: its set-up when it starts, the player's seven controls every
+// Records the race being run: its set-up when it starts, each player's seven controls every
 // step, and how it ended.
 #pragma once
 
@@ -25,7 +25,8 @@ class TReplayRecorder : public TRaceStepTap {
   TReplay replay_;
   bool recording_ = false;
   bool holding_ = false;
-  bool humanAtTheControls_ = false;
+  // Whether player 1 and player 2 drive a ship in this race.
+  bool seated_[2] = {};
 };
 
 // The fingerprint of the engine settings a replay is checked against (the track's is

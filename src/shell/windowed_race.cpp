@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/controls.h"
 #include "core/game_state.h"
 #include "frontend/gui/gui.h"
 #include "platform/graphics.h"
@@ -44,6 +45,7 @@ int RunRace(const RaceCommand& command, uint64_t seed) {
   race.track = command.track;
   // The player drives ship 1 unless the command line picks another (or 0: nobody).
   race.ship = command.ship < 0 ? 1 : command.ship;
+  if (command.players == 2) race.ship2 = SecondPlayerShip(command, race.ship);
   race.type = command.type;
   race.difficulty = command.difficulty;
   race.laps = command.laps;
@@ -56,6 +58,7 @@ int RunRace(const RaceCommand& command, uint64_t seed) {
   TDriverKind kind;
   if (ParseDriverKind(command.driver, kind)) driver.emplace(kind, seed);
   const ScriptAtTheControls controls(driver ? &*driver : nullptr);
+  const TSeatedPlayers seated(command.players);
   TCommandLineRaceClient client(driver ? &*driver : nullptr);
   RunRaceInWindow(client, command.record);
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);

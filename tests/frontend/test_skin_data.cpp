@@ -66,7 +66,8 @@ const GadgetPath kGamePaths[] = {
     {"pan_start/btn_options", Kind::Button}, {"pan_start/btn_achievements", Kind::Button},
     {"pan_start/btn_leaderboards", Kind::Button}, {"pan_start/btn_editor", Kind::Button},
     {"pan_chooseracetype/btn_normalrace", Kind::Button}, {"pan_chooseracetype/btn_eliminator", Kind::Button},
-    {"pan_chooseracetype/btn_survival", Kind::Button}, {"pan_choosedifficulty/btn_easy", Kind::Button},
+    {"pan_chooseracetype/btn_survival", Kind::Button}, {"pan_chooseracetype/btn_players", Kind::Button},
+    {"pan_chooseship/lbl_heading", Kind::Label}, {"pan_choosedifficulty/btn_easy", Kind::Button},
     {"pan_choosedifficulty/btn_normal", Kind::Button}, {"pan_choosedifficulty/btn_hard", Kind::Button},
     {"pan_choosetrack/tbl_tracks", Kind::Table}, {"pan_choosetrack/btn_ok", Kind::Button},
     {"pan_choosetournament/tbl_tournaments", Kind::Table}, {"pan_choosetournament/btn_ok", Kind::Button},
@@ -274,6 +275,9 @@ std::set<std::string> GameKeys() {
   for (int code = kPadButtonCode; code > kPadAxisCode - 12; --code) BindingName(code);
   SetControlTextLookup(nullptr);
   keys.insert({"CMESSAGE_PADCONNECTED", "CMESSAGE_PADDISCONNECTED", "osk_Shift", "osk_Done"});
+  // Two players: the players button, the ship table's headings, the questions.
+  keys.insert({"Players: 1", "Players: 2", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
+               "CMESSAGE_NEWRECORD_P1", "CMESSAGE_NEWRECORD_P2"});
   return keys;
 }
 

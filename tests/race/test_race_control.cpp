@@ -127,7 +127,7 @@ TEST_F(RaceEndTest, ACalledOffRaceLetsGoOfWhatItHeldAndSettlesNothing) {
 
 TEST_F(RaceEndTest, APlayersNewRecordAsksForTheHoldersName) {
   int asked = 0;
-  RaceHooks.storeLapRecord = [&] {
+  RaceHooks.storeLapRecord = [&](int) {
     ++asked;
     Track->lapholder = "Ace";
   };
@@ -140,6 +140,41 @@ TEST_F(RaceEndTest, APlayersNewRecordAsksForTheHoldersName) {
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Ruze"), "Ace");
   QuitRace();  // the stored record is the track's now: no second question
   EXPECT_EQ(asked, 1);
+}
+
+// In a race of two the record is asked for whichever person set it, and stored under the
+// typed name; without a way to ask (headless) it stays under the ship's name.
+TEST_F(RaceEndTest, PlayerTwosNewRecordIsStoredAsPlayerOnesIs) {
+  for (const bool asking : {true, false}) {
+    TCar::list().clear();
+    CarStore().clear();
+    GameDb->Query("DELETE FROM records");
+    std::vector<int> askedFor;
+    RaceHooks.storeLapRecord = nullptr;
+    if (asking) {
+      RaceHooks.storeLapRecord = [&](int player) {
+        askedFor.push_back(player);
+        Track->lapholder = "Bea";
+      };
+    }
+    AddShip(1000, 1000, 1).name = "Ranger";
+    AddShip(1000, 1000, 2).name = "Sting";
+    AddShip().name = "Krait";
+    Track->laprecord = 29000;
+    Track->lapholder = "Sting";
+    QuitRace();
+    EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 29000);
+    EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Ruze"), asking ? "Bea" : "Sting");
+    EXPECT_EQ(askedFor, asking ? std::vector<int>{2} : std::vector<int>{});
+  }
+  // A computer ship's record is nobody's to name.
+  int asked = 0;
+  RaceHooks.storeLapRecord = [&](int) { ++asked; };
+  Track->laprecord = 28000;
+  Track->lapholder = "Krait";
+  QuitRace();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Ruze"), "Krait");
 }
 
 // Another copy of the game on the same save folder stored a faster record meanwhile: this
@@ -161,7 +196,7 @@ TEST_F(RaceEndTest, AFasterRecordStoredByAnotherCopyOfTheGameStays) {
 TEST_F(RaceEndTest, ARecordThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
   GameDb->Query("INSERT INTO records VALUES('Ruze', 31000, 'Old')");
   GameDb->Query("CREATE TRIGGER refuse BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  RaceHooks.storeLapRecord = [] { Track->lapholder = "Ace"; };
+  RaceHooks.storeLapRecord = [](int) { Track->lapholder = "Ace"; };
   TCar& player = AddShip(1000, 1000, 1);
   player.name = "Ranger";
   Track->laprecord = 30000;
@@ -174,7 +209,7 @@ TEST_F(RaceEndTest, ARecordThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
 
 TEST_F(RaceEndTest, ARaceLeftFromThePauseScreenStoresNoRecord) {
   int asked = 0;
-  RaceHooks.storeLapRecord = [&] { ++asked; };
+  RaceHooks.storeLapRecord = [&](int) { ++asked; };
   TCar& player = AddShip(1000, 1000, 1);
   player.name = "Ranger";
   Track->laprecord = 30000;

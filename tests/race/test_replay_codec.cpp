@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "race/replay_codec.h"
 
@@ -26,7 +27,7 @@ TReplay SampleReplay() {
   for (int id = 12; id >= 1; --id) {
     TReplayShip ship;
     ship.id = id;
-    ship.controller = id == 5 ? 1 : 0;
+    ship.controller = id == 5 ? 1 : id == 8 ? 2 : 0;
     ship.pts = 30 - id;
     ship.randno = 1000 - id;
     ship.racingline = id % 10;
@@ -41,6 +42,10 @@ TReplay SampleReplay() {
     replay.ships.push_back(ship);
   }
   for (int update = 0; update < 5000; ++update) replay.controls.Append(static_cast<uint8_t>((update / 90) % 3 ? 4 : 5));
+  for (int update = 0; update < 5000; ++update) {
+    replay.controls2.Append(static_cast<uint8_t>((update / 70) % 2 ? 4 : 66));
+  }
+  replay.computerDrove = TReplay::kComputerDrovePlayer2;
   return replay;
 }
 
@@ -83,8 +88,60 @@ TEST(ReplayCodec, ReadsBackWhatItWroteBitForBit) {
   EXPECT_EQ(replay.playerPlace, 4);
   EXPECT_EQ(replay.playerBestLap, 45678);
   EXPECT_EQ(replay.PlayerShip(), 5);
+  EXPECT_EQ(replay.PlayerShip(2), 8);
+  EXPECT_EQ(replay.computerDrove, TReplay::kComputerDrovePlayer2);
   ExpectSameShips(replay.ships, written.ships);
+  for (const auto& [got, wrote] :
+       {std::pair{&replay.controls, &written.controls}, {&replay.controls2, &written.controls2}}) {
+    TReplayCursor a(*got), b(*wrote);
+    for (uint32_t update = 0; update <= wrote->Updates(); ++update) ASSERT_EQ(a.Next(), b.Next()) << update;
+  }
   EXPECT_EQ(EncodeReplay(replay), bytes);
+}
+
+// A replay of one player made before a second could race reads as it did, and is written
+// back in its own format byte for byte (marking it to keep changes nothing else in it).
+TEST(ReplayCodec, AnOlderFormatReadsAndWritesBackAsItWas) {
+  TReplay older = SampleReplay();
+  older.ships[12 - 8].controller = 0;
+  older.controls2.Clear();
+  older.computerDrove = 0;
+  older.fileFormat = 1;
+  const std::string bytes = EncodeReplay(older);
+  ASSERT_EQ(bytes[4], 1);
+  const TReplayRead read = DecodeReplay(bytes);
+  ASSERT_TRUE(read.ok) << read.reason;
+  EXPECT_EQ(read.replay.fileFormat, 1);
+  EXPECT_EQ(read.replay.PlayerShip(), 5);
+  EXPECT_EQ(read.replay.controls.Updates(), 5000u);
+  EXPECT_EQ(read.replay.controls2.Updates(), 0u);
+  EXPECT_EQ(EncodeReplay(read.replay), bytes);
+  TReplay kept = read.replay;
+  kept.keep = false;
+  const std::string rewritten = EncodeReplay(kept);
+  ASSERT_EQ(rewritten.size(), bytes.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) differing += rewritten[i] != bytes[i] ? 1 : 0;
+  EXPECT_EQ(differing, 1u) << "the keep mark alone";
+  // A second player cannot be put into the older format: such a replay is written as new.
+  TReplay joined = read.replay;
+  joined.ships[12 - 8].controller = 2;
+  EXPECT_EQ(EncodeReplay(joined)[4], kReplayFormatVersion);
+}
+
+// Nobody in player 2's seat still gives a record as long as player 1's, and a record
+// longer than player 1's is never read as a race.
+TEST(ReplayCodec, PlayerTwosRecordIsAsLongAsPlayerOnes) {
+  TReplay alone = SampleReplay();
+  alone.controls2.Clear();
+  const TReplayRead read = DecodeReplay(EncodeReplay(alone));
+  ASSERT_TRUE(read.ok) << read.reason;
+  EXPECT_EQ(read.replay.controls2.Updates(), 5000u);
+  TReplay longer = SampleReplay();
+  longer.controls2.Append(1);
+  const TReplayRead refused = DecodeReplay(EncodeReplay(longer));
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.reason, "the two players' control records differ in length");
 }
 
 TEST(ReplayCodec, HeldControlsCostARunNotAnUpdateEach) {
@@ -122,9 +179,23 @@ size_t ShipsOffset(const TReplay& replay) {
   return 4 + 2 + 1 + replay.gameVersion.size() + 1 + replay.track.size() + 1 + 64 + 1 + 64 + 3 + 8 + 8 + 1 + 1 + 1 + 4;
 }
 
+// Where the newer format's tail starts: who the computer drove, then player 2's record.
+size_t SecondPlayerOffset(const TReplay& replay) {
+  TReplay older = replay;
+  older.ships[12 - 8].controller = 0;
+  older.controls2.Clear();
+  older.computerDrove = 0;
+  older.fileFormat = 1;
+  return EncodeReplay(older).size();
+}
+
+// The controller byte of the ship at index i of the grid.
+size_t ControllerOffset(const TReplay& replay, size_t i) { return ShipsOffset(replay) + 1 + 56 * i + 1; }
+
 const BrokenReplay kBroken[] = {
     {"NotOurs", [](std::string& b, const TReplay&) { b[0] = 'P'; }, "not a replay file"},
-    {"NewerFormat", [](std::string& b, const TReplay&) { b[4] = 2; }, "replay format 2 is not supported"},
+    {"NewerFormat", [](std::string& b, const TReplay&) { b[4] = 3; }, "replay format 3 is not supported"},
+    {"FormatZero", [](std::string& b, const TReplay&) { b[4] = 0; }, "replay format 0 is not supported"},
     {"TrailingBytes", [](std::string& b, const TReplay&) { b += "x"; }, "unexpected bytes after the end"},
     {"NoShips", [](std::string& b, const TReplay& r) { b[ShipsOffset(r)] = 0; }, "the number of ships is out of range"},
     {"ThirteenShips", [](std::string& b, const TReplay& r) { b[ShipsOffset(r)] = 13; },
@@ -137,8 +208,24 @@ const BrokenReplay kBroken[] = {
     {"BrokenChecksum",
      [](std::string& b, const TReplay& r) { b[4 + 2 + 1 + r.gameVersion.size() + 1 + r.track.size() + 1] = 'Z'; },
      "a checksum is broken"},
-    {"RunsAddUpToMore", [](std::string& b, const TReplay&) { b[b.size() - 1] = 0x7F; },
+    {"RunsAddUpToMore", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r) - 1] = 0x7F; },
      "the control record does not add up"},
+    {"SecondPlayersRunsAddUpToMore", [](std::string& b, const TReplay&) { b[b.size() - 1] = 0x7F; },
+     "the second player's control record does not add up"},
+    {"UnknownComputerMark", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r)] = 4; },
+     "the computer driver's mark is broken"},
+    {"SecondPlayersRecordTooLong", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r) + 4] = 0x7F; },
+     "the second player's control record is too long"},
+    {"PlayerOneInTwoShips", [](std::string& b, const TReplay& r) { b[ControllerOffset(r, 0)] = 1; },
+     "a player drives two ships"},
+    {"ControllerThree", [](std::string& b, const TReplay& r) { b[ControllerOffset(r, 0)] = 3; },
+     "a ship's controller is out of range"},
+    {"SecondPlayerInTheOlderFormat",
+     [](std::string& b, const TReplay& r) {
+       b.resize(SecondPlayerOffset(r));
+       b[4] = 1;
+     },
+     "a ship's controller is out of range"},
     {"OverLongRecord",
      [](std::string& b, const TReplay& r) {
        const size_t at = ShipsOffset(r) + 1 + 12 * 56;

@@ -22,7 +22,7 @@ class ScriptedDriverTest : public RaceTest {
     int accelerating = 0;
     for (int t = 0; t < ms; t += UpdateInterval) {
       driver.Think();
-      accelerating += driver.Down(kControlAccelerate);
+      accelerating += driver.Down(kControlAccelerate, 1);
       GameTime += UpdateInterval;
     }
     return accelerating;
@@ -54,8 +54,8 @@ TEST_F(ScriptedDriverTest, TheNoviceReactsAQuarterSecondLateTheSteadyDriverSoone
   for (int t = 0; t < 1000; t += UpdateInterval) {
     novice.Think();
     steady.Think();
-    if (noviceFirst < 0 && novice.Down(kControlAccelerate)) noviceFirst = t;
-    if (steadyFirst < 0 && steady.Down(kControlAccelerate)) steadyFirst = t;
+    if (noviceFirst < 0 && novice.Down(kControlAccelerate, 1)) noviceFirst = t;
+    if (steadyFirst < 0 && steady.Down(kControlAccelerate, 1)) steadyFirst = t;
     GameTime += UpdateInterval;
   }
   EXPECT_GE(noviceFirst, 240);
@@ -83,10 +83,10 @@ TEST_F(ScriptedDriverTest, TheNoviceFiresWhatItPicksUp) {
   TScriptedDriver driver(TDriverKind::Novice, 1);
   ship.weapon = 8;
   ThinkFor(driver, 300);
-  EXPECT_EQ(driver.Down(kControlShoot), 1);
+  EXPECT_EQ(driver.Down(kControlShoot, 1), 1);
   TScriptedDriver steady(TDriverKind::Steady, 1);
   ThinkFor(steady, 300);
-  EXPECT_EQ(steady.Down(kControlShoot), 0) << "the steady driver races clean";
+  EXPECT_EQ(steady.Down(kControlShoot, 1), 0) << "the steady driver races clean";
 }
 
 TEST(ScriptedDriverKinds, NamesRoundTripAndOthersAreRefused) {

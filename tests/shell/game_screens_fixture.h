@@ -57,6 +57,7 @@ class GameScreens : public testing::Test {
   }
   void TearDown() override {
     TCar::ComputerDrivesPlayer = 0;
+    RacePlayers = 1;
     setup_.reset();
     EndGraphics();
     CloseGameDb();

@@ -42,6 +42,38 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
   }
 }
 
+// A race of two is a quick race with both seats taken: anything else is refused in one line.
+TEST(CommandLine, TwoPlayersRaceOnlyAQuickRaceOfTwoShips) {
+  const std::vector<BadCase> cases = {
+      {{"--race", "Ruze", "--players", "3"}, "--players needs 1 or 2, not '3'"},
+      {{"--race", "Ruze", "--players", "0"}, "--players needs 1 or 2, not '0'"},
+      {{"--race", "Ruze", "--players=two"}, "--players needs 1 or 2, not 'two'"},
+      {{"--race", "Ruze", "--players", ""}, "--players needs 1 or 2, not ''"},
+      {{"--players", "2"}, "--players 2 plays a --race"},
+      {{"--tournament", "Micro", "--players", "2"}, "--players 2 cannot race a tournament"},
+      {{"--race", "Ruze", "--type", "timetrial", "--players", "2"}, "--players 2 cannot race a time trial"},
+      {{"--race", "Ruze", "--players", "2", "--ship", "0"}, "--ship 0 leaves nobody to race"},
+      {{"--race", "Ruze", "--players", "2", "--ship", "3", "--ship2", "3"}, "--ship2 must be another ship"},
+      {{"--race", "Ruze", "--players", "2", "--ship2", "1"}, "--ship2 must be another ship"},
+      {{"--race", "Ruze", "--players", "2", "--ship2", "13"}, "--ship2 needs a ship number from 1 to 12"},
+      {{"--race", "Ruze", "--ship2", "4"}, "--ship2 is player 2's ship in a race of --players 2"},
+  };
+  for (const BadCase& c : cases) {
+    const CommandLineResult result = ParseCommandLine(c.args);
+    EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << c.errorPart << ": " << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos);
+  }
+  const CommandLineResult two =
+      ParseCommandLine({"--race", "Ruze", "--players", "2", "--type", "survival", "--ship", "5"});
+  ASSERT_EQ(two.error, "");
+  EXPECT_EQ(two.options.race.players, 2);
+  EXPECT_EQ(SecondPlayerShip(two.options.race, 5), 6) << "the next ship after player 1's";
+  EXPECT_EQ(SecondPlayerShip(two.options.race, 12), 1) << "round past the twelfth";
+  const CommandLineResult named = ParseCommandLine({"--race", "Ruze", "--players", "2", "--ship2", "9"});
+  ASSERT_EQ(named.error, "");
+  EXPECT_EQ(SecondPlayerShip(named.options.race, 1), 9);
+}
+
 TEST(CommandLine, HelpListsEveryOption) {
   const std::string help = CommandLineHelp();
   for (const char* option : {"--help", "--version", "--headless", "--seed N", "--debug-output"}) {

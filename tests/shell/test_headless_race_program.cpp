@@ -118,8 +118,9 @@ TEST_F(HeadlessRace, EasyIsClearlySlowerThanHard) {
 }
 
 TEST_F(HeadlessRace, BadTrackOrValuesGiveOneLineAndStatusTwo) {
-  const char* bad[] = {"--race NoSuchTrack", "--race Ruze --laps 0", "--race Ruze --type sprint",
-                       "--race Ruze --difficulty insane", "--race Ruze --laps x", "--race ../../etc/passwd"};
+  const char* bad[] = {"--race NoSuchTrack",          "--race Ruze --laps 0",     "--race Ruze --type sprint",
+                       "--race Ruze --difficulty insane", "--race Ruze --laps x",     "--race ../../etc/passwd",
+                       "--race Ruze --players 3",      "--tournament Micro --players 2"};
   for (const char* args : bad) {
     const RunResult run = Race(args);
     EXPECT_EQ(run.status, 2) << args << ": " << run.output;
@@ -157,6 +158,46 @@ TEST_F(HeadlessRace, AScriptedPlayerRacesTheSameRaceForTheSameSeed) {
     line >> mine.place >> mine.name >> mine.time >> mine.best >> mine.laps;
     EXPECT_TRUE(destroyed || mine.laps == 2) << driver << "\n" << first.output;
   }
+}
+
+// The line of the row marked with mark ("<- P1"), parsed; place 0 when no row has it.
+Row MarkedRow(const std::string& output, const std::string& mark) {
+  const size_t marked = output.find(mark);
+  if (marked == std::string::npos) return Row{};
+  const size_t lineStart = output.rfind('\n', marked) + 1;
+  std::istringstream line(output.substr(lineStart, marked - lineStart));
+  Row row;
+  line >> row.place >> row.name >> row.time >> row.best >> row.laps;
+  return row;
+}
+
+// Both people's ships race under the computer driver, each row marked with its player;
+// player 2 takes the ship after player 1's unless --ship2 names one.
+TEST_F(HeadlessRace, TwoPlayersRaceWithBothRowsMarked) {
+  const RunResult two = Race("--race Ruze --players 2 --ship 4 --laps 2 --seed 5");
+  ASSERT_EQ(two.status, 0) << two.output;
+  ASSERT_EQ(ParseTable(two.output).size(), 12u) << two.output;
+  EXPECT_EQ(Count(two.output, "<- P1"), 1u) << two.output;
+  EXPECT_EQ(Count(two.output, "<- P2"), 1u) << two.output;
+  EXPECT_EQ(Count(two.output, "<- player"), 0u) << two.output;
+  const Row first = MarkedRow(two.output, "<- P1"), second = MarkedRow(two.output, "<- P2");
+  EXPECT_NE(first.name, second.name);
+  for (const Row& row : {first, second}) {
+    EXPECT_EQ(row.laps, 2) << "driven home by the computer\n" << two.output;
+    EXPECT_TRUE(IsLongTime(row.time)) << two.output;
+  }
+  // Ship 4's and ship 5's names, as a race of one on each shows them.
+  const RunResult alone4 = Race("--race Ruze --driver steady --ship 4 --laps 1 --seed 5");
+  const RunResult alone5 = Race("--race Ruze --driver steady --ship 5 --laps 1 --seed 5");
+  EXPECT_EQ(first.name, MarkedRow(alone4.output, "<- player").name);
+  EXPECT_EQ(second.name, MarkedRow(alone5.output, "<- player").name);
+  // A scripted player in player 1's seat, the computer in player 2's, player 2 on ship 9.
+  const RunResult scripted = Race("--race Ruze --players 2 --ship 4 --ship2 9 --driver steady --laps 2 --seed 5");
+  ASSERT_EQ(scripted.status, 0) << scripted.output;
+  EXPECT_EQ(MarkedRow(scripted.output, "<- P1").name, first.name);
+  EXPECT_NE(MarkedRow(scripted.output, "<- P2").name, second.name);
+  EXPECT_EQ(MarkedRow(scripted.output, "<- P2").laps, 2) << scripted.output;
+  EXPECT_EQ(Count(scripted.output, "Player: " + first.name), 1u) << scripted.output;
 }
 
 // A driver plays a --race (in a window or headless); a time trial, which ends only when the

@@ -14,6 +14,7 @@
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
 #include "frontend/message_box.h"
+#include "locale/locale.h"
 #include "game_screens_fixture.h"
 #include "menu_robot.h"
 #include "platform/gamepads.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int kTab = 9, kEnter = 13, kEscape = 27, kRight = 39, kDown = 40;
+constexpr int kTab = 9, kEnter = 13, kEscape = 27, kUp = 38, kRight = 39, kDown = 40;
 
 class MenuKeys : public GameScreens {
  protected:
@@ -113,6 +114,107 @@ TEST_F(MenuKeys, FromTheStartScreenToARaceAndBackTheOptionsAndANameByKeysAlone) 
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Kay");
   EXPECT_EQ(DbGetInt("laps", "options", 1), 5) << "the laps slider one step up from 3";
   EXPECT_EQ(DbGetInt("rumble", "options", 1), 0) << "rumble ticked off";
+}
+
+std::string ButtonText(const std::string& path) {
+  auto* button = dynamic_cast<kui_TButton*>(kui_FindGadget(path));
+  return button && button->gLabel ? button->gLabel->gOrigText : std::string();
+}
+
+// Two players by keys alone: the players button, the ship table passed once each (back from
+// player 2's pass to player 1's, player 1's ship refused to player 2), a race in which both
+// ships are people's, both rows marked in the results, and player 2's record named.
+TEST_F(MenuKeys, TwoPlayersChooseTheirShipsAndRaceByKeysAlone) {
+  constexpr const char* kHeading = "pan_chooseship/lbl_heading";
+  robot_.WaitForScreen("screen_start");
+  robot_.Wait(10);
+  FirstOn("screen_start");  // Quick Race
+  robot_.WaitForScreen("screen_chooseracetype");
+  TabTo("pan_chooseracetype/btn_players");
+  robot_.Then([] { return ButtonText("pan_chooseracetype/btn_players") == "Players: 2"; });
+  TabTo("pan_chooseracetype/btn_normalrace");
+  FirstOn("screen_choosedifficulty");  // Easy
+  robot_.WaitForScreen("screen_choosetrack");
+  robot_.PressKey(kDown);
+  robot_.PressKey(kEnter);
+  robot_.PressKey(kEnter);
+  robot_.WaitForScreen("screen_chooseship");
+  robot_.Then([&] { return LabelText(kHeading) == "Player 1: choose ship"; });
+  robot_.PressKey(kDown);   // the ring on the table
+  robot_.PressKey(kEnter);  // the first ship, the ring on to OK
+  robot_.PressKey(kEnter);  // player 1 takes it
+  robot_.Then([&] { return LabelText(kHeading) == "Player 2: choose ship"; });
+  robot_.Then([&] {
+    const kui_TTable* ships = Table("pan_chooseship/tbl_ships");
+    EXPECT_EQ(ships->SelectedItem(), 1) << "player 2 starts on the next ship";
+    EXPECT_NE(ships->GetText(0, 0).find("P1"), std::string::npos) << "player 1's row is marked";
+    return true;
+  });
+  robot_.PressKey(kEscape);  // back to player 1's pass, not to the start
+  robot_.Then([&] {
+    return LabelText(kHeading) == "Player 1: choose ship" || kui_CurrentScreenName() != "screen_chooseship";
+  });
+  robot_.Then([&] {
+    EXPECT_EQ(kui_CurrentScreenName(), "screen_chooseship");
+    return true;
+  });
+  TabTo("pan_chooseship/btn_ok");
+  robot_.Then([&] { return LabelText(kHeading) == "Player 2: choose ship"; });
+  TabTo("pan_chooseship/tbl_ships", kUp);  // onto player 1's ship
+  TabTo("pan_chooseship/btn_ok");
+  robot_.Then([] {
+    if (!MessageBoxOpen) return false;
+    EXPECT_EQ(LabelText("pan_messageboxfore/lbl_Description"), TLocale::getText("CMESSAGE_SHIPTAKEN"));
+    return true;
+  });
+  robot_.PressKey(kEnter);
+  TabTo("pan_chooseship/tbl_ships", kDown);  // the second ship
+  TabTo("pan_chooseship/btn_ok");            // Race!
+  robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
+  robot_.Then([] {
+    const TCar* first = TCar::SelectPlayerCar(1);
+    const TCar* second = TCar::SelectPlayerCar(2);
+    EXPECT_TRUE(first && first->id == 1 && first->controller == 1);
+    EXPECT_TRUE(second && second->id == 2 && second->controller == 2);
+    EXPECT_EQ(TCar::HumanCount(), 2);
+    EXPECT_EQ(PlayersAtControls(), 2) << "player 2 at the controls for the race";
+    return true;
+  });
+  WaitForResults();
+  robot_.Then([] {
+    const kui_TTable* results = Table("pan_raceinfo/tbl_info");
+    int marked = 0;
+    for (int row = 0; row < results->CountItems(); ++row) {
+      const std::string name = results->GetText(row, 1);
+      const TCar* first = TCar::SelectPlayerCar(1);
+      const TCar* second = TCar::SelectPlayerCar(2);
+      if (name == " " + first->name + "  P1" || name == " " + second->name + "  P2") ++marked;
+    }
+    EXPECT_EQ(marked, 2) << "both players' rows marked";
+    // Player 2's lap made the record: the name is asked for.
+    Track->laprecord = 12345;
+    Track->lapholder = TCar::SelectPlayerCar(2)->name;
+    return true;
+  });
+  TabTo("pan_raceinfo/btn_continue");
+  robot_.Then([] {
+    if (!MessageBoxOpen) return false;
+    EXPECT_EQ(LabelText("pan_messageboxfore/lbl_Description").rfind("Player 2 set a new lap record", 0), 0u);
+    return true;
+  });
+  TypeText(robot_, "Duo");
+  robot_.PressKey(kEnter);  // ends the typing
+  robot_.PressKey(kEnter);  // answers the box
+  robot_.WaitForScreen("screen_start");
+  robot_.Then([] {
+    EXPECT_EQ(PlayersAtControls(), 1) << "one player again after the race";
+    return true;
+  });
+  robot_.Wait(100);
+  TabTo("pan_exitgame/btn_ExitGame");
+  Play();
+  EXPECT_EQ(mouseEvents_, 0);
+  EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Duo");
 }
 
 class MenuPad : public MenuKeys {

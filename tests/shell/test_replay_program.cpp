@@ -47,6 +47,9 @@ const RecordedRace kRaces[] = {
     {"SteadyPlayerEliminatorHard", "--race Kefla --driver steady --type eliminator --difficulty hard --seed 8"},
     {"StandingPlayerSurvival", "--race Test_Track --driver standing --type survival --seed 2"},
     {"ComputersOnlyFiveLaps", "--race Vozeru --laps 5 --seed 6"},
+    // Both people's ships under the computer driver; then a scripted player 1 beside it.
+    {"TwoPlayersEliminator", "--race Ruze --players 2 --type eliminator --seed 3"},
+    {"TwoPlayersScriptedFirst", "--race Kefla --players 2 --ship 6 --driver novice --laps 2 --seed 9"},
 };
 
 class RecordedRaceTest : public ReplayProgram, public testing::WithParamInterface<RecordedRace> {};
@@ -144,6 +147,23 @@ TEST_P(RefusedReplayTest, IsOneLineAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Replays, RefusedReplayTest, testing::ValuesIn(kRefused),
                          [](const testing::TestParamInfo<RefusedReplay>& replay) { return std::string(replay.param.name); });
+
+// A replay written before a second player could race (format 1) still runs as it was.
+TEST_F(ReplayProgram, AnOlderFormatReplayStillRunsTheSameRace) {
+  const RunResult race = Run("--headless --race Ruze --laps 2 --driver novice --seed 4 --record " + File("race.qxr"));
+  ASSERT_EQ(race.status, 0) << race.output;
+  const std::string older = Rewritten(File("race.qxr"), home_, [](TReplay& r) {
+    r.fileFormat = 1;
+    r.controls2.Clear();
+  });
+  ASSERT_FALSE(older.empty());
+  const std::string bytes = ReadBytes(older);
+  ASSERT_GT(bytes.size(), 6u);
+  ASSERT_EQ(bytes[4], 1) << "written in format 1";
+  const RunResult again = Run("--headless --replay " + older);
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(Table(again.output), Table(race.output));
+}
 
 TEST_F(ReplayProgram, RecordWithoutARaceIsRefused) {
   const RunResult command = Run("--headless --record " + File("x.qxr"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <tuple>
@@ -38,6 +39,12 @@ std::map<int, ShipState> Ships() {
   return ships;
 }
 
+// The step count of the race being recorded, for player 2's pattern below.
+int& TwoSeatsStep() {
+  static int step = 0;
+  return step;
+}
+
 // A race in a window as the clock sees it: frames of uneven length, so a pass runs no step,
 // one, or several; a scripted player at the controls.
 class UnevenFramesClient : public RaceEngineClient {
@@ -45,6 +52,7 @@ class UnevenFramesClient : public RaceEngineClient {
   UnevenFramesClient(TScriptedDriver& driver, int stopAfterSteps) : driver_(driver), stopAfter_(stopAfterSteps) {}
   void Step() override {
     driver_.Think();
+    ++TwoSeatsStep();
     StepRace();
     ++steps_;
   }
@@ -62,19 +70,45 @@ class UnevenFramesClient : public RaceEngineClient {
   size_t frame_ = 0;
 };
 
+// Both seats taken: player 1 by the scripted novice, player 2 by a pattern of its own (full
+// throttle, weaving left and right, a shot now and then), so each ship goes its own way.
+class TwoSeats : public TControlSource {
+ public:
+  explicit TwoSeats(const TScriptedDriver& first) : first_(first) {}
+  int Down(int control, int player) const override {
+    if (player == 1) return first_.Down(control, 1);
+    const int phase = (TwoSeatsStep() / 45) % 4;
+    switch (control) {
+      case kControlAccelerate: return 1;
+      case kControlLeft: return phase == 1 ? 1 : 0;
+      case kControlRight: return phase == 3 ? 1 : 0;
+      case kControlShoot: return TwoSeatsStep() % 200 < 3 ? 1 : 0;
+      default: return 0;
+    }
+  }
+  bool Holds(int player) const override { return player == 1 || player == 2; }
+
+ private:
+  const TScriptedDriver& first_;
+};
+
 class ReplaySession : public HeadlessGame {
  protected:
   void SetUp() override { StartGame(5); }
 
   // Races on Ruze with a novice at the controls until stopAfterSteps, recording; the replay.
-  TReplay RecordRace(int stopAfterSteps) {
+  // With a second ship, player 2 drives it by the pattern of TwoSeats.
+  TReplay RecordRace(int stopAfterSteps, int secondShip = 0) {
     RaceOptions race;
     race.track = "Ruze";
     race.ship = 4;
+    race.ship2 = secondShip;
     race.laps = 2;
     EXPECT_TRUE(PrepareRace(race));
     TScriptedDriver driver(TDriverKind::Novice, 17);
-    SetControlSource(&driver);
+    const TwoSeats seats(driver);
+    TwoSeatsStep() = 0;
+    SetControlSource(secondShip ? static_cast<const TControlSource*>(&seats) : &driver);
     RaceRecorder().Begin();
     {
       const TRecordingTap tap(&RaceRecorder());
@@ -98,6 +132,27 @@ TEST_F(ReplaySession, UnevenFramesMakeTheSameRaceAsItsReplay) {
   ASSERT_TRUE(RerunRace(replay));
   EXPECT_EQ(Ships(), raced);
   EXPECT_TRUE(AllShipsDone());
+}
+
+// Player 2's controls are recorded beside player 1's: the race of two runs again exactly.
+TEST_F(ReplaySession, ARaceOfTwoRunsAgainShipForShip) {
+  const TReplay replay = RecordRace(2500, 9);
+  ASSERT_EQ(replay.PlayerShip(2), 9);
+  const TCar* second = TCar::SelectPlayerCar(2);
+  ASSERT_NE(second, nullptr);
+  for (const TReplayShip& grid : replay.ships) {
+    if (grid.id == 9) {
+      EXPECT_GT(std::hypot(second->x - grid.x, second->y - grid.y), 1000.0f) << "player 2 drove off";
+    }
+  }
+  const auto raced = Ships();
+  ASSERT_TRUE(RerunRace(replay));
+  EXPECT_EQ(Ships(), raced);
+  // Without player 2's record the same race is another one.
+  TReplay firstOnly = replay;
+  firstOnly.controls2.Clear();
+  ASSERT_TRUE(RerunRace(firstOnly));
+  EXPECT_NE(Ships()[9], raced.at(9));
 }
 
 TEST_F(ReplaySession, TheRacePutBackAfterWatchingIsTheRaceAsItWas) {

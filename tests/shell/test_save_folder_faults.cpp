@@ -112,7 +112,7 @@ class SaveFolderFault : public RaceTest, public testing::WithParamInterface<std:
         player.name = "Ranger";
         Track->laprecord = 30000;
         Track->lapholder = "Ranger";
-        RaceHooks.storeLapRecord = [] { Track->lapholder = "Ace"; };
+        RaceHooks.storeLapRecord = [](int) { Track->lapholder = "Ace"; };
         QuitRace();
         return boxes_ == std::vector<std::string>{"CMESSAGE_RECORDNOTSAVED"};
       }

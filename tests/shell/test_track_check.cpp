@@ -295,7 +295,7 @@ TEST_F(TrackCheck, LeavesTheTrackTheShipsAndTheGameAsItFoundThem) {
   // The game's hooks: a results screen or a lap record must not reach the player.
   int resultsShown = 0, recordsStored = 0;
   RaceHooks.showRaceInfo = [&resultsShown](const std::string&, const std::vector<RaceResultRow>&) { ++resultsShown; };
-  RaceHooks.storeLapRecord = [&recordsStored] { ++recordsStored; };
+  RaceHooks.storeLapRecord = [&recordsStored](int) { ++recordsStored; };
   const std::string bytes = TrackBytes();
   const std::vector<TCar*> order = TCar::list();
   const TTrack* track = Track.get();

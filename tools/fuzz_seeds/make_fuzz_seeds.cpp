@@ -209,7 +209,8 @@ void SampleSeeds(const fs::path& folder) {
 
 }  // namespace
 
-// A short race's replay, and one with a long held run: the reader's every section.
+// A short race's replay, the same in the older format, a race of two, and one with a long
+// held run: the reader's every section.
 void ReplaySeeds(const fs::path& folder) {
   TReplay replay;
   replay.gameVersion = "1.11";
@@ -229,6 +230,14 @@ void ReplaySeeds(const fs::path& folder) {
   }
   for (int update = 0; update < 400; ++update) replay.controls.Append(static_cast<uint8_t>((update / 37) % 5 == 0 ? 4 : 5));
   WriteText(folder / "race.qxr", EncodeReplay(replay));
+  TReplay older = replay;
+  older.fileFormat = 1;
+  WriteText(folder / "race_v1.qxr", EncodeReplay(older));
+  TReplay two = replay;
+  two.ships[6].controller = 2;
+  two.computerDrove = TReplay::kComputerDrovePlayer2;
+  for (int update = 0; update < 400; ++update) two.controls2.Append(static_cast<uint8_t>((update / 23) % 3 ? 1 : 6));
+  WriteText(folder / "two_players.qxr", EncodeReplay(two));
   replay.ships.resize(1);
   replay.controls.Clear();
   replay.controls.AppendRun(4, 200000);

@@ -1,6 +1,6 @@
 // libFuzzer target for the replay reader: any bytes read without a fault; what is accepted
-// holds together (its runs add up to its updates, twelve ships at most, each once) and
-// writes back to the very same bytes.
+// holds together (each player's runs add up to the updates, both players' records are as
+// long, twelve ships at most, each once) and writes back to the very same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -15,12 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read.reason.empty()) std::abort();
     return 0;
   }
-  uint64_t updates = 0;
-  for (const TReplayControls::Run& run : read.replay.controls.Runs()) {
-    if (run.count == 0) std::abort();
-    updates += run.count;
+  for (const TReplayControls* controls : {&read.replay.controls, &read.replay.controls2}) {
+    uint64_t updates = 0;
+    for (const TReplayControls::Run& run : controls->Runs()) {
+      if (run.count == 0) std::abort();
+      updates += run.count;
+    }
+    if (updates != controls->Updates()) std::abort();
   }
-  if (updates != read.replay.controls.Updates()) std::abort();
+  if (read.replay.fileFormat >= 2 && read.replay.controls2.Updates() != read.replay.controls.Updates()) std::abort();
   if (read.replay.ships.empty() || read.replay.ships.size() > kReplayMaxShips) std::abort();
   if (EncodeReplay(read.replay) != bytes) std::abort();
   return 0;
