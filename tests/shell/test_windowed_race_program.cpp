@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "platform/pixmap.h"
 #include "support/run_game.h"
@@ -39,7 +40,64 @@ bool ShipColour(int r, int g, int b) { return r > 120 && (g > 120 || b > 120) &&
 bool BannerGreen(int r, int g, int b) { return g > 60 && r < 60 && b < 60; }
 bool MeterRed(int r, int g, int) { return r > 150 && g > 60; }
 
+// The weapon containers take the ship's colour: ship 1 orange, ship 2 blue.
+bool ContainerOrange(int r, int g, int b) { return r > 220 && g > 70 && g < 150 && b < 60; }
+bool ContainerBlue(int r, int g, int b) { return r < 60 && g > 90 && g < 160 && b > 200; }
+
+struct Half {
+  int x, y, w, h;
+};
+
+struct SplitShot {
+  const char* size;
+  int width, height;
+  Half first, second;
+};
+
+void PrintTo(const SplitShot& shot, std::ostream* out) { *out << shot.size; }
+
+// A race of two at one window size, shot after the start: each half's own ship at its centre
+// and its own HUD (lap counter, and the weapon container in its ship's colour).
+void ExpectTwoHalves(const SplitShot& c) {
+  SCOPED_TRACE(c.size);
+  TempFolder home;
+  const std::string shot = home.path() + "two.png";
+  const RunResult run = RunGame(std::string("--race Ruze --players 2 --ship 1 --ship2 2 --seed 1 --windowed --size ") +
+                                    c.size + " --screenshot-after 11000 '" + shot + "'",
+                                home, kAudio);
+  if (NoDisplay(run)) GTEST_SKIP() << "no display to open a window on (run under xvfb-run, as make test does)";
+  ASSERT_EQ(run.status, 0) << run.output;
+  const PixmapPtr picture = LoadPixmap(shot);
+  ASSERT_TRUE(picture);
+  ASSERT_EQ(picture->width, c.width);
+  ASSERT_EQ(picture->height, c.height);
+  const Half halves[] = {c.first, c.second};
+  const PixelTest own[] = {ContainerOrange, ContainerBlue};
+  for (int i = 0; i < 2; ++i) {
+    const Half& v = halves[i];
+    SCOPED_TRACE(i == 0 ? "player 1's half" : "player 2's half");
+    const int cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+    EXPECT_GT(Count(*picture, cx - 24, cy - 24, cx + 24, cy + 24, ShipColour), 40) << "the player's own ship at the centre";
+    EXPECT_GT(Count(*picture, v.x + v.w - 225, v.y + 10, v.x + v.w - 40, v.y + 45, White), 300) << "the lap counter";
+    EXPECT_GT(Count(*picture, cx - 32, v.y + 18, cx + 32, v.y + 84, own[i]), 60) << "the container in the own ship's colour";
+    EXPECT_LT(Count(*picture, cx - 32, v.y + 18, cx + 32, v.y + 84, own[1 - i]), 10) << "not the other player's";
+    EXPECT_GT(Count(*picture, v.x, v.y, v.x + v.w, v.y + v.h, TrackRed), 5000) << "the track in this half";
+  }
+}
+
 }  // namespace
+
+// One window size a case, so that the two runs can go side by side.
+class WindowedRaceOfTwo : public testing::TestWithParam<SplitShot> {};
+
+TEST_P(WindowedRaceOfTwo, SplitsTheWindowEachHalfWithItsOwnShipAndHud) { ExpectTwoHalves(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WindowedRaceOfTwo,
+                         testing::Values(SplitShot{"1280x720", 1280, 720, {0, 0, 640, 720}, {640, 0, 640, 720}},
+                                         SplitShot{"800x600", 800, 600, {0, 0, 800, 300}, {0, 300, 800, 300}}),
+                         [](const testing::TestParamInfo<SplitShot>& shot) {
+                           return shot.param.width > 1000 ? std::string("SideBySide") : std::string("OneAboveTheOther");
+                         });
 
 TEST(WindowedRaceProgram, AfterTheStartTheTrackShipsAndHudAreOnScreen) {
   TempFolder home;
