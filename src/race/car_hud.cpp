@@ -61,12 +61,22 @@ bool DrawResults(const TCar& ship) {
   return true;
 }
 
+// The place a finished ship came home in: the running order goes on changing while the
+// finished ships are driven round.
+int FinishingPlace(const TCar& ship) {
+  int place = 1;
+  for (const TCar* other : TCar::list()) {
+    if (other->racefinishtime > 0 && other->racefinishtime < ship.racefinishtime) ++place;
+  }
+  return place;
+}
+
 // In a half of the split screen a player whose race is over reads how it ended while the
 // other races on; the results wait for both.
 void DrawRaceOverLine(const TCar& ship) {
   if (!ship.RaceIsOver()) return;
   const std::string text = ship.damage >= 100 ? TLocale::getText("Destroyed")
-                                              : TLocale::getText("Finished") + " " + Ordinal(ship.position);
+                                              : TLocale::getText("Finished") + " " + Ordinal(FinishingPlace(ship));
   SetColor(255, 255, 255);
   DrawTextAligned(text, float(ScreenW / 2), float(ScreenH / 2) - 60, 1, 1, 1.2f, 1);
 }
@@ -81,10 +91,15 @@ void DrawLapTexts(const TCar& ship) {
   if (track.totallaps < kNoLapLimit) DrawTextAligned(RaceHud.LapText, left, 10, 0, 0, 1, 1);
   // Made from the ship each time: the two halves of a split screen show two ships' laps. The
   // race clock stands still while paused, and so does the time.
+  // A finished ship driven home shows its last lap, not a lap nobody is racing.
   const bool running = track.mode == kModeRacing || track.mode == kModePaused;
-  RaceHud.LapTimeText = ship.lapstarttime > 0 && running && ship.lapscomplete >= 0
-                            ? FormatTime(GameTime - ship.lapstarttime, 0)
-                            : std::string("--:--:--");
+  if (ship.racefinishtime > 0 && ship.lastlaptime > 0) {
+    RaceHud.LapTimeText = FormatTime(ship.lastlaptime, 0);
+  } else if (ship.lapstarttime > 0 && running && ship.lapscomplete >= 0) {
+    RaceHud.LapTimeText = FormatTime(GameTime - ship.lapstarttime, 0);
+  } else {
+    RaceHud.LapTimeText = "--:--:--";
+  }
   DrawTextAligned(RaceHud.LapTimeText, left, 42, 0, 0, 1, 1);
   SetColor(0, 150, 0);
   DrawTextAligned(FormatTime(track.laprecord, 0), left, 74, 0, 0, 1, 1);
@@ -128,7 +143,10 @@ void OrderRows(float& top, float& row) {
   row = std::max(1.0f, std::min(kOrderRow, (float(ScreenH) - top - kOrderBottomRoom) / count));
 }
 
-void DrawRunningOrder() {
+// shown: the ship whose HUD this is. Every person's ship wears the shield mark; the place is
+// written beside the HUD's own ship (and the player's), not beside the other half's player,
+// whose place would run into it whenever the two drive side by side.
+void DrawRunningOrder(const TCar& shown) {
   SetScale(kOrderScale, kOrderScale);
   SetColor(255, 255, 255);
   const float x = float(ScreenW - 32);
@@ -141,9 +159,9 @@ void DrawRunningOrder() {
     ++row;
     SetAlpha(ship->damage >= 100 ? 0.25f : 1.0f);
     DrawImage(ship->img.get(), x, ship->orderposy);
-    if (!ship->IsHuman()) continue;
-    DrawImage(ImgShield.get(), x, ship->orderposy);
-    // Closer rows take smaller places, or two players' places would run into each other.
+    if (ship->IsHuman()) DrawImage(ImgShield.get(), x, ship->orderposy);
+    if (ship != &shown && (SplitScreen() || !ship->IsHuman())) continue;
+    // Closer rows take smaller places, or the place would run over the rows beside it.
     DrawTextAligned(Ordinal(row), float(ScreenW - 54), ship->orderposy, 2, 1, rowHeight / kOrderRow, 1);
     SetScale(kOrderScale, kOrderScale);
   }
@@ -199,6 +217,6 @@ void TCar::DrawRaceInfo() {
   DrawLapTexts(*this);
   DrawHeldWeapon(*this);
   DrawDamageMeter(*this);
-  DrawRunningOrder();
+  DrawRunningOrder(*this);
   ResetState();
 }

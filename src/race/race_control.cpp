@@ -116,7 +116,7 @@ void ShowRaceTypeResult() {
 }
 
 void StartMessage(const std::string& text, TSound* voice) {
-  TScreenMessage::Create(ScreenW / 2, ScreenH / 3, text, 750, 2.0f);
+  TScreenMessage::CreateForAll(1.0f / 3, text, 750, 2.0f);
   QueueAnnouncement(voice);
 }
 

@@ -45,6 +45,16 @@ void TScreenMessage::CreateFor(int player, int aboveBottom, const std::string& m
   Create(w / 2, h - aboveBottom, message, delaytime, scale, view ? player : 0);
 }
 
+void TScreenMessage::CreateForAll(float fy, const std::string& message, int delaytime, float scale) {
+  if (!ViewOfPlayer(1)) {
+    Create(ScreenW / 2, int(float(ScreenH) * fy + 0.5f), message, delaytime, scale);
+    return;
+  }
+  for (const TRaceView& view : RaceViews()) {
+    Create(view.w / 2, int(float(view.h) * fy + 0.5f), message, delaytime, scale, view.player);
+  }
+}
+
 void TScreenMessage::ClearFor(int player) {
   if (!ViewOfPlayer(player)) {
     ClearAll();

@@ -20,6 +20,9 @@ class TScreenMessage {
   // A message for one player (a ship's controller), centred aboveBottom pixels above the
   // bottom of that player's view: their half of a split screen, else the window.
   static void CreateFor(int player, int aboveBottom, const std::string& message, int delaytime, float scale);
+  // A message for everyone (the countdown): centred at fy of the height, in the window, or
+  // in each half of a split screen.
+  static void CreateForAll(float fy, const std::string& message, int delaytime, float scale);
   // The messages of that player's half; every message without a split.
   static void ClearFor(int player);
   static void DrawAll();

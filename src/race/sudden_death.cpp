@@ -12,7 +12,7 @@ void UpdateSuddenDeath() {
   const int racing = GameTime - Track->racestarttime;
   if (racing < kSuddenDeathAfterMs) return;
   if (racing - UpdateInterval < kSuddenDeathAfterMs && TCar::SelectPlayerCar()) {
-    TScreenMessage::Create(ScreenW / 2, ScreenH / 3, TLocale::getText("Sudden death!"), 2500, 1.5f);
+    TScreenMessage::CreateForAll(1.0f / 3, TLocale::getText("Sudden death!"), 2500, 1.5f);
   }
   const float wear = kSuddenDeathDamagePerSecond / static_cast<float>(UpdatesPerSecond);
   for (TCar* ship : TCar::list()) {
