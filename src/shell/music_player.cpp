@@ -59,13 +59,18 @@ void DrawFadeFrame(const std::string& prompt) {
   }
 }
 
+// Either player's shoot goes on when two sit at the controls.
 std::string ShootPrompt() {
-  return TLocale::getText("Press Shoot to continue") + " (" + ControlName(kControlShoot) + ")";
+  std::string keys = ControlName(kControlShoot);
+  if (PlayersAtControls() == 2) keys += " / " + ControlName(kControlShoot, 2);
+  return TLocale::getText("Press Shoot to continue") + " (" + keys + ")";
 }
 
+// A tap shorter than a frame is down and up again before the frame looks: its hit counts.
+bool ShootPressed(int player) { return ControlHit(kControlShoot, player) != 0 || ControlDown(kControlShoot, player) != 0; }
+
 bool FadeEnds(int waitForShoot, float volume) {
-  // A tap shorter than a frame is down and up again before the frame looks: its hit counts.
-  const bool shoot = ControlHit(kControlShoot) != 0 || ControlDown(kControlShoot) != 0;
+  const bool shoot = ShootPressed(1) || (PlayersAtControls() == 2 && ShootPressed(2));
   if (KeyHit(kEscape) || shoot || WindowCloseRequested()) return true;
   return !waitForShoot && volume <= 0;
 }

@@ -12,6 +12,14 @@ bool ParseWhole(const std::string& text, int& out) {
   return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+// A whole number from low to high into out; otherwise the refusal, naming what was given.
+std::string ParseWholeIn(const std::string& value, int low, int high, const std::string& refusal, int& out) {
+  int n = 0;
+  if (!ParseWhole(value, n) || n < low || n > high) return refusal + ", not '" + value + "'";
+  out = n;
+  return {};
+}
+
 }  // namespace
 
 std::string ParseRaceType(const std::string& value, int& type) {
@@ -32,10 +40,7 @@ std::string ParseDifficulty(const std::string& value, int& difficulty) {
 }
 
 std::string ParseLaps(const std::string& value, int& laps) {
-  int n = 0;
-  if (!ParseWhole(value, n) || n < 1 || n > 50) return "--laps needs a number of laps from 1 to 50, not '" + value + "'";
-  laps = n;
-  return {};
+  return ParseWholeIn(value, 1, 50, "--laps needs a number of laps from 1 to 50", laps);
 }
 
 std::string ParseDriver(const std::string& value, std::string& driver) {
@@ -46,12 +51,7 @@ std::string ParseDriver(const std::string& value, std::string& driver) {
 }
 
 std::string ParseShip(const std::string& value, int& ship) {
-  int n = 0;
-  if (!ParseWhole(value, n) || n < 0 || n > 12) {
-    return "--ship needs a ship number from 1 to 12 (0: the computer drives all), not '" + value + "'";
-  }
-  ship = n;
-  return {};
+  return ParseWholeIn(value, 0, 12, "--ship needs a ship number from 1 to 12 (0: the computer drives all)", ship);
 }
 
 std::string ParsePlayers(const std::string& value, int& players) {
@@ -61,10 +61,7 @@ std::string ParsePlayers(const std::string& value, int& players) {
 }
 
 std::string ParseSecondShip(const std::string& value, int& ship) {
-  int n = 0;
-  if (!ParseWhole(value, n) || n < 1 || n > 12) return "--ship2 needs a ship number from 1 to 12, not '" + value + "'";
-  ship = n;
-  return {};
+  return ParseWholeIn(value, 1, 12, "--ship2 needs a ship number from 1 to 12", ship);
 }
 
 int SecondPlayerShip(const RaceCommand& command, int firstShip) {

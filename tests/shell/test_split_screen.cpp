@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/controls.h"
 #include "core/game_state.h"
 #include "core/game_types.h"
+#include "platform/gamepads.h"
 #include "headless_game_fixture.h"
 #include "race/car.h"
 #include "race/race_hud.h"
 #include "race/race_views.h"
 #include "race/screen_message.h"
 #include "shell/race_session.h"
+#include "support/virtual_pad.h"
 #include "track/track.h"
 
 namespace {
@@ -163,6 +166,28 @@ TEST_F(SplitScreenRace, TheResultsWaitUntilBothPlayersAreDone) {
   Steps(60 * 3);
   EXPECT_TRUE(DrawSplitResults());
   EXPECT_TRUE(RaceHud.ResultsShown);
+}
+
+// The couch race: player 2 on the only pad, player 1 on the keyboard and pressing nothing.
+// The pad's right trigger drives player 2's ship, and only that one.
+TEST_F(SplitScreenRace, ThePadDrivesPlayerTwosShipAndOnlyThatOne) {
+  TCar::ComputerDrivesPlayer = 0;
+  const TSeatedPlayers seated(2);
+  // The window opens the pads in the game; a headless run has none until asked.
+  OpenGamepads();
+  TVirtualPad pad;
+  ASSERT_TRUE(pad.Ready()) << SDL_GetError();
+  pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0f);
+  const TCar* first = TCar::SelectPlayerCar(1);
+  const TCar* second = TCar::SelectPlayerCar(2);
+  const float startX = second->x, startY = second->y;
+  Steps(60 * 9);
+  ASSERT_EQ(Track->racestatus, 1) << "the race has started";
+  EXPECT_EQ(second->gassing, 1);
+  EXPECT_EQ(first->gassing, 0);
+  EXPECT_GT(std::hypot(second->x - startX, second->y - startY), 200.0f) << "player 2 drove off the grid";
+  pad.Unplug();
+  CloseGamepads();
 }
 
 }  // namespace
