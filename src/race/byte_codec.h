@@ -69,6 +69,12 @@ class Reader {
     std::memcpy(&value, &bits, sizeof(T));
     return value;
   }
+  // The file's four-byte mark; refused with notOurs when it is another.
+  void Magic(const char (&magic)[4], const char* notOurs) {
+    char read[4];
+    Bytes(read, sizeof read);
+    if (std::memcmp(read, magic, sizeof read) != 0) throw Refusal(notOurs);
+  }
   std::string Text() {
     const size_t n = Number<uint8_t>();
     std::string text(n, '\0');

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "race/byte_codec.h"
 
@@ -66,9 +65,7 @@ TGhostRead DecodeGhost(std::string_view bytes) {
   }
   try {
     Reader r(bytes);
-    char magic[4];
-    r.Bytes(magic, sizeof magic);
-    if (std::memcmp(magic, kMagic, sizeof magic) != 0) throw Refusal("not a ghost lap");
+    r.Magic(kMagic, "not a ghost lap");
     const int version = r.Number<uint16_t>();
     if (version != kGhostFormatVersion) throw Refusal("ghost format " + std::to_string(version) + " is not supported");
     TGhostLap& ghost = result.ghost;

@@ -22,7 +22,7 @@ TViewState& State() {
 }
 
 bool WantSplit() {
-  return TCar::CameraShipId() == 0 && TCar::HumanCount() == 2 && TCar::SelectPlayerCar(2) != nullptr;
+  return TCar::CameraShipId() == 0 && TCar::SelectPlayerCar(1) && TCar::SelectPlayerCar(2);
 }
 
 void PutCamerasOnShips() {

@@ -2,7 +2,6 @@
 
 #include "race/byte_codec.h"
 
-#include <cstring>
 
 namespace {
 
@@ -175,9 +174,7 @@ TReplayRead DecodeReplay(std::string_view bytes) {
   }
   try {
     Reader r(bytes);
-    char magic[4];
-    r.Bytes(magic, sizeof magic);
-    if (std::memcmp(magic, kMagic, sizeof magic) != 0) throw Refusal("not a replay file");
+    r.Magic(kMagic, "not a replay file");
     const int version = r.Number<uint16_t>();
     if (version < 1 || version > kReplayFormatVersion) {
       throw Refusal("replay format " + std::to_string(version) + " is not supported");

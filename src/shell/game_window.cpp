@@ -1,10 +1,14 @@
 #include "shell/game_window.h"
 
+#include <cstdio>
+
 #include "core/game_state.h"
+#include "core/settings.h"
+#include "frontend/gui/gui.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
-
-#include "core/settings.h"
+#include "shell/command_line.h"
+#include "shell/game_setup.h"
 
 namespace {
 constexpr int kWindowHertz = 60;
@@ -23,4 +27,26 @@ bool OpenGameWindow(const std::string& title) {
   UpdateScreenOffsets();
   SetClsColor(0, 0, 0);
   return true;
+}
+
+int RunInCommandLineWindow(const CommandLineOptions& options, const std::string& subject,
+                           const std::function<int()>& body) {
+  const RaceCommand& command = options.race;
+  if (command.width > 0) {
+    ScreenW = command.width;
+    ScreenH = command.height;
+  }
+  if (command.windowed) FullScreen = 0;
+  if (!OpenGameWindow(AppTitle + " - " + subject)) {
+    std::fprintf(stderr, "quorvex: the game window could not be opened\n");
+    return 2;
+  }
+  int status = 0;
+  {
+    TGameSetup setup(options.lang);
+    kui_ShowScreen("screen_start");
+    status = body();
+  }
+  EndGraphics();
+  return status;
 }

@@ -86,15 +86,6 @@ void PrintUnlocked(const Unlockables& before, const Unlockables& after) {
   }
 }
 
-// The ship a race is run with: the player's, steered by the computer driver.
-class ComputerAtTheWheel {
- public:
-  ComputerAtTheWheel() { TCar::ComputerDrivesPlayer = 1; }
-  ComputerAtTheWheel(const ComputerAtTheWheel&) = delete;
-  ComputerAtTheWheel& operator=(const ComputerAtTheWheel&) = delete;
-  ~ComputerAtTheWheel() { TCar::ComputerDrivesPlayer = 0; }
-};
-
 // The achievements for the length of one tournament: set up from the database (or the
 // store), wired to the race, and let go afterwards with their pictures and channel.
 class AchievementsInPlay {
@@ -177,7 +168,8 @@ int RunHeadlessTournament(const CommandLineOptions& options) {
   // does: every later race starts from the grid the track's loading makes of the last results.
   ReadyShips(run.race);
   {
-    const ComputerAtTheWheel autopilot;
+    // The player's ship, steered by the computer driver.
+    const TComputerAtTheWheel autopilot(true, false);
     RunTournament(tournament, HeadlessCalls(run));
   }
   if (run.trackMissing) return 2;

@@ -51,26 +51,18 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
   TScriptedDriver* driver_;
 };
 
-// The computer driver at the people's controls for one headless race, then given back.
-class TComputerAtTheWheel {
- public:
-  TComputerAtTheWheel(bool everyPlayer, bool secondPlayer)
-      : every_(TCar::ComputerDrivesPlayer), second_(TCar::ComputerDrivesPlayer2) {
-    TCar::ComputerDrivesPlayer = everyPlayer ? 1 : every_;
-    TCar::ComputerDrivesPlayer2 = secondPlayer ? 1 : second_;
-  }
-  ~TComputerAtTheWheel() {
-    TCar::ComputerDrivesPlayer = every_;
-    TCar::ComputerDrivesPlayer2 = second_;
-  }
-  TComputerAtTheWheel(const TComputerAtTheWheel&) = delete;
-  TComputerAtTheWheel& operator=(const TComputerAtTheWheel&) = delete;
-
- private:
-  int every_, second_;
-};
-
 }  // namespace
+
+TComputerAtTheWheel::TComputerAtTheWheel(bool everyPlayer, bool secondPlayer)
+    : every_(TCar::ComputerDrivesPlayer), second_(TCar::ComputerDrivesPlayer2) {
+  TCar::ComputerDrivesPlayer = everyPlayer ? 1 : every_;
+  TCar::ComputerDrivesPlayer2 = secondPlayer ? 1 : second_;
+}
+
+TComputerAtTheWheel::~TComputerAtTheWheel() {
+  TCar::ComputerDrivesPlayer = every_;
+  TCar::ComputerDrivesPlayer2 = second_;
+}
 
 ScriptAtTheControls::ScriptAtTheControls(const TScriptedDriver* driver) { SetControlSource(driver); }
 

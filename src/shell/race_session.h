@@ -105,6 +105,19 @@ class ScriptAtTheControls {
   ScriptAtTheControls& operator=(const ScriptAtTheControls&) = delete;
 };
 
+// The computer driver at the people's controls (every player's ship, or player 2's alone)
+// for the length of a headless race or tournament, then the hands given back as found.
+class TComputerAtTheWheel {
+ public:
+  TComputerAtTheWheel(bool everyPlayer, bool secondPlayer);
+  ~TComputerAtTheWheel();
+  TComputerAtTheWheel(const TComputerAtTheWheel&) = delete;
+  TComputerAtTheWheel& operator=(const TComputerAtTheWheel&) = delete;
+
+ private:
+  int every_, second_;
+};
+
 // What a scripted player's race adds below the table: the race time, every destroyed ship
 // with its cause, and the player's place, damage when it first drove and its end.
 std::string FormatScriptedSummary(const TScriptedDriver& driver, const HeadlessRaceOutcome& outcome);

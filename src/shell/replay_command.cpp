@@ -4,12 +4,10 @@
 
 #include "core/game_language.h"
 #include "core/game_state.h"
-#include "frontend/gui/gui.h"
 #include "platform/graphics.h"
 #include "progress/replay_library.h"
 #include "race/race_control.h"
 #include "shell/command_line.h"
-#include "shell/game_setup.h"
 #include "shell/game_window.h"
 #include "shell/race_engine.h"
 #include "shell/race_session.h"
@@ -53,27 +51,11 @@ int RunHeadless(const TReplay& replay, const CommandLineOptions& options) {
 }
 
 int RunWindowed(const TReplay& replay, const CommandLineOptions& options) {
-  const RaceCommand& command = options.race;
-  if (command.width > 0) {
-    ScreenW = command.width;
-    ScreenH = command.height;
-  }
-  if (command.windowed) FullScreen = 0;
-  if (!OpenGameWindow(AppTitle + " - " + replay.track)) {
-    std::fprintf(stderr, "quorvex: the game window could not be opened\n");
+  return RunInCommandLineWindow(options, replay.track, [&replay] {
+    if (WatchReplay(replay)) return 0;
+    std::fprintf(stderr, "quorvex: the replay's track '%s' does not load\n", replay.track.c_str());
     return 2;
-  }
-  int status = 0;
-  {
-    TGameSetup setup(options.lang);
-    kui_ShowScreen("screen_start");
-    if (!WatchReplay(replay)) {
-      std::fprintf(stderr, "quorvex: the replay's track '%s' does not load\n", replay.track.c_str());
-      status = 2;
-    }
-  }
-  EndGraphics();
-  return status;
+  });
 }
 
 }  // namespace

@@ -5,13 +5,11 @@
 
 #include "core/controls.h"
 #include "core/game_state.h"
-#include "frontend/gui/gui.h"
 #include "platform/graphics.h"
 #include "race/car.h"
 #include "race/race_control.h"
 #include "race/scripted_driver.h"
 #include "shell/command_line.h"
-#include "shell/game_setup.h"
 #include "shell/game_window.h"
 #include "shell/race_session.h"
 #include "shell/race_start.h"
@@ -73,22 +71,6 @@ int RunWindowedRace(const CommandLineOptions& options) {
     std::fprintf(stderr, "quorvex: a race in a window cannot run with --headless\n");
     return 2;
   }
-  const RaceCommand& command = options.race;
-  if (command.width > 0) {
-    ScreenW = command.width;
-    ScreenH = command.height;
-  }
-  if (command.windowed) FullScreen = 0;
-  if (!OpenGameWindow(AppTitle + " - " + command.track)) {
-    std::fprintf(stderr, "quorvex: the game window could not be opened\n");
-    return 2;
-  }
-  int status = 0;
-  {
-    TGameSetup setup(options.lang);
-    kui_ShowScreen("screen_start");
-    status = RunRace(command, options.seed ? *options.seed : 0);
-  }
-  EndGraphics();
-  return status;
+  return RunInCommandLineWindow(options, options.race.track,
+                                [&options] { return RunRace(options.race, options.seed ? *options.seed : 0); });
 }

@@ -22,13 +22,17 @@
 class HeadlessGame : public testing::Test {
  protected:
   void StartGame(uint64_t seed) {
+    CommandLineOptions options;
+    options.seed = seed;
+    StartGame(options);
+  }
+  // Started as a headless run with these options.
+  void StartGame(CommandLineOptions options) {
     setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
     DataRoot = std::string(QX_GAME_DIR) + "/";
     UseVirtualClock(0);
     SetHeadlessGraphics(true);
-    CommandLineOptions options;
     options.headless = true;
-    options.seed = seed;
     ASSERT_TRUE(StartUp(options));
   }
   void TearDown() override {

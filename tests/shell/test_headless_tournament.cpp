@@ -15,36 +15,26 @@
 #include "shell/command_line.h"
 #include "shell/headless_tournament.h"
 #include "shell/start_up.h"
+#include "headless_game_fixture.h"
 #include "support/temp_folder.h"
 #include "track/track.h"
 
 namespace {
 
-class HeadlessTournamentRun : public testing::Test {
+class HeadlessTournamentRun : public HeadlessGame {
  protected:
   void SetUp() override {
-    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    DataRoot = std::string(QX_GAME_DIR) + "/";
-    UseVirtualClock(0);
-    SetHeadlessGraphics(true);
     options_.headless = true;
     options_.seed = 3;
     options_.tournament = "Micro";
     options_.race.difficulty = 1;
     options_.race.laps = 1;
-    ASSERT_TRUE(StartUp(options_));
+    StartGame(options_);
   }
   void TearDown() override {
     RaceHooks.startSignal = nullptr;
-    TCar::ClearAll();
-    Track.reset();
-    CloseGameDb();
-    SetHeadlessGraphics(false);
-    UseSystemClock();
-    DataRoot.clear();
-    unsetenv("XDG_DATA_HOME");
+    HeadlessGame::TearDown();
   }
-  TempFolder home_;
   CommandLineOptions options_;
 };
 

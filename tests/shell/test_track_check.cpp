@@ -27,6 +27,7 @@
 #include "shell/command_line.h"
 #include "shell/race_session.h"
 #include "shell/start_up.h"
+#include "headless_game_fixture.h"
 #include "support/temp_folder.h"
 #include "support/track_bytes.h"
 #include "track/tile_names.h"
@@ -39,31 +40,15 @@ namespace {
 const char* const kBuiltInTracks[] = {"Test_Track", "Lazcon", "Ruze",     "Vozeru",   "Babstar", "Traztan", "Dreksu",
                                       "Mexxin",     "Kefla",  "Zekkeron", "Plazmina", "Sattiros", "Qatt"};
 
-class TrackCheck : public testing::Test {
+class TrackCheck : public HeadlessGame {
  protected:
   void SetUp() override {
-    setenv("XDG_DATA_HOME", home_.path().c_str(), 1);
-    DataRoot = std::string(QX_GAME_DIR) + "/";
-    UseVirtualClock(0);
-    SetHeadlessGraphics(true);
-    CommandLineOptions options;
-    options.headless = true;
-    ASSERT_TRUE(StartUp(options));
+    StartGame(CommandLineOptions{});
     LoadLanguage("en");
     EnsureRaceTrack();
   }
-  void TearDown() override {
-    TCar::ClearAll();
-    Track.reset();
-    CloseGameDb();
-    SetHeadlessGraphics(false);
-    UseSystemClock();
-    DataRoot.clear();
-    unsetenv("XDG_DATA_HOME");
-  }
   static TTrackCheckReport Check() { return CheckTrack(TrackCheckCalls(nullptr)); }
   static void Load(const std::string& name) { ASSERT_EQ(Track->LoadTrack(name, 0), 1) << name; }
-  TempFolder home_;
 };
 
 class BuiltInTrack : public TrackCheck, public testing::WithParamInterface<const char*> {};
