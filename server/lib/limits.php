@@ -3,6 +3,7 @@
 // minute, and a floor under the lap times a track accepts. Both are settings (config.php).
 declare(strict_types=1);
 
+require_once __DIR__ . '/answer.php';
 require_once __DIR__ . '/store.php';
 
 const WINDOW_MS = 60000;
@@ -32,6 +33,16 @@ function upload_allowed(PDO $db, string $address, int $perMinute): bool
         return (int) $count->fetchColumn();
     });
     return $uploads <= $perMinute;
+}
+
+// Counts this request's upload against its sender's address and ends it with 429 when the
+// address is over the configured limit: the one answer every upload script gives.
+function refuse_when_uploading_too_often(PDO $db, array $config): void
+{
+    if (!upload_allowed($db, (string) ($_SERVER['REMOTE_ADDR'] ?? ''), $config['uploads_per_minute'])) {
+        header('Retry-After: 60');
+        refuse(429, 'too many uploads from your address, try again in a minute');
+    }
 }
 
 // Null for a lap time the track may take; otherwise the reason: below the configured

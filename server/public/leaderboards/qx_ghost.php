@@ -51,10 +51,7 @@ function receive_ghost(): never
     $config = leaderboard_config();
     try {
         $db = open_store();
-        if (!upload_allowed($db, (string) ($_SERVER['REMOTE_ADDR'] ?? ''), $config['uploads_per_minute'])) {
-            header('Retry-After: 60');
-            refuse(429, 'too many uploads from your address, try again in a minute');
-        }
+        refuse_when_uploading_too_often($db, $config);
         $stored = store_ghost($db, $driver, $track, $laptime, $ghost);
     } catch (PDOException $e) {
         unavailable('qx_ghost', $e);

@@ -18,10 +18,7 @@ $laptime = (int) $_GET['laptime'];
 $config = leaderboard_config();
 try {
     $db = open_store();
-    if (!upload_allowed($db, (string) ($_SERVER['REMOTE_ADDR'] ?? ''), $config['uploads_per_minute'])) {
-        header('Retry-After: 60');
-        refuse(429, 'too many uploads from your address, try again in a minute');
-    }
+    refuse_when_uploading_too_often($db, $config);
     if (($problem = laptime_implausible($db, $track, $laptime, $config['min_laptime'])) !== null) {
         refuse(422, $problem);
     }
