@@ -25,6 +25,7 @@
 #include "platform/input.h"
 #include "progress/achievement.h"
 #include "race/car.h"
+#include "race/race_views.h"
 #include "race/format_time.h"
 #include "race/particle.h"
 #include "race/race_control.h"
@@ -104,14 +105,15 @@ void FillTrackLook() {
   TrackLook.drawCarsMini = [] { TCar::DrawAllMini(); };
   TrackLook.text = [](const std::string& phrase) { return TLocale::getText(phrase); };
   TrackLook.formatTime = [](int ms) { return FormatTime(ms, 0); };
+  // The player of the half being drawn: each half of a split screen marks its own lines.
   TrackLook.playerLastWayLine = [](int& lastwayline) {
-    const TCar* player = TCar::SelectPlayerCar();
+    const TCar* player = TCar::SelectPlayerCar(ViewedPlayer());
     if (!player) return false;
     lastwayline = player->lastwayline;
     return true;
   };
   TrackLook.playerNextPoint = []() -> const TWayPoint* {
-    const TCar* player = TCar::SelectPlayerCar();
+    const TCar* player = TCar::SelectPlayerCar(ViewedPlayer());
     return player ? player->nextwp : nullptr;
   };
 }
