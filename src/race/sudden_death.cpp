@@ -1,6 +1,7 @@
 #include "race/sudden_death.h"
 
 #include "race/car.h"
+#include "race/race_tunables.h"
 #include "race/screen_message.h"
 #include "core/game_state.h"
 #include "core/game_types.h"
@@ -10,11 +11,12 @@
 void UpdateSuddenDeath() {
   if (RaceType != kRaceSurvival || !Track || Track->racestatus != 1) return;
   const int racing = GameTime - Track->racestarttime;
-  if (racing < kSuddenDeathAfterMs) return;
-  if (racing - UpdateInterval < kSuddenDeathAfterMs && TCar::SelectPlayerCar()) {
+  const int after = static_cast<int>(RaceTune.suddendeath_after);
+  if (racing < after) return;
+  if (racing - UpdateInterval < after && TCar::SelectPlayerCar()) {
     TScreenMessage::CreateForAll(1.0f / 3, TLocale::getText("Sudden death!"), 2500, 1.5f);
   }
-  const float wear = kSuddenDeathDamagePerSecond / static_cast<float>(UpdatesPerSecond);
+  const float wear = RaceTune.suddendeath_wear / static_cast<float>(UpdatesPerSecond);
   for (TCar* ship : TCar::list()) {
     // The wear goes straight to the hull: shields and the shield weapon do not stop time.
     if (!ship->RaceIsOver()) ship->AddDamage(wear, 1, "sudden death");

@@ -3,10 +3,8 @@
 // ship's hull wears away, so the race is decided, and the ship that took less wins it.
 #pragma once
 
-// When the wear starts, in game time after the start signal, and how fast it goes.
-inline constexpr int kSuddenDeathAfterMs = 210 * 1000;
-inline constexpr float kSuddenDeathDamagePerSecond = 0.5f;
-
+// When the wear starts and how fast it goes are Engine.ini's suddendeath_after (ms after the
+// start signal) and suddendeath_wear (damage a second).
 // Once per update of a survival race: from the moment above every living ship takes its
 // share of wear, and the player is told when it begins. Nothing in other races.
 void UpdateSuddenDeath();

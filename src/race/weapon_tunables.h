@@ -2,6 +2,8 @@
 // with the other race tunables.
 #pragma once
 
+#include <string>
+
 struct TWeaponTunables {
   // World pixels per update.
   float weaponspeed_cannon = 0, weaponspeed_laser = 0, weaponspeed_plasma = 0;
@@ -17,3 +19,5 @@ struct TWeaponTunables {
 
 // Reads every key once, clamped into its range (a missing key gives the range minimum).
 TWeaponTunables ReadWeaponTunables();
+// The values as read, one "key=value" a line, in the order they are read.
+std::string WeaponTunablesText(const TWeaponTunables& tune);

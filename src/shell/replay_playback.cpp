@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "platform/audio_driver.h"
 #include "race/car.h"
+#include "race/engine_fingerprint.h"
 #include "track/track.h"
 #include "track/track_file.h"
 #include "race/screen_message.h"
@@ -17,7 +18,10 @@ std::string ReplayMismatch(const TReplay& replay) {
   const std::string track = TrackFileChecksum(replay.track);
   if (track.empty()) return "there is no track named '" + replay.track + "'";
   if (track != replay.trackChecksum) return "the track '" + replay.track + "' has changed since it was recorded";
-  if (EngineSettingsChecksum() != replay.settingsChecksum) return "it was recorded with other engine settings";
+  // Replays recorded before the fingerprint of the values hold the whole file's.
+  if (replay.settingsChecksum != EngineSettingsFingerprint() && replay.settingsChecksum != EngineFileFingerprint()) {
+    return "it was recorded with other engine settings";
+  }
   return std::string();
 }
 

@@ -1,32 +1,23 @@
 #include "shell/replay_recorder.h"
 
 #include <ctime>
-#include <fstream>
-#include <iterator>
 
 #include "core/controls.h"
 #include "core/game_state.h"
 #include "core/game_types.h"
-#include "core/settings.h"
-#include "platform/digest.h"
 #include "race/car.h"
+#include "race/engine_fingerprint.h"
 #include "race/replay_codec.h"
 #include "race/replay_ships.h"
 #include "track/track.h"
 #include "track/track_file.h"
-
-std::string EngineSettingsChecksum() {
-  std::ifstream in(EnginePath(), std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Sha256Hex(bytes);
-}
 
 void TReplayRecorder::Begin() {
   replay_ = TReplay{};
   replay_.gameVersion = VersionText;
   replay_.track = Track ? Track->name : std::string();
   replay_.trackChecksum = TrackFileChecksum(replay_.track);
-  replay_.settingsChecksum = EngineSettingsChecksum();
+  replay_.settingsChecksum = EngineSettingsFingerprint();
   replay_.raceType = RaceType;
   replay_.difficulty = Difficulty;
   replay_.laps = LapCount;

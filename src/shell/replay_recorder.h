@@ -29,9 +29,5 @@ class TReplayRecorder : public TRaceStepTap {
   bool seated_[2] = {};
 };
 
-// The fingerprint of the engine settings a replay is checked against (the track's is
-// TrackFileChecksum).
-std::string EngineSettingsChecksum();
-
 // The recorder of the race being played.
 TReplayRecorder& RaceRecorder();

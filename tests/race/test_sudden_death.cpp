@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kAfter = 210000;
+
 class SuddenDeathTest : public RaceTest {
  protected:
   void SetUp() override {
@@ -33,7 +35,7 @@ class SuddenDeathTest : public RaceTest {
 
 TEST_F(SuddenDeathTest, NothingWearsBeforeItsTime) {
   TCar& ship = AddShip();
-  WearFrom(0, kSuddenDeathAfterMs - 100);
+  WearFrom(0, kAfter - 100);
   EXPECT_FLOAT_EQ(ship.damage, 0);
 }
 
@@ -44,7 +46,7 @@ TEST_F(SuddenDeathTest, AfterwardsEveryLivingHullWearsThroughShields) {
   shielded.weaponshieldalpha = 30;
   TCar& wreck = AddShip(1400, 1000);
   wreck.damage = 100;
-  WearFrom(kSuddenDeathAfterMs, 10000);
+  WearFrom(kAfter, 10000);
   // Ten seconds at half a point a second, whatever the shield.
   EXPECT_NEAR(weak.damage, 5, 0.3);
   EXPECT_NEAR(shielded.damage, 5, 0.3);
@@ -56,7 +58,7 @@ TEST_F(SuddenDeathTest, TheWearDecidesADuelAndNamesItsCause) {
   TCar& b = AddShip(1200, 1000);
   a.damage = 60;
   b.damage = 40;
-  WearFrom(kSuddenDeathAfterMs, 100000);
+  WearFrom(kAfter, 100000);
   EXPECT_FLOAT_EQ(a.damage, 100);
   ASSERT_NE(a.destroyedby, nullptr);
   EXPECT_STREQ(a.destroyedby, "sudden death");
@@ -67,7 +69,7 @@ TEST_F(SuddenDeathTest, OtherRacesNeverWear) {
   for (int type : {kRaceNormal, kRaceTournament, kRaceEliminator}) {
     RaceType = type;
     TCar& ship = AddShip();
-    WearFrom(kSuddenDeathAfterMs, 5000);
+    WearFrom(kAfter, 5000);
     EXPECT_FLOAT_EQ(ship.damage, 0) << type;
   }
 }

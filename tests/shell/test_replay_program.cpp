@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/digest.h"
 #include "race/replay_codec.h"
 #include "support/run_game.h"
 
@@ -176,6 +177,19 @@ TEST_F(ReplayProgram, AnOlderFormatReplayStillRunsTheSameRace) {
   ASSERT_GT(bytes.size(), 6u);
   ASSERT_EQ(bytes[4], 1) << "written in format 1";
   const RunResult again = Run("--headless --replay " + older);
+  ASSERT_EQ(again.status, 0) << again.output;
+  EXPECT_EQ(Table(again.output), Table(race.output));
+}
+
+// Replays recorded before the fingerprint of the values hold the SHA-256 of Engine.ini's
+// bytes: they run while the file is the same.
+TEST_F(ReplayProgram, AReplayOfTheEarlierEngineFingerprintStillRuns) {
+  const RunResult race = Run("--headless --race Ruze --laps 1 --driver novice --seed 4 --record " + File("race.qxr"));
+  ASSERT_EQ(race.status, 0) << race.output;
+  const std::string earlier = Rewritten(File("race.qxr"), home_, [](TReplay& r) {
+    r.settingsChecksum = Sha256Hex(ReadBytes(std::string(QX_GAME_DIR) + "/Settings/Engine.ini"));
+  });
+  const RunResult again = Run("--headless --replay " + earlier);
   ASSERT_EQ(again.status, 0) << again.output;
   EXPECT_EQ(Table(again.output), Table(race.output));
 }
