@@ -44,19 +44,10 @@ void ResolveBinding(int control, int player) {
 
 void ResetControls(int player) {
   int* codes = BindingsOf(player);
-  const int* defaults = player == 2 ? kDefaultControls2 : nullptr;
-  if (defaults) {
-    for (int control = 0; control < kControlCount; ++control) {
-      if (control != kControlInformation) codes[control] = defaults[control];
-    }
-    return;
+  const int* defaults = player == 2 ? kDefaultControls2 : kDefaultControls;
+  for (int control = 0; control < kControlCount; ++control) {
+    if (control != kControlInformation) codes[control] = defaults[control];
   }
-  codes[kControlLeft] = 37;
-  codes[kControlRight] = 39;
-  codes[kControlAccelerate] = 38;
-  codes[kControlBrake] = 40;
-  codes[kControlShoot] = 88;
-  codes[kControlPause] = kEscape;
 }
 
 void CheckControls(int joystickCount) {

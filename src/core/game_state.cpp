@@ -19,8 +19,10 @@ float CameraX = 0, CameraY = 0;
 int RacePlayers = 1;
 int RaceType = kRaceNone, Difficulty = kDifficultyEasy, LapCount = 3, ViewSize = 3, ShowMap = 1, BombZoom = 1;
 
-int Controls[kControlCount] = {37, 39, 38, 40, 27, 32, 160};
-int Controls2[kControlCount] = {65, 68, 87, 83, 80, 0, 160};
+int Controls[kControlCount] = {kDefaultControls[0], kDefaultControls[1], kDefaultControls[2], kDefaultControls[3],
+                               kDefaultControls[4], kDefaultControls[5], kDefaultControls[6]};
+int Controls2[kControlCount] = {kDefaultControls2[0], kDefaultControls2[1], kDefaultControls2[2], kDefaultControls2[3],
+                                kDefaultControls2[4], kDefaultControls2[5], kDefaultControls2[6]};
 int Rumble = 1;
 std::string KeyNames[kKeyNameCount];
 

@@ -40,8 +40,10 @@ extern int RacePlayers;
 // The people in the race being chosen: RacePlayers where the race type lets two race, else 1.
 int PlayersInNextRace();
 
-// Control bindings, one key code per control of game_types.h.
-inline constexpr int kDefaultControls[kControlCount] = {37, 39, 38, 40, 27, 32, 160};
+// Control bindings, one key code per control of game_types.h. Player 1: the cursor keys,
+// Escape to pause, Space for the information, X to shoot. The defaults live here alone: the
+// bindings start from them, the options' reset and the save folder's seed give them back.
+inline constexpr int kDefaultControls[kControlCount] = {37, 39, 38, 40, 27, 32, 88};
 extern int Controls[kControlCount];
 // Player 2's bindings (controller 2): W A S D, P to pause, Left Shift to shoot.
 inline constexpr int kDefaultControls2[kControlCount] = {65, 68, 87, 83, 80, 0, 160};

@@ -29,7 +29,7 @@ struct TTrackCheckScope::TState {
   RandomGenerator random;
   bool muted = true;
   // The ships' class state.
-  int compareMode = 0, createX = 10, createY = 660, finishHandover = 0;
+  int compareMode = 0, createX = 10, createY = 660;
   int computerDrivesPlayer = 0, computerDrivesPlayer2 = 0;
   // The race settings, the start sequence, the camera and the timing.
   int raceType = kRaceNormal, difficulty = kDifficultyNormal, lapCount = 3;
@@ -97,7 +97,6 @@ void TTrackCheckScope::Swap() {
   SwapValue(TCar::CompareMode, s.compareMode);
   SwapValue(TCar::CreateX, s.createX);
   SwapValue(TCar::CreateY, s.createY);
-  SwapValue(TCar::FinishHandover, s.finishHandover);
   SwapValue(TCar::ComputerDrivesPlayer, s.computerDrivesPlayer);
   SwapValue(TCar::ComputerDrivesPlayer2, s.computerDrivesPlayer2);
   SwapValue(RaceType, s.raceType);

@@ -20,7 +20,6 @@
 int TCar::CompareMode = 0;
 int TCar::CreateX = 10;
 int TCar::CreateY = 660;
-int TCar::FinishHandover = 0;
 int TCar::ComputerDrivesPlayer = 0;
 int TCar::ComputerDrivesPlayer2 = 0;
 int TCar::SortStamp = 0;
@@ -147,6 +146,7 @@ void TCar::ResetCarsAll(int full) {
     s->terrain = s->oldterrain = 0;
     s->l_blur.clear();
     s->lastblur = 0;
+    s->handedover = false;
     s->lapscomplete = -1;
     s->lastqualifyinglap = -99;
     s->lastwayline = 0;

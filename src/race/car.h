@@ -29,8 +29,6 @@ class TCar {
   static int CompareMode;
   // Where the next created ship stands until a grid is set up.
   static int CreateX, CreateY;
-  // Set for good the first time a player's ship is handed to the computer driver.
-  static int FinishHandover;
   // The computer driver steers the players' ships too (a headless tournament or race); each
   // ship stays its player's for points, damage, the results and achievements.
   static int ComputerDrivesPlayer;
@@ -155,6 +153,9 @@ class TCar {
   int oldterrain = 0;
   std::vector<TBlur> l_blur;
   int lastblur = 0;
+  // A person's ship that is done has been handed to the computer driver, which starts it
+  // from the racing line's first point: once per ship and race.
+  bool handedover = false;
   int lapscomplete = -1;
   int lastqualifyinglap = -99;
   int lastwayline = 0;

@@ -37,9 +37,9 @@ void TCar::Update() {
   int c = DrivenByComputer() ? 0 : controller;
   if (RaceIsOver() && (c == 1 || c == 2)) {
     c = 0;
-    if (FinishHandover == 0) {
+    if (!handedover) {
       nextwp = TTrack::GetWayPoint(1, Track->l_waypoints[myracingline]);
-      FinishHandover = 1;
+      handedover = true;
     }
   }
   const int roadclear = CheckRoadClear();

@@ -171,9 +171,10 @@ void TCar::ResetStartingPositions() {
   if (!Track || !Track->tileset) return;
   CompareMode = 1;
   SortList();
-  for (TCar* s : list()) s->racefinishtime = 0;
-  // The player's ship is handed to the computer once per race, not once per program run.
-  FinishHandover = 0;
+  for (TCar* s : list()) {
+    s->racefinishtime = 0;
+    s->handedover = false;
+  }
 
   bool anyLine = false;
   for (const auto& line : Track->l_waypoints) anyLine = anyLine || !line.empty();

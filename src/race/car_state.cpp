@@ -69,7 +69,7 @@ void TCar::SaveState(TStateWriter& out) const {
   out.Put(weaponshieldalpha), out.Put(int8_t(CauseNumber(destroyedby)));
   out.Put(damageledger.wall), out.Put(damageledger.ship), out.Put(damageledger.terrain), out.Put(damageledger.weapon);
   out.Part("ship laps", id);
-  out.Put(position), out.Put(lapscomplete), out.Put(lastqualifyinglap), out.Put(lastwayline), out.Put(lapstarttime);
+  out.Put(handedover), out.Put(position), out.Put(lapscomplete), out.Put(lastqualifyinglap), out.Put(lastwayline), out.Put(lapstarttime);
   out.Put(lastlaptime), out.Put(bestlaptime), out.Put(racefinishtime), out.Put(pts);
   out.Put(uint32_t(l_laptimes.size()));
   for (const std::string& lap : l_laptimes) out.Text(lap);
@@ -91,7 +91,7 @@ void TCar::LoadState(TStateReader& in) {
   in.Get(weaponshieldalpha);
   destroyedby = CauseOf(in.Get<int8_t>());
   in.Get(damageledger.wall), in.Get(damageledger.ship), in.Get(damageledger.terrain), in.Get(damageledger.weapon);
-  in.Get(position), in.Get(lapscomplete), in.Get(lastqualifyinglap), in.Get(lastwayline), in.Get(lapstarttime);
+  in.Get(handedover), in.Get(position), in.Get(lapscomplete), in.Get(lastqualifyinglap), in.Get(lastwayline), in.Get(lapstarttime);
   in.Get(lastlaptime), in.Get(bestlaptime), in.Get(racefinishtime), in.Get(pts);
   l_laptimes.resize(in.Count(4096));
   for (std::string& lap : l_laptimes) lap = in.Text();

@@ -39,7 +39,7 @@ void LoadClockAndNumbers(TStateReader& in) {
 void SaveSettings(TStateWriter& out) {
   out.Part("race settings");
   out.Put(RaceType), out.Put(Difficulty), out.Put(LapCount);
-  out.Put(TCar::CompareMode), out.Put(TCar::FinishHandover);
+  out.Put(TCar::CompareMode);
   out.Put(TCar::ComputerDrivesPlayer), out.Put(TCar::ComputerDrivesPlayer2);
   out.Part("start sequence");
   out.Put(CountdownStep);
@@ -47,7 +47,7 @@ void SaveSettings(TStateWriter& out) {
 
 void LoadSettings(TStateReader& in) {
   in.Get(RaceType), in.Get(Difficulty), in.Get(LapCount);
-  in.Get(TCar::CompareMode), in.Get(TCar::FinishHandover);
+  in.Get(TCar::CompareMode);
   in.Get(TCar::ComputerDrivesPlayer), in.Get(TCar::ComputerDrivesPlayer2);
   in.Get(CountdownStep);
 }

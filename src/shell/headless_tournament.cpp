@@ -24,6 +24,7 @@
 #include "shell/command_line.h"
 #include "shell/race_engine.h"
 #include "shell/race_session.h"
+#include "shell/command_messages.h"
 
 namespace {
 
@@ -120,8 +121,7 @@ TTournamentCalls HeadlessCalls(HeadlessRun& run) {
   calls.runRace = [&run](const std::string& track) {
     std::printf("Race %d : %s\n", RaceHooks.tournamentRaceNumber(), track.c_str());
     if (RunTournamentRace(track)) return;
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", track.c_str(),
-                 SaveFolder.c_str());
+    TellNoSuchTrack(track);
     run.trackMissing = true;
     RaceType = kRaceNone;  // as if the player had left: the rest of the tournament is skipped
   };

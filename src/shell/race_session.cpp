@@ -28,6 +28,7 @@
 #include "track/track.h"
 #include "core/controls.h"
 #include "core/game_types.h"
+#include "shell/command_messages.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ void RunLoadedRaceHeadless(TScriptedDriver* driver, HeadlessRaceOutcome* outcome
     QuitRace();
   } else {
     // No finish times are made up for a race that did not end: the table shows it as it stands.
-    std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
+    TellCalledOff();
     CallOffRace();
   }
 }
@@ -318,8 +319,7 @@ int RunHeadlessRace(const CommandLineOptions& options) {
   const TSeatedPlayers seated(two ? 2 : 1);
   HeadlessRaceOutcome outcome;
   if (!PrepareRace(race)) {
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),
-                 SaveFolder.c_str());
+    TellNoSuchTrack(race.track);
     return 2;
   }
   const bool record = !options.race.record.empty();

@@ -15,6 +15,7 @@
 #include "shell/race_session.h"
 #include "shell/replay_playback.h"
 #include "shell/replay_watch.h"
+#include "shell/command_messages.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int RunHeadless(const TReplay& replay, const CommandLineOptions& options) {
     RaceEngine(client);
   }
   if (replay.ending == TReplayEnding::CalledOff) {
-    std::fprintf(stderr, "quorvex: the race was called off after 30 minutes of game time\n");
+    TellCalledOff();
     CallOffRace();
   } else {
     EndReplayedRace();

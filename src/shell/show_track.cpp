@@ -17,6 +17,7 @@
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "track/track_look.h"
+#include "shell/command_messages.h"
 
 namespace {
 
@@ -71,8 +72,7 @@ int RunShowTrack(const CommandLineOptions& options) {
   FillTrackHooks(*Track);
   Track->mode = kScrollMode;
   if (!Track->LoadTrack(options.showTrack, 0)) {
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", options.showTrack.c_str(),
-                 SaveFolder.c_str());
+    TellNoSuchTrack(options.showTrack);
     Track.reset();
     return 1;
   }

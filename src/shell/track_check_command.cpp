@@ -8,13 +8,14 @@
 #include "shell/command_line.h"
 #include "shell/race_session.h"
 #include "track/track.h"
+#include "shell/command_messages.h"
 
 int RunTrackCheckCommand(const CommandLineOptions& options) {
   LoadLanguage(options.lang.empty() ? "en" : options.lang);
   const std::string& name = options.checkTrack;
   EnsureRaceTrack();
   if (!Track->LoadTrack(name, 0)) {
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", name.c_str(), SaveFolder.c_str());
+    TellNoSuchTrack(name);
     return 2;
   }
   const TTrackCheckReport report = CheckTrack(TrackCheckCalls(nullptr));

@@ -7,6 +7,7 @@
 #include "core/game_state.h"
 #include "track/track.h"
 #include "track/track_file.h"
+#include "shell/command_messages.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ int RunTrackInfo(const CommandLineOptions& options) {
   StreamPtr stream = ReadStream(BuiltInTrackLocation(name));
   if (!stream && IsPlainName(name)) stream = ReadStream(SavedTrackPath(name));
   if (!stream) {
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", name.c_str(), SaveFolder.c_str());
+    TellNoSuchTrack(name);
     return 1;
   }
   const long long bytes = static_cast<long long>(stream->Size());

@@ -14,6 +14,7 @@
 #include "shell/race_session.h"
 #include "shell/race_start.h"
 #include "track/track.h"
+#include "shell/command_messages.h"
 
 namespace {
 
@@ -48,8 +49,7 @@ int RunRace(const RaceCommand& command, uint64_t seed) {
   race.difficulty = command.difficulty;
   race.laps = command.laps;
   if (!PrepareRace(race)) {
-    std::fprintf(stderr, "quorvex: no track named '%s', built in or in %sTracks/\n", race.track.c_str(),
-                 SaveFolder.c_str());
+    TellNoSuchTrack(race.track);
     return 2;
   }
   std::optional<TScriptedDriver> driver;

@@ -83,6 +83,23 @@ TEST_F(TwoPlayerBindings, PlayerTwoStartsOnWasdWithLeftShiftAndP) {
   EXPECT_EQ(Controls2[kControlPause], 80);
 }
 
+// Player 1's defaults were once written in three places with two shoot keys, one of them
+// player 2's: a fresh game put both players' shoot on Left Shift.
+TEST_F(TwoPlayerBindings, TheDefaultsShareNoKeyAndResetGivesThemBack) {
+  for (int a = 0; a < kControlCount; ++a) {
+    for (int b = 0; b < kControlCount; ++b) {
+      if (kDefaultControls[a] != 0) {
+        EXPECT_NE(kDefaultControls[a], kDefaultControls2[b]) << a << " and " << b;
+      }
+    }
+  }
+  EXPECT_EQ(kDefaults, (Codes{kDefaultControls[0], kDefaultControls[1], kDefaultControls[2], kDefaultControls[3],
+                              kDefaultControls[4], kDefaultControls[5], kDefaultControls[6]}));
+  Set(Codes{1, 2, 3, 4, 5, 32, 7});
+  ResetControls(1);
+  EXPECT_EQ(Current(), kDefaults);
+}
+
 TEST_F(TwoPlayerBindings, AKeyTakenByOnePlayerIsLetGoByTheOther) {
   Controls2[kControlShoot] = 88;  // X, player 1's shoot key
   ResolveBinding(kControlShoot, 2);

@@ -46,7 +46,6 @@ class RaceTest : public testing::Test {
     Track->totallaps = 3;
     SetSurface(kRoad);
     TCar::CompareMode = 0;
-    TCar::FinishHandover = 1;
   }
 
   void TearDown() override {

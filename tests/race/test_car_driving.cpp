@@ -149,17 +149,28 @@ TEST_F(DrivingTest, TerrainOutsideTheGridIsClampedAndEmptyCellsAreOffTrack) {
   EXPECT_EQ(TCar::GetTerrain(1, 2 * 256 + 5, 2 * 256 + 5), 0);
 }
 
-TEST_F(DrivingTest, AFinishedPlayerIsDrivenHomeAtTheCruisingPace) {
+// Each person's ship that is done is handed to the computer once, from the racing line's
+// first point: in a race of two the second to finish too (one flag for the race once skipped
+// it, and its ship headed for wherever the person had left it).
+TEST_F(DrivingTest, EachFinishedPlayerIsDrivenHomeFromTheLinesFirstPoint) {
   for (int i = 1; i <= 10; ++i) Track->l_waypoints[0].push_back(TWayPoint{i, 1000 + i * 300, 1000});
-  TCar& player = AddShip(1000, 1000, 1);
-  player.lapscomplete = Track->totallaps;
-  player.speed = 5;
-  TCar::FinishHandover = 0;
-  player.Update();
-  EXPECT_EQ(TCar::FinishHandover, 1);
-  EXPECT_DOUBLE_EQ(player.limitspeed, 0.985);
-  EXPECT_EQ(player.gassing, 1);
-  EXPECT_EQ(player.controller, 1);  // still the player's ship
+  TCar& first = AddShip(1000, 1000, 1);
+  TCar& second = AddShip(1000, 1100, 2);
+  for (TCar* player : {&first, &second}) {
+    player->lapscomplete = Track->totallaps;
+    player->speed = 5;
+    player->nextwp = &Track->l_waypoints[0][6];
+    player->Update();
+  }
+  for (TCar* player : {&first, &second}) {
+    EXPECT_TRUE(player->handedover);
+    ASSERT_NE(player->nextwp, nullptr);
+    EXPECT_EQ(player->nextwp->id, 1);
+    EXPECT_DOUBLE_EQ(player->limitspeed, 0.985);
+    EXPECT_EQ(player->gassing, 1);
+  }
+  EXPECT_EQ(first.controller, 1);  // still the players' ships
+  EXPECT_EQ(second.controller, 2);
 }
 
 // A headless tournament: the computer steers the player's ship from the start, and the ship

@@ -6,6 +6,7 @@
 #include "platform/file_system.h"
 #include "core/game_db.h"
 #include "core/game_state.h"
+#include "core/game_types.h"
 #include "shell/start_up.h"
 #include "support/temp_folder.h"
 
@@ -80,6 +81,16 @@ TEST_F(SeedDatabaseTest, HoldsTheOptionsRowAndTwentyUnawardedAchievements) {
   EXPECT_EQ(Rows(db_, "SELECT * FROM options"), std::vector<std::string>{"1|5|3|1|1|1|0|37|39|38|40|27|88|65|68|87|83|80|160|1"});
   EXPECT_EQ(Rows(db_, "SELECT count(*), min(id), max(id), sum(awarded) FROM achievements"),
             std::vector<std::string>{"20|1|20|0"});
+  // The keys a fresh save folder starts with are the game's defaults.
+  const auto row = [](const int* keys) {
+    return std::to_string(keys[kControlLeft]) + "|" + std::to_string(keys[kControlRight]) + "|" +
+           std::to_string(keys[kControlAccelerate]) + "|" + std::to_string(keys[kControlBrake]) + "|" +
+           std::to_string(keys[kControlPause]) + "|" + std::to_string(keys[kControlShoot]);
+  };
+  EXPECT_EQ(Rows(db_, "SELECT keyleft, keyright, keyup, keydown, CAST(keypause AS INTEGER), keyshoot FROM options"),
+            std::vector<std::string>{row(kDefaultControls)});
+  EXPECT_EQ(Rows(db_, "SELECT keyleft2, keyright2, keyup2, keydown2, keypause2, keyshoot2 FROM options"),
+            std::vector<std::string>{row(kDefaultControls2)});
 }
 
 // The first start copies the seed byte for byte; the next start keeps what was stored.
