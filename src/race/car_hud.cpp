@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "locale/locale.h"
+#include "platform/clock.h"
 #include "platform/draw.h"
 #include "platform/draw_state.h"
 #include "platform/render_driver.h"
@@ -124,9 +125,21 @@ void DrawDamageMeter(const TCar& ship) {
   SetColor(255, 255, 255);
 }
 
-// orderposy slides one StepFactor a frame towards its row, so overtakes move smoothly.
-void SlideTowards(float& y, float target) {
-  const float step = StepFactor();
+// The rows slide this far a second towards their places, so overtakes move smoothly.
+constexpr float kOrderSlidePerSecond = 60;
+// A stall of the frames does not send the rows flying.
+constexpr int kLongestSlideMs = 100;
+
+// How far the rows slide this time: by the time since they last slid, so both halves of a
+// split screen, drawn one after the other, slide them once.
+float SlideStep() {
+  const int now = MilliSecs();
+  const int since = RaceHud.OrderSlideAt > 0 ? std::clamp(now - RaceHud.OrderSlideAt, 0, kLongestSlideMs) : 0;
+  RaceHud.OrderSlideAt = now;
+  return kOrderSlidePerSecond * float(since) / 1000;
+}
+
+void SlideTowards(float& y, float target, float step) {
   if (Track->racestatus == 0 || std::abs(target - y) <= step) {
     y = target;
   } else {
@@ -153,9 +166,9 @@ void DrawRunningOrder(const TCar& shown) {
   float top = 0, rowHeight = 0;
   OrderRows(top, rowHeight);
   int row = 0;
+  const float step = SlideStep();
   for (TCar* ship : TCar::list()) {
-    // Both halves of a split screen show the same order: it slides once a frame.
-    if (ViewedPlayer() == 1) SlideTowards(ship->orderposy, top + rowHeight * float(row));
+    SlideTowards(ship->orderposy, top + rowHeight * float(row), step);
     ++row;
     SetAlpha(ship->damage >= 100 ? 0.25f : 1.0f);
     DrawImage(ship->img.get(), x, ship->orderposy);
@@ -176,6 +189,7 @@ void ResetRaceHud() {
   RaceHud.LapText.clear();
   RaceHud.ResultsRefreshTime = 0;
   RaceHud.ResultsShown = false;
+  RaceHud.OrderSlideAt = 0;
 }
 
 TImage* WeaponPicture(int weapon) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/graphics.h"
 #include "race/format_time.h"
 #include "race/race_hud.h"
@@ -188,23 +189,36 @@ class RunningOrder : public RaceTest {
   void TearDown() override {
     RaceTest::TearDown();
     SetHeadlessGraphics(false);
+    UseSystemClock();
   }
 };
 
-TEST_F(RunningOrder, RowsSlideOneStepAFrameAndJumpOnTheGrid) {
+// The rows slide 60 pixels a second however the frames fall (they once slid a pixel a frame,
+// faster on a faster display), and a second HUD drawn in the same frame slides them no more.
+TEST_F(RunningOrder, RowsSlideByTimeAndJumpOnTheGrid) {
+  UseVirtualClock(1000);
   TCar& player = AddShip(1000, 1000, 1);
   TCar& other = AddShip(1100, 1000);
   player.lapscomplete = other.lapscomplete = 0;
   player.orderposy = 124;  // row 0
   other.orderposy = 100;   // row 1 wants 149
   player.DrawRaceInfo();
+  EXPECT_FLOAT_EQ(other.orderposy, 100) << "the first frame only marks the time";
+  AdvanceVirtualClock(50);
+  player.DrawRaceInfo();
+  player.DrawRaceInfo();
   EXPECT_FLOAT_EQ(player.orderposy, 124);
-  EXPECT_FLOAT_EQ(other.orderposy, 100 + StepFactor());
+  EXPECT_FLOAT_EQ(other.orderposy, 103);
   // An overtake: the rows swap and slide past each other.
   std::swap(TCar::list()[0], TCar::list()[1]);
+  AdvanceVirtualClock(100);
   player.DrawRaceInfo();
-  EXPECT_FLOAT_EQ(player.orderposy, 124 + StepFactor());
-  EXPECT_FLOAT_EQ(other.orderposy, 100 + 2 * StepFactor());
+  EXPECT_FLOAT_EQ(player.orderposy, 130);
+  EXPECT_FLOAT_EQ(other.orderposy, 109);
+  AdvanceVirtualClock(5000);
+  player.DrawRaceInfo();
+  EXPECT_FLOAT_EQ(player.orderposy, 136) << "a stall slides them a tenth of a second's worth";
+  EXPECT_FLOAT_EQ(other.orderposy, 115);
   Track->racestatus = 0;
   player.DrawRaceInfo();
   EXPECT_FLOAT_EQ(player.orderposy, 149);

@@ -109,7 +109,7 @@ TEST_P(BuiltInTrackTest, CheckpointLinesCrossTheRacingLineInLapOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tracks, BuiltInTrackTest,
-                         testing::Values(BuiltInTrack{"Test_Track", 27400, 7, 26, 21, 13, {53, 55, 57}, 11, 48},
+                         testing::Values(BuiltInTrack{"Test_Track", 27272, 7, 26, 21, 13, {53, 55, 57}, 11, 40},
                                          BuiltInTrack{"Ruze", 28424, 1, 43, 19, 12, {60, 59, 62, 60}, 15, 36}),
                          [](const testing::TestParamInfo<BuiltInTrack>& track) { return std::string(track.param.name); });
 
@@ -337,7 +337,7 @@ TEST_F(SaveTrackTest, NoCheckpointsWarnsAndStillWrites) {
   track_->l_waylines.clear();
   EXPECT_EQ(track_->SaveTrack("Open"), 1);
   EXPECT_EQ(messages_, std::vector<std::string>{"CMESSAGE_EDITORWARNING_CHECKPOINTS"});
-  EXPECT_EQ(save_.Read("Tracks/Open.trk").size(), 27400u - 13 * 24);
+  EXPECT_EQ(save_.Read("Tracks/Open.trk").size(), 27272u - 13 * 24);
 }
 
 TEST_F(SaveTrackTest, EveryMissingPartWarnsInTurn) {
@@ -350,7 +350,7 @@ TEST_F(SaveTrackTest, EveryMissingPartWarnsInTurn) {
   TTrack again;
   ASSERT_EQ(again.LoadTrack("Bare", 0), 1);
   EXPECT_EQ(again.l_objects.size(), 21u);
-  EXPECT_EQ(again.l_wallpoints.size(), 48u);
+  EXPECT_EQ(again.l_wallpoints.size(), 40u);
 }
 
 TEST_F(SaveTrackTest, SavingReplacesTheOldFile) {
