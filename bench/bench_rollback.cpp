@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "core/game_state.h"
 #include "core/game_types.h"
 #include "platform/audio_driver.h"
 #include "platform/clock.h"
@@ -18,6 +19,8 @@
 #include "shell/command_line.h"
 #include "shell/race_session.h"
 #include "shell/replay_playback.h"
+#include "shell/replay_recorder.h"
+#include "shell/replay_scrub.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -77,6 +80,40 @@ void MeasureRace(const std::string& track, int seed, Figures& figures) {
   CallOffRace();
 }
 
+// A five-lap race recorded, then watched: after playing to each point every 5 s, a jump
+// back of 10 s (the race put back and run up to there quietly), timed.
+std::vector<double> MeasureJumpsBack(const std::string& track) {
+  std::vector<double> jumps;
+  RaceOptions race;
+  race.track = track;
+  race.laps = 5;
+  if (!PrepareRace(race)) return jumps;
+  RaceRecorder().Begin();
+  {
+    const TStepTapScope tap(&RaceRecorder());
+    while (!AllShipsDone()) StepRaceHeadless();
+  }
+  RaceRecorder().Stop();
+  const TReplay replay = RaceRecorder().Take(TReplayEnding::Finished);
+  CallOffRace();
+  if (!PrepareReplayRace(replay)) return jumps;
+  TReplayPlayback playback(replay);
+  TReplayScrubber scrubber(playback);
+  const uint32_t every = uint32_t(5000 / UpdateInterval);
+  while (!playback.Over()) {
+    StepRace();
+    scrubber.Note();
+    if (playback.Done() % every != 0 || playback.Done() < 2 * every) continue;
+    const uint32_t at = playback.Done();
+    const auto start = Clock::now();
+    scrubber.JumpBy(-10000);
+    jumps.push_back(Microseconds(start));
+    scrubber.JumpTo(at);
+  }
+  CallOffRace();
+  return jumps;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +147,10 @@ int main(int argc, char** argv) {
   std::printf("  put back + %d steps:     median %7.1f us, worst %7.1f us (target median under 1000 us)\n", kDepth,
               Median(figures.rollback), Worst(figures.rollback));
   std::printf("  largest saved race:     %zu bytes (target under 65536)\n", figures.largest);
+  const std::vector<double> jumps = MeasureJumpsBack("Ruze");
+  std::printf("replay of a five-lap race on Ruze, %zu jumps back of 10 s: median %.1f us, worst %.1f us "
+              "(target: the first frame within 100 ms)\n",
+              jumps.size(), Median(jumps), Worst(jumps));
   const std::string cleanup = "rm -rf '" + save + "'";
   return std::system(cleanup.c_str()) == 0 ? 0 : 0;
 }

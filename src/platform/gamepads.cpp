@@ -99,6 +99,8 @@ void NoteButton(const SDL_ControllerButtonEvent& button) {
     case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: CountMenu(TPadMenu::kRight); break;
     case SDL_CONTROLLER_BUTTON_A: CountMenu(TPadMenu::kAccept); break;
     case SDL_CONTROLLER_BUTTON_B: CountMenu(TPadMenu::kBack); break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: CountMenu(TPadMenu::kPageBack); break;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: CountMenu(TPadMenu::kPageOn); break;
     default: break;
   }
 }

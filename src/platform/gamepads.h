@@ -14,7 +14,8 @@ inline constexpr int kPadButtons = SDL_CONTROLLER_BUTTON_MAX;
 inline constexpr int kPadAxes = SDL_CONTROLLER_AXIS_MAX;
 
 // What the menus take from any pad: the d-pad or left stick, A and B.
-enum class TPadMenu { kUp, kDown, kLeft, kRight, kAccept, kBack, kCount };
+// kPageBack and kPageOn are the shoulders: a replay's jumps, a page of a list.
+enum class TPadMenu { kUp, kDown, kLeft, kRight, kAccept, kBack, kPageBack, kPageOn, kCount };
 
 struct TPadNotice {
   bool connected = false;

@@ -131,12 +131,14 @@ constexpr float kOrderSlidePerSecond = 60;
 constexpr int kLongestSlideMs = 100;
 
 // How far the rows slide this time: by the time since they last slid, so both halves of a
-// split screen, drawn one after the other, slide them once.
+// split screen, drawn one after the other, slide them once. The first time, all the way.
 float SlideStep() {
   const int now = MilliSecs();
-  const int since = RaceHud.OrderSlideAt > 0 ? std::clamp(now - RaceHud.OrderSlideAt, 0, kLongestSlideMs) : 0;
-  RaceHud.OrderSlideAt = now;
-  return kOrderSlidePerSecond * float(since) / 1000;
+  const bool first = RaceHud.OrderSlideAt == 0;
+  const int since = std::clamp(now - RaceHud.OrderSlideAt, 0, kLongestSlideMs);
+  // 0 stands for "not yet": a clock that reads 0 still slides next time.
+  RaceHud.OrderSlideAt = now != 0 ? now : 1;
+  return first ? float(ScreenH) : kOrderSlidePerSecond * float(since) / 1000;
 }
 
 void SlideTowards(float& y, float target, float step) {
@@ -191,6 +193,8 @@ void ResetRaceHud() {
   RaceHud.ResultsShown = false;
   RaceHud.OrderSlideAt = 0;
 }
+
+void SnapRunningOrder() { RaceHud.OrderSlideAt = 0; }
 
 TImage* WeaponPicture(int weapon) {
   switch (weapon) {

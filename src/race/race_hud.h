@@ -32,6 +32,9 @@ extern TRaceHud RaceHud;
 
 // Back to the state of a race's first frame (the hooks stay).
 void ResetRaceHud();
+// The running order's rows at their places on the next frame, without sliding (a replay's
+// jump, a race's first frame).
+void SnapRunningOrder();
 // In a split screen, once both players' races have been over for a while: the results
 // screen over the whole window. False (nothing drawn) otherwise.
 bool DrawSplitResults();

@@ -32,6 +32,22 @@ uint8_t TReplayCursor::Next() {
   return runs[run_].states;
 }
 
+void TReplayCursor::Seek(uint32_t updates) {
+  run_ = 0;
+  inRun_ = 0;
+  done_ = 0;
+  const auto& runs = controls_->Runs();
+  while (run_ < runs.size() && done_ + runs[run_].count <= updates) {
+    done_ += runs[run_].count;
+    ++run_;
+  }
+  // Within a run, or past the end: the rest of the way is counted, as Next would.
+  if (run_ < runs.size()) {
+    inRun_ = updates - done_;
+    done_ = updates;
+  }
+}
+
 int TReplay::PlayerShip(int player) const {
   for (const TReplayShip& ship : ships) {
     if (ship.controller == player) return ship.id;

@@ -50,6 +50,8 @@ class TReplayCursor {
   // The states of the next update; 0 (nothing held) once the recording is over.
   uint8_t Next();
   uint32_t Done() const { return done_; }
+  // As if Next had been asked updates times from the start.
+  void Seek(uint32_t updates);
 
  private:
   const TReplayControls* controls_;

@@ -88,6 +88,11 @@ int TReplayPlayback::Down(int control, int player) const {
   return (states_[player - 1] >> control) & 1;
 }
 
+void TReplayPlayback::Seek(uint32_t updates) {
+  cursor_.Seek(updates);
+  cursor2_.Seek(updates);
+}
+
 bool TReplayPlayback::Over() const { return cursor_.Done() >= replay_.controls.Updates(); }
 
 TKeepTheMusic::TKeepTheMusic() {

@@ -39,6 +39,9 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
   // Every recorded update has been played.
   bool Over() const;
   uint32_t Done() const { return cursor_.Done(); }
+  uint32_t Updates() const { return replay_.controls.Updates(); }
+  // The controls from the given update on (a race put back there plays on from it).
+  void Seek(uint32_t updates);
 
  private:
   const TReplay& replay_;

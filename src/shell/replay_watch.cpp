@@ -14,6 +14,8 @@
 #include "locale/locale.h"
 #include "platform/draw_state.h"
 #include "platform/render_driver.h"
+#include "platform/draw.h"
+#include "platform/gamepads.h"
 #include "platform/input.h"
 #include "race/car.h"
 #include "race/race_control.h"
@@ -23,11 +25,15 @@
 #include "shell/render_race.h"
 #include "shell/replay_playback.h"
 #include "shell/replay_recorder.h"
+#include "shell/replay_scrub.h"
 #include "track/track.h"
 
 namespace {
 
 constexpr int kKeySpace = 32, kKeyEscape = 27, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
+constexpr int kKeyPageUp = 33, kKeyPageDown = 34, kKeyHome = 36;
+// How far PageDown and PageUp (a pad's shoulders) jump.
+constexpr int kJumpMs = 10000;
 constexpr std::array<float, 5> kSpeeds = {0.25f, 0.5f, 1.0f, 2.0f, 4.0f};
 constexpr size_t kNormalSpeed = 2;
 
@@ -52,11 +58,12 @@ std::string SpeedText(float speed) {
 
 class TReplayWatchClient : public RaceEngineClient {
  public:
-  explicit TReplayWatchClient(TReplayPlayback& playback) : playback_(playback) {}
+  explicit TReplayWatchClient(TReplayPlayback& playback) : playback_(playback), scrubber_(playback) {}
 
   void Step() override {
     if (playback_.Over()) return;
     StepRace();
+    scrubber_.Note();
   }
   int ProcessEvents() override { return leave_ || WindowCloseRequested() ? 1 : 0; }
   void CheckInput() override { Track->tilesize = Track->mastertilesize * Track->scale; }
@@ -79,7 +86,10 @@ class TReplayWatchClient : public RaceEngineClient {
     if (watched) state += "  -  " + watched->name;
     DrawTextAligned(state, static_cast<float>(ScreenW / 2), 112, 1, 0, 0.6f, 1);
     DrawTextAligned(TLocale::getText("CMESSAGE_REPLAYKEYS"), static_cast<float>(ScreenW / 2),
-                    static_cast<float>(ScreenH - 28), 1, 0, 0.4f, 0.8f);
+                    static_cast<float>(ScreenH - 30), 1, 0, 0.4f, 0.8f);
+    DrawTextAligned(TLocale::getText("CMESSAGE_REPLAYJUMPS"), static_cast<float>(ScreenW / 2),
+                    static_cast<float>(ScreenH - 17), 1, 0, 0.4f, 0.8f);
+    DrawProgressLine();
   }
 
  private:
@@ -89,10 +99,24 @@ class TReplayWatchClient : public RaceEngineClient {
     if (KeyHit(kKeyRight)) WatchNeighbour(1);
     if (KeyHit(kKeyUp) && speed_ + 1 < kSpeeds.size()) ++speed_;
     if (KeyHit(kKeyDown) && speed_ > 0) --speed_;
+    if (KeyHit(kKeyPageDown) || PadMenuHit(TPadMenu::kPageOn)) scrubber_.JumpBy(kJumpMs);
+    if (KeyHit(kKeyPageUp) || PadMenuHit(TPadMenu::kPageBack)) scrubber_.JumpBy(-kJumpMs);
+    if (KeyHit(kKeyHome)) scrubber_.JumpTo(0);
     if (KeyHit(kKeyEscape)) leave_ = true;
   }
 
+  // A thin line along the window's foot: how much of the replay has played.
+  void DrawProgressLine() const {
+    const float y = static_cast<float>(ScreenH - 4);
+    SetDrawState(255, 255, 255, 0.25f, kBlendAlpha);
+    DrawRect(0, y, static_cast<float>(ScreenW), 3);
+    SetDrawState(95, 208, 255, 0.9f, kBlendAlpha);
+    DrawRect(0, y, static_cast<float>(ScreenW) * scrubber_.Played(), 3);
+    SetDrawState(255, 255, 255, 1, kBlendAlpha);
+  }
+
   TReplayPlayback& playback_;
+  TReplayScrubber scrubber_;
   bool paused_ = false;
   bool leave_ = false;
   size_t speed_ = kNormalSpeed;

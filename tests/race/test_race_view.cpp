@@ -200,29 +200,35 @@ TEST_F(RunningOrder, RowsSlideByTimeAndJumpOnTheGrid) {
   TCar& player = AddShip(1000, 1000, 1);
   TCar& other = AddShip(1100, 1000);
   player.lapscomplete = other.lapscomplete = 0;
-  player.orderposy = 124;  // row 0
-  other.orderposy = 100;   // row 1 wants 149
+  player.orderposy = 300;
+  other.orderposy = 100;
   player.DrawRaceInfo();
-  EXPECT_FLOAT_EQ(other.orderposy, 100) << "the first frame only marks the time";
+  EXPECT_FLOAT_EQ(player.orderposy, 124) << "the first frame puts the rows in their places";
+  EXPECT_FLOAT_EQ(other.orderposy, 149);
+  // An overtake: the rows swap and slide past each other, once however many HUDs are drawn.
+  std::swap(TCar::list()[0], TCar::list()[1]);
   AdvanceVirtualClock(50);
   player.DrawRaceInfo();
   player.DrawRaceInfo();
-  EXPECT_FLOAT_EQ(player.orderposy, 124);
-  EXPECT_FLOAT_EQ(other.orderposy, 103);
-  // An overtake: the rows swap and slide past each other.
-  std::swap(TCar::list()[0], TCar::list()[1]);
-  AdvanceVirtualClock(100);
-  player.DrawRaceInfo();
-  EXPECT_FLOAT_EQ(player.orderposy, 130);
-  EXPECT_FLOAT_EQ(other.orderposy, 109);
+  EXPECT_FLOAT_EQ(player.orderposy, 127);
+  EXPECT_FLOAT_EQ(other.orderposy, 146);
   AdvanceVirtualClock(5000);
   player.DrawRaceInfo();
-  EXPECT_FLOAT_EQ(player.orderposy, 136) << "a stall slides them a tenth of a second's worth";
-  EXPECT_FLOAT_EQ(other.orderposy, 115);
-  Track->racestatus = 0;
+  EXPECT_FLOAT_EQ(player.orderposy, 133) << "a stall slides them a tenth of a second's worth";
+  EXPECT_FLOAT_EQ(other.orderposy, 140);
+  // A replay's jump: at once.
+  SnapRunningOrder();
+  AdvanceVirtualClock(16);
   player.DrawRaceInfo();
   EXPECT_FLOAT_EQ(player.orderposy, 149);
   EXPECT_FLOAT_EQ(other.orderposy, 124);
+  // On the grid the rows never slide.
+  std::swap(TCar::list()[0], TCar::list()[1]);
+  Track->racestatus = 0;
+  AdvanceVirtualClock(16);
+  player.DrawRaceInfo();
+  EXPECT_FLOAT_EQ(player.orderposy, 124);
+  EXPECT_FLOAT_EQ(other.orderposy, 149);
 }
 
 TEST_F(RunningOrder, LapTimeRunsOnlyAfterTheStartLine) {

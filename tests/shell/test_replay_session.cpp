@@ -9,6 +9,9 @@
 #include <map>
 #include <tuple>
 
+#include "race/screen_message.h"
+#include "shell/replay_scrub.h"
+#include "race/race_state.h"
 #include "core/game_db.h"
 #include "core/game_state.h"
 #include "platform/clock.h"
@@ -164,4 +167,46 @@ TEST_F(ReplaySession, TheRacePutBackAfterWatchingIsTheRaceAsItWas) {
   EXPECT_EQ(Ships(), paused);
   EXPECT_EQ(GameTime, clock);
   EXPECT_EQ(Track->racestatus, 1);
+}
+
+// Jumping about a watched race of two: back, on past what was watched, and back to the grid,
+// each lands on the race exactly as it stood at that update, and plays on from there as the
+// race did.
+TEST_F(ReplaySession, JumpsLandOnTheRaceAsItStoodThere) {
+  const TReplay replay = RecordRace(3000, 9);
+  const TQuietRaceHooks quiet(false);
+  ASSERT_TRUE(PrepareReplayRace(replay));
+  TReplayPlayback playback(replay);
+  TReplayScrubber scrubber(playback);
+  std::map<uint32_t, uint64_t> hashes;
+  hashes[0] = HashRace();
+  for (int step = 0; step < 1200; ++step) {
+    StepRace();
+    scrubber.Note();
+    hashes[playback.Done()] = HashRace();
+  }
+  EXPECT_GT(scrubber.SavedRaces(), 5u);
+  const uint32_t tenSeconds = uint32_t(10000 / UpdateInterval);
+  scrubber.JumpBy(-10000);
+  EXPECT_EQ(playback.Done(), 1200 - tenSeconds);
+  EXPECT_EQ(HashRace(), hashes[playback.Done()]);
+  scrubber.JumpTo(0);
+  EXPECT_EQ(playback.Done(), 0u);
+  EXPECT_EQ(HashRace(), hashes[0]);
+  // On from the grid past everything watched so far, then one step as the race stepped.
+  scrubber.JumpTo(1000);
+  EXPECT_EQ(HashRace(), hashes[1000]);
+  scrubber.JumpBy(2 * 10000);
+  const uint32_t at = playback.Done();
+  EXPECT_EQ(at, 1000 + 2 * tenSeconds);
+  StepRace();
+  const uint64_t afterJump = HashRace();
+  scrubber.JumpTo(0);
+  scrubber.JumpTo(at);
+  StepRace();
+  EXPECT_EQ(HashRace(), afterJump);
+  EXPECT_TRUE(TScreenMessage::list().empty()) << "nothing of what a jump passed is shown";
+  // The end is as far as a jump goes.
+  scrubber.JumpBy(1000000);
+  EXPECT_TRUE(playback.Over());
 }
