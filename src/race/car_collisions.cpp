@@ -170,7 +170,7 @@ int TCar::Hit(int weaponNumber, float pushx, float pushy) {
   if (weaponNumber != 10) PlayAt(d < 20 ? SndExplosionSmall.get() : SndExplosionMedium.get(), Channel2, GetVolume());
   TParticle::Collision(static_cast<int>(x), static_cast<int>(y), direction, speed, colour);
   if (weaponshieldalpha > 0) {
-    if (weaponNumber == 6 && IsFirstPlayer()) CheckAchievement(14);
+    if (weaponNumber == 6) CheckAchievementOf(this, 14);
     return 0;
   }
   switch (weaponNumber) {
@@ -258,5 +258,5 @@ void TCar::NoteDamage(float amount, const char* cause) {
 
 void TCar::AddKill() {
   kills += 1;
-  if (kills > 1 && IsFirstPlayer()) CheckAchievement(15);
+  if (kills > 1) CheckAchievementOf(this, 15);
 }

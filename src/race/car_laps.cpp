@@ -61,12 +61,12 @@ void TCar::CheckWayLines() {
         lastwayline = 1;
         if (lapscomplete < Track->totallaps) FinishLap();
       }
-      if (RaceType != kRaceEliminator && IsFirstPlayer() && damagetaken == 0) CheckAchievement(2);
+      if (RaceType != kRaceEliminator && damagetaken == 0) CheckAchievementOf(this, 2);
       damagetaken = 0;
       if (lapscomplete == Track->totallaps && racefinishtime == 0) {
         racefinishtime = GameTime - Track->racestarttime;
         Log(name + ": " + std::to_string(racefinishtime));
-        if (IsFirstPlayer() && shotsfired == 0) CheckAchievement(17);
+        if (shotsfired == 0) CheckAchievementOf(this, 17);
       }
       lapstarttime = GameTime;
     }

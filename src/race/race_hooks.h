@@ -8,6 +8,7 @@
 #include <vector>
 
 struct RaceResultRow;
+class TCar;
 
 struct TRaceHooks {
   // An achievement event happened (lap without damage, kills, shield saves, ...).
@@ -35,3 +36,6 @@ extern TRaceHooks RaceHooks;
 
 // Calls the achievement hook when it is set.
 void CheckAchievement(int event);
+// An achievement event of a ship's doing: achievements are player 1's, so only player 1's
+// ship counts (a race of two's player 2, the computer ships, nobody: nothing).
+void CheckAchievementOf(const TCar* ship, int event);

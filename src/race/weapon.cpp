@@ -144,7 +144,7 @@ bool TWeapon::CheckMines() {
     }
     if (!found) return false;
     const TCar* owner = TCar::SelectById(firedby);
-    if (owner && owner->IsFirstPlayer()) CheckAchievement(kEventShotBomb);
+    CheckAchievementOf(owner, kEventShotBomb);
   }
   found->Expire(1);
   PlaySound(SndExplosionMedium.get(), Channel2)->SetVolume(GetVolume());
@@ -177,7 +177,7 @@ void TWeapon::CreditHit(int destroyed, const TCar& victim, int achievementEvent)
   if (!destroyed) return;
   TCar* firer = TCar::SelectById(firedby);
   if (!firer || firer == &victim) return;
-  if (firer->IsFirstPlayer()) CheckAchievement(achievementEvent);
+  CheckAchievementOf(firer, achievementEvent);
   firer->AddKill();
 }
 

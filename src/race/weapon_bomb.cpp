@@ -50,10 +50,8 @@ void TWeapon_Bomb::Blast() {
     const int destroyed = ship->Hit(kHitBomb, kPush * CosDeg(a), kPush * SinDeg(a));
     // Blowing up its own ship earns the owner nothing.
     if (!destroyed || !owner || ship == owner) continue;
-    if (owner->IsFirstPlayer()) {
-      CheckAchievement(kEventKill);
-      if (owner->damage >= 100) CheckAchievement(kEventKillFromWreck);
-    }
+    CheckAchievementOf(owner, kEventKill);
+    if (owner->damage >= 100) CheckAchievementOf(owner, kEventKillFromWreck);
     owner->AddKill();
   }
   const bool ownerDestroyed = owner && owner->damage >= 100;
