@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "race/seats.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "race/car.h"
@@ -62,7 +63,8 @@ RaceFigures RunOneRace(const std::string& track, int seed, bool record, bool two
     options.ship = 1;
     options.ship2 = 2;
   }
-  TCar::ComputerDrivesPlayer = two ? 1 : 0;
+  SetSeatHands(1, two ? TSeatHands::Computer : TSeatHands::Own);
+  SetSeatHands(2, two ? TSeatHands::Computer : TSeatHands::Own);
   RaceFigures figures;
   if (!PrepareRace(options)) return figures;
   if (record) RaceRecorder().Begin();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "race/seats.h"
 #include "frame_timing.h"
 #include "platform/input.h"
 #include "platform/graphics.h"
@@ -39,7 +40,8 @@ int RunRaceChild(const std::string& size, const std::string& kind) {
   args.insert(args.end(), {"--ship", kind == "watch" ? "0" : "1"});
   if (kind == "two") {
     args.insert(args.end(), {"--players", "2"});
-    TCar::ComputerDrivesPlayer = 1;
+    SetSeatHands(1, TSeatHands::Computer);
+    SetSeatHands(2, TSeatHands::Computer);
   }
   const CommandLineResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) return 1;

@@ -13,6 +13,7 @@
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 #include "race/screen_message.h"
+#include "race/seats.h"
 #include "race/weapon.h"
 #include "track/track.h"
 
@@ -30,7 +31,7 @@ struct TTrackCheckScope::TState {
   bool muted = true;
   // The ships' class state.
   int compareMode = 0, createX = 10, createY = 660;
-  int computerDrivesPlayer = 0, computerDrivesPlayer2 = 0;
+  std::array<TSeat, kSeatCount> seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
   // The race settings, the start sequence, the camera and the timing.
   int raceType = kRaceNormal, difficulty = kDifficultyNormal, lapCount = 3;
   int countdownStep = 3;
@@ -97,8 +98,7 @@ void TTrackCheckScope::Swap() {
   SwapValue(TCar::CompareMode, s.compareMode);
   SwapValue(TCar::CreateX, s.createX);
   SwapValue(TCar::CreateY, s.createY);
-  SwapValue(TCar::ComputerDrivesPlayer, s.computerDrivesPlayer);
-  SwapValue(TCar::ComputerDrivesPlayer2, s.computerDrivesPlayer2);
+  SwapValue(RaceSeats(), s.seats);
   SwapValue(RaceType, s.raceType);
   SwapValue(Difficulty, s.difficulty);
   SwapValue(LapCount, s.lapCount);

@@ -20,8 +20,6 @@
 int TCar::CompareMode = 0;
 int TCar::CreateX = 10;
 int TCar::CreateY = 660;
-int TCar::ComputerDrivesPlayer = 0;
-int TCar::ComputerDrivesPlayer2 = 0;
 int TCar::SortStamp = 0;
 
 namespace {

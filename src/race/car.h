@@ -11,6 +11,7 @@
 #include "platform/image.h"
 #include "race/blur.h"
 #include "race/coll_circle.h"
+#include "race/seats.h"
 #include "track/way_point.h"
 
 class TStateWriter;
@@ -29,11 +30,6 @@ class TCar {
   static int CompareMode;
   // Where the next created ship stands until a grid is set up.
   static int CreateX, CreateY;
-  // The computer driver steers the players' ships too (a headless tournament or race); each
-  // ship stays its player's for points, damage, the results and achievements.
-  static int ComputerDrivesPlayer;
-  // The computer driver steers player 2's ship alone (a scripted player holds player 1's).
-  static int ComputerDrivesPlayer2;
 
   // Builds the ship of team row `team` and appends it to the list.
   static int Create(int controller, int team);
@@ -120,11 +116,9 @@ class TCar {
   bool IsHuman() const { return controller == 1 || controller == 2; }
   // Player 1's ship: achievements, the leaderboard and the tournament are player 1's alone.
   bool IsFirstPlayer() const { return controller == 1; }
-  // Steered by the computer driver: a computer ship, or a player's while ComputerDrivesPlayer
-  // (player 2's while ComputerDrivesPlayer2).
-  bool DrivenByComputer() const {
-    return controller == 0 || (IsHuman() && ComputerDrivesPlayer) || (controller == 2 && ComputerDrivesPlayer2);
-  }
+  // Steered by the computer driver: a computer ship, or a person's whose seat has the
+  // computer at the wheel (the ship stays the person's for points, damage, the results).
+  bool DrivenByComputer() const { return controller == 0 || (IsHuman() && ComputerAtTheWheel(controller)); }
 
   ImagePtr img;
   ImagePtr img2;

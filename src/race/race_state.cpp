@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "race/car.h"
 #include "race/race_control.h"
+#include "race/seats.h"
 #include "race/weapon.h"
 #include "track/track.h"
 
@@ -40,7 +41,8 @@ void SaveSettings(TStateWriter& out) {
   out.Part("race settings");
   out.Put(RaceType), out.Put(Difficulty), out.Put(LapCount);
   out.Put(TCar::CompareMode);
-  out.Put(TCar::ComputerDrivesPlayer), out.Put(TCar::ComputerDrivesPlayer2);
+  out.Part("seats");
+  for (const TSeat& seat : RaceSeats()) out.Put(seat.hands);
   out.Part("start sequence");
   out.Put(CountdownStep);
 }
@@ -48,7 +50,12 @@ void SaveSettings(TStateWriter& out) {
 void LoadSettings(TStateReader& in) {
   in.Get(RaceType), in.Get(Difficulty), in.Get(LapCount);
   in.Get(TCar::CompareMode);
-  in.Get(TCar::ComputerDrivesPlayer), in.Get(TCar::ComputerDrivesPlayer2);
+  for (TSeat& seat : RaceSeats()) {
+    in.Get(seat.hands);
+    if (seat.hands != TSeatHands::Own && seat.hands != TSeatHands::Computer) {
+      throw TStateRefusal("a seat's hands are unknown");
+    }
+  }
   in.Get(CountdownStep);
 }
 

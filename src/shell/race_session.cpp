@@ -55,16 +55,12 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
 
 }  // namespace
 
-TComputerAtTheWheel::TComputerAtTheWheel(bool everyPlayer, bool secondPlayer)
-    : every_(TCar::ComputerDrivesPlayer), second_(TCar::ComputerDrivesPlayer2) {
-  TCar::ComputerDrivesPlayer = everyPlayer ? 1 : every_;
-  TCar::ComputerDrivesPlayer2 = secondPlayer ? 1 : second_;
+TComputerAtTheWheel::TComputerAtTheWheel(bool everyPlayer, bool secondPlayer) : before_(RaceSeats()) {
+  if (everyPlayer) SetSeatHands(1, TSeatHands::Computer);
+  if (everyPlayer || secondPlayer) SetSeatHands(2, TSeatHands::Computer);
 }
 
-TComputerAtTheWheel::~TComputerAtTheWheel() {
-  TCar::ComputerDrivesPlayer = every_;
-  TCar::ComputerDrivesPlayer2 = second_;
-}
+TComputerAtTheWheel::~TComputerAtTheWheel() { RaceSeats() = before_; }
 
 ScriptAtTheControls::ScriptAtTheControls(const TScriptedDriver* driver) { SetControlSource(driver); }
 

@@ -10,6 +10,7 @@
 
 #include "progress/track_check.h"
 #include "race/race_control.h"
+#include "race/seats.h"
 
 struct CommandLineOptions;
 class TScriptedDriver;
@@ -130,8 +131,8 @@ class ScriptAtTheControls {
   ScriptAtTheControls& operator=(const ScriptAtTheControls&) = delete;
 };
 
-// The computer driver at the people's controls (every player's ship, or player 2's alone)
-// for the length of a headless race or tournament, then the hands given back as found.
+// The computer driver at the wheel of the people's seats (every player's, or player 2's
+// alone) for the length of a headless race or tournament, then the hands given back as found.
 class TComputerAtTheWheel {
  public:
   TComputerAtTheWheel(bool everyPlayer, bool secondPlayer);
@@ -140,7 +141,7 @@ class TComputerAtTheWheel {
   TComputerAtTheWheel& operator=(const TComputerAtTheWheel&) = delete;
 
  private:
-  int every_, second_;
+  std::array<TSeat, kSeatCount> before_;
 };
 
 // What a scripted player's race adds below the table: the race time, every destroyed ship

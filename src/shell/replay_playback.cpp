@@ -64,17 +64,17 @@ TReplayPlayback::TReplayPlayback(const TReplay& replay)
     : replay_(replay),
       cursor_(replay.controls),
       cursor2_(replay.controls2),
-      computerDrovePlayer_(TCar::ComputerDrivesPlayer),
-      computerDrovePlayer2_(TCar::ComputerDrivesPlayer2),
+      seatsBefore_(RaceSeats()),
       tap_(this) {
   SetControlSource(this);
-  TCar::ComputerDrivesPlayer = (replay.computerDrove & TReplay::kComputerDroveAllPlayers) ? 1 : 0;
-  TCar::ComputerDrivesPlayer2 = (replay.computerDrove & TReplay::kComputerDrovePlayer2) ? 1 : 0;
+  const bool every = replay.computerDrove & TReplay::kComputerDroveAllPlayers;
+  SetSeatHands(1, every ? TSeatHands::Computer : TSeatHands::Own);
+  const bool second = every || (replay.computerDrove & TReplay::kComputerDrovePlayer2);
+  SetSeatHands(2, second ? TSeatHands::Computer : TSeatHands::Own);
 }
 
 TReplayPlayback::~TReplayPlayback() {
-  TCar::ComputerDrivesPlayer = computerDrovePlayer_;
-  TCar::ComputerDrivesPlayer2 = computerDrovePlayer2_;
+  RaceSeats() = seatsBefore_;
   SetControlSource(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "core/controls.h"
 #include "race/race_hooks.h"
 #include "race/replay.h"
+#include "race/seats.h"
 #include "shell/race_session.h"
 
 // Why this game cannot run the replay ("" when it can): another game version, a track that
@@ -48,7 +49,8 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
   TReplayCursor cursor_;
   TReplayCursor cursor2_;
   uint8_t states_[2] = {};
-  int computerDrovePlayer_, computerDrovePlayer2_;
+  // The seats' hands as the playback found them, given back after it.
+  std::array<TSeat, kSeatCount> seatsBefore_;
   // The race's other taps wait while it plays: a replay records nothing of itself.
   TStepTapsSetAside otherTaps_;
   TStepTapScope tap_;

@@ -24,8 +24,12 @@ void TReplayRecorder::Begin() {
   replay_.seed = RaceSeed();
   replay_.startedAt = static_cast<int64_t>(std::time(nullptr));
   replay_.ships = TakeGridSnapshot();
-  if (TCar::ComputerDrivesPlayer) replay_.computerDrove |= TReplay::kComputerDroveAllPlayers;
-  if (TCar::ComputerDrivesPlayer2) replay_.computerDrove |= TReplay::kComputerDrovePlayer2;
+  // The replay's two marks: the computer at every person's wheel, or at player 2's alone.
+  if (ComputerAtTheWheel(1) && ComputerAtTheWheel(2)) {
+    replay_.computerDrove |= TReplay::kComputerDroveAllPlayers;
+  } else if (ComputerAtTheWheel(2)) {
+    replay_.computerDrove |= TReplay::kComputerDrovePlayer2;
+  }
   // A track that cannot be read back (the editor's unsaved work) cannot be replayed.
   recording_ = !replay_.trackChecksum.empty();
   holding_ = false;

@@ -1,6 +1,7 @@
 // The driving step: speed caps, braking and reversing, heading wrap, surfaces, destruction.
 #include <cmath>
 
+#include "race/seats.h"
 #include "platform/input_events.h"
 #include "race/geometry.h"
 #include "platform/input.h"
@@ -181,12 +182,12 @@ TEST_F(DrivingTest, TheComputerDrivesThePlayersShipWhileAskedTo) {
     SetUp();
     for (int i = 1; i <= 10; ++i) Track->l_waypoints[0].push_back(TWayPoint{i, 1000 + i * 300, 1000});
     TCar& player = AddShip(1000, 1000, 1);
-    TCar::ComputerDrivesPlayer = computerDrives;
+    SetSeatHands(1, computerDrives ? TSeatHands::Computer : TSeatHands::Own);
     player.Update();
     EXPECT_EQ(player.gassing, computerDrives) << computerDrives;
     EXPECT_TRUE(player.IsHuman());
   }
-  TCar::ComputerDrivesPlayer = 0;
+  RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
 }
 
 // Controller 2 is a human too, at player 2's own keys.

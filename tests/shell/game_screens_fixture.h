@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "race/seats.h"
 #include "core/game_db.h"
 #include "core/game_state.h"
 #include "core/window_close.h"
@@ -53,10 +54,11 @@ class GameScreens : public testing::Test {
     ResetCreditsTicker();
     TScreenMessage::ClearAll();
     setup_ = std::make_unique<TGameSetup>("en");
-    TCar::ComputerDrivesPlayer = 1;
+    SetSeatHands(1, TSeatHands::Computer);
+    SetSeatHands(2, TSeatHands::Computer);
   }
   void TearDown() override {
-    TCar::ComputerDrivesPlayer = 0;
+    RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
     RacePlayers = 1;
     setup_.reset();
     EndGraphics();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "race/seats.h"
 #include "core/controls.h"
 #include "core/game_db.h"
 #include "core/game_state.h"
@@ -328,7 +329,7 @@ TEST_F(MenuPad, APadRacesFromTheMenusTypesANameOnTheScreensKeyboardAndBindsACont
 // A pad plugged in during a race drives the player's ship within a second; pulled out, the
 // race pauses.
 TEST_F(MenuKeys, APadPluggedInMidRaceDrivesAtOnceAndPullingItOutPauses) {
-  TCar::ComputerDrivesPlayer = 0;
+  RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
   std::unique_ptr<TVirtualPad> pad;
   int pluggedAt = 0, drivingAt = 0;
   ToShipTable();
@@ -355,7 +356,8 @@ TEST_F(MenuKeys, APadPluggedInMidRaceDrivesAtOnceAndPullingItOutPauses) {
   robot_.AnswerMessage("CMESSAGE_QUITRACE", true);
   QuitGame();
   Play();
-  TCar::ComputerDrivesPlayer = 1;
+  SetSeatHands(1, TSeatHands::Computer);
+    SetSeatHands(2, TSeatHands::Computer);
   EXPECT_GT(drivingAt, 0);
   EXPECT_LE(drivingAt - pluggedAt, 1000) << "usable within a second";
 }

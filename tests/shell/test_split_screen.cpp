@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "race/seats.h"
 #include "core/controls.h"
 #include "core/game_state.h"
 #include "core/game_types.h"
@@ -69,10 +70,11 @@ class SplitScreenRace : public HeadlessGame {
     race.laps = 1;
     ASSERT_TRUE(PrepareRace(race));
     TCar::SetHumanRacers(3, 7);
-    TCar::ComputerDrivesPlayer = 1;
+    SetSeatHands(1, TSeatHands::Computer);
+    SetSeatHands(2, TSeatHands::Computer);
   }
   void TearDown() override {
-    TCar::ComputerDrivesPlayer = 0;
+    RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
     TCar::CameraShipId() = 0;
     ClearRaceViews();
     TScreenMessage::ClearAll();
@@ -171,7 +173,7 @@ TEST_F(SplitScreenRace, TheResultsWaitUntilBothPlayersAreDone) {
 // The couch race: player 2 on the only pad, player 1 on the keyboard and pressing nothing.
 // The pad's right trigger drives player 2's ship, and only that one.
 TEST_F(SplitScreenRace, ThePadDrivesPlayerTwosShipAndOnlyThatOne) {
-  TCar::ComputerDrivesPlayer = 0;
+  RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
   const TSeatedPlayers seated(2);
   // The window opens the pads in the game; a headless run has none until asked.
   OpenGamepads();
