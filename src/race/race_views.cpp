@@ -65,18 +65,22 @@ bool SplitScreen() { return State().views.size() == 2; }
 void ArrangeRaceViews(int width, int height) {
   TViewState& state = State();
   const bool split = WantSplit();
-  if (split == SplitScreen() && (!split || (width == state.width && height == state.height))) return;
+  if (split == SplitScreen() && !state.views.empty() && width == state.width && height == state.height) return;
   state.width = width;
   state.height = height;
-  state.views = split ? SplitRects(width, height) : std::vector<TRaceView>{};
-  PutCamerasOnShips();
+  if (split) {
+    state.views = SplitRects(width, height);
+    PutCamerasOnShips();
+  } else {
+    state.views.assign(1, TRaceView{1, 0, 0, width, height, 0, 0, 0, 0, true});
+  }
 }
 
 void ClearRaceViews() { State().views.clear(); }
 
 const TRaceView* ViewOfPlayer(int player) {
   for (const TRaceView& view : State().views) {
-    if (view.player == player) return &view;
+    if (!view.whole && view.player == player) return &view;
   }
   return nullptr;
 }
@@ -105,9 +109,10 @@ TInRaceView::TInRaceView(TRaceView& view, bool drawing)
       cameraY_(CameraY),
       prevCameraX_(Track ? Track->prevcamerax : 0),
       prevCameraY_(Track ? Track->prevcameray : 0) {
+  State().viewedPlayer = view.player;
+  if (view.whole) return;
   ScreenW = view.w;
   ScreenH = view.h;
-  State().viewedPlayer = view.player;
   CameraX = view.cameraX;
   CameraY = view.cameraY;
   if (Track) {
@@ -122,6 +127,8 @@ TInRaceView::TInRaceView(TRaceView& view, bool drawing)
 }
 
 TInRaceView::~TInRaceView() {
+  State().viewedPlayer = player_;
+  if (view_.whole) return;
   view_.cameraX = CameraX;
   view_.cameraY = CameraY;
   if (Track) {
@@ -134,7 +141,6 @@ TInRaceView::~TInRaceView() {
   CameraY = cameraY_;
   ScreenW = screenW_;
   ScreenH = screenH_;
-  State().viewedPlayer = player_;
   if (!drawing_) return;
   SetViewport(viewportX_, viewportY_, viewportW_, viewportH_);
   SetOrigin(originX_, originY_);

@@ -14,23 +14,27 @@ struct TRaceView {
   float cameraX = 0, cameraY = 0;
   // The camera one update before, for drawing between updates.
   float prevCameraX = 0, prevCameraY = 0;
+  // The whole window of a race of one: the window and the game's own camera themselves, so
+  // that making it current lends nothing.
+  bool whole = false;
 };
 
 // Two halves of a width x height window: side by side when it is wider than 4:3, one above
 // the other otherwise; player 1 left or on top.
 std::vector<TRaceView> SplitRects(int width, int height);
 
-// The views of the race: empty while one player (or nobody) drives, when the shared camera
-// and the whole window serve as they always have; two halves while two people drive and no
-// replay's camera has picked one ship.
+// The views of the race, which the frame draws one by one: the whole window (with the shared
+// camera) while one player or nobody drives; two halves while two people drive and no
+// replay's camera has picked one ship. Empty until the first ArrangeRaceViews.
 std::vector<TRaceView>& RaceViews();
+// Two halves.
 bool SplitScreen();
 // Lays the views out for the race as it stands in a width x height window; done again only
 // when the split or the window changes. A new split puts each camera on its ship at once.
 void ArrangeRaceViews(int width, int height);
 // No split until the next ArrangeRaceViews asks for one.
 void ClearRaceViews();
-// Player 1's or 2's half of a split screen; null without a split.
+// Player 1's or 2's half of a split screen; null without a split (the whole window is no half).
 const TRaceView* ViewOfPlayer(int player);
 // The player whose view is being updated or drawn: 1 outside a split screen.
 int ViewedPlayer();

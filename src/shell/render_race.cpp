@@ -76,27 +76,23 @@ void DrawPausedView() {
   DrawViewInfo();
 }
 
-void DrawRacing(float tween) {
-  DrawRacingView(tween);
-  DrawGridBanner();
-}
-
-// A dark line between the halves, so that neither race seems to run into the other.
-void DrawSplitDivider() {
-  const std::vector<TRaceView>& views = RaceViews();
+// A dark line along the edge of every view after the first, so that no race seems to run
+// into the one beside it.
+void DrawViewDividers() {
   SetDrawState(0, 0, 0, 1, kBlendAlpha);
   SetScale(1, 1);
-  if (views[1].x > 0) {
-    DrawRect(float(views[1].x - 1), 0, 3, float(ScreenH));
-  } else {
-    DrawRect(0, float(views[1].y - 1), float(ScreenW), 3);
+  const std::vector<TRaceView>& views = RaceViews();
+  for (size_t i = 1; i < views.size(); ++i) {
+    if (views[i].x > 0) DrawRect(float(views[i].x - 1), float(views[i].y), 3, float(views[i].h));
+    if (views[i].y > 0) DrawRect(float(views[i].x), float(views[i].y - 1), float(views[i].w), 3);
   }
   SetDrawState(255, 255, 255, 1, kBlendLight);
 }
 
-// Two players: each half through its own camera, then over the whole window the divider,
-// the start banner and the pause or results screen.
-void DrawSplitByMode(float tween) {
+// The race, for one player or two alike: each view through its own camera (the whole window
+// for one), then over the whole window the dividers, the start banner and the pause screen or
+// the results of a race of two.
+void DrawRaceViews(float tween) {
   const bool paused = Track->mode == kModePaused;
   for (TRaceView& view : RaceViews()) {
     const TInRaceView current(view, true);
@@ -107,7 +103,7 @@ void DrawSplitByMode(float tween) {
       DrawRacingView(tween);
     }
   }
-  DrawSplitDivider();
+  DrawViewDividers();
   DrawGridBanner();
   if (paused) {
     DrawInterface();
@@ -124,14 +120,6 @@ void DrawByMode(float tween) {
       break;
     case kEditorMenu:
       Track->Draw(tween);
-      DrawInterface();
-      break;
-    case kModeRacing:
-      DrawRacing(tween);
-      break;
-    case kModePaused:
-      DrawPausedView();
-      DrawGridBanner();
       DrawInterface();
       break;
     default:
@@ -187,8 +175,8 @@ void RenderRace(float tween) {
   Cls();
   SetDrawState(255, 255, 255, 1, kBlendLight);
   if (Track) ArrangeRaceViews(ScreenW, ScreenH);
-  if (Track && SplitScreen() && (Track->mode == kModeRacing || Track->mode == kModePaused)) {
-    DrawSplitByMode(tween);
+  if (Track && (Track->mode == kModeRacing || Track->mode == kModePaused)) {
+    DrawRaceViews(tween);
   } else if (Track) {
     DrawByMode(tween);
   }
