@@ -119,8 +119,8 @@ function verify_replay(array $config, string $version, string $replay): Verified
         (string) max(64, $config['verifier_memory_mb'])];
     $arguments = ['--verify-replay', "$scratch->path/race.qxrp", '--ghost-out', "$scratch->path/lap.qxgh"];
     [$status, $output, $errors] = run_limited(array_merge($sandbox, $command, $arguments), $config['verifier_wall_seconds']);
-    if ($status === SANDBOX_FAILED) {
-        throw new VerifierUnavailable('the verifier cannot run: ' . trim($errors));
+    if (in_array($status, [SANDBOX_FAILED, 126, 127], true)) {
+        throw new VerifierUnavailable("the verifier for version $version cannot run (status $status): " . first_line($errors));
     }
     if ($status !== 0) {
         error_log('leaderboard: a replay was refused by its verifier (status ' . $status . '): ' . first_line($errors));
@@ -141,8 +141,9 @@ function first_line(string $text): string
 // after seconds on the clock: the CPU limit does not stop a program that only waits.
 function run_limited(array $command, int $seconds): array
 {
-    $process = proc_open($command, [0 => ['file', '/dev/null', 'r'], 1 => ['pipe', 'w'], 2 => ['pipe', 'w']], $pipes,
-        null, null, ['create_process_group' => true]);
+    // A session of its own, so that the whole process group can be killed.
+    $process = proc_open(array_merge(['setsid'], $command), [0 => ['file', '/dev/null', 'r'], 1 => ['pipe', 'w'],
+        2 => ['pipe', 'w']], $pipes);
     if ($process === false) {
         return [SANDBOX_FAILED, '', 'the verifier could not be started'];
     }
