@@ -1,5 +1,8 @@
 #include "frontend/leaderboard_screen.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/log.h"
 #include "core/name_rules.h"
 #include "frontend/gui/button.h"
@@ -84,6 +87,19 @@ void SubmitOwnGhost(const std::string& name, const std::string& track, int lapti
   if (!GhostSubmitted(reply)) Log("The ghost of the time was not kept by the service", kLogError);
 }
 
+std::function<std::string()>& ReplaySource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+// The service's reason for refusing an upload ("Refused: " and one line), empty for anything
+// else (no connection, a broken service).
+std::string RefusalReason(const TLeaderboardReply& reply) {
+  constexpr const char* kPrefix = "Refused: ";
+  if (!reply.connected || reply.status < 400 || reply.text.rfind(kPrefix, 0) != 0) return std::string();
+  return AnswerForLog(reply.text.substr(std::string(kPrefix).size()));
+}
+
 }  // namespace
 
 int SetUpLeaderboardScreen(const std::string& track) {
@@ -125,19 +141,30 @@ int RetrieveLeaderboard(const std::string& track, const std::string& highlight) 
   return fetch.table.complete ? 1 : 0;
 }
 
+void SetRaceReplaySource(std::function<std::string()> source) { ReplaySource() = std::move(source); }
+
 int SubmitTime() {
   const std::string name = AskDriverName();
   if (name.empty()) return 0;
   const std::string track = CurrentTrack();
-  const TLeaderboardReply reply = SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap());
+  const std::string replay = ReplaySource() ? ReplaySource()() : std::string();
+  const TLeaderboardReply reply = replay.empty()
+                                      ? SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap())
+                                      : SubmitVerifiedLap(LeaderboardAddress(), name, track, PlayerBestLap(), replay);
   if (TimeSubmitted(reply)) {
-    SubmitOwnGhost(name, track, PlayerBestLap());
+    // A verified lap's ghost is made by the service from the replay.
+    if (replay.empty()) SubmitOwnGhost(name, track, PlayerBestLap());
     if (RetrieveLeaderboard(track, name) == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
-  } else {
-    if (reply.connected) {
-      Log("Leaderboard upload refused: HTTP " + std::to_string(reply.status) + ": " + AnswerForLog(reply.text), kLogError);
-    }
+    return 0;
+  }
+  if (reply.connected) {
+    Log("Leaderboard upload refused: HTTP " + std::to_string(reply.status) + ": " + AnswerForLog(reply.text), kLogError);
+  }
+  const std::string reason = RefusalReason(reply);
+  if (reason.empty()) {
     MessageBox("CMESSAGE_LEADERBOARDNOTSUBMITTED", 0);
+  } else {
+    MessageBox("CMESSAGE_LEADERBOARDREFUSED", 0, reason);
   }
   return 0;
 }

@@ -52,6 +52,24 @@ TLeaderboardFetch FetchLeaderboard(const std::string& address, const std::string
   return fetch;
 }
 
+TLeaderboardReply SubmitVerifiedLap(const std::string& address, const std::string& name, const std::string& track,
+                                    int laptime, const std::string& replay) {
+  Log("Leaderboard upload of " + std::to_string(laptime) + " ms on " + track + " with its race's replay (" +
+      std::to_string(replay.size()) + " bytes)");
+  TLeaderboardReply reply;
+  long status = 0;
+  const CURLcode result = HttpPost(SubmitLapText(address, name, track, laptime, replay), replay,
+                                   "application/octet-stream", kVerifiedUploadTimeout, reply.text, &status);
+  if (result != CURLE_OK) {
+    Log("Leaderboard upload: " + TCurlEasy::errorText(result), kLogError);
+    return reply;
+  }
+  reply.connected = true;
+  reply.status = static_cast<int>(status);
+  if (!TimeSubmitted(reply)) Log("Leaderboard upload refused: " + AnswerForLog(reply.text), kLogError);
+  return reply;
+}
+
 TLeaderboardReply SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
                                 int laptime) {
   Log(SubmitTimeText(address, name, track, laptime, false));

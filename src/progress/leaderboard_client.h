@@ -36,7 +36,14 @@ struct TLeaderboardReply {
   // The service's text, empty when it could not be reached.
   std::string text;
 };
-// Uploads a lap time (the name as typed, already cut to its 12 characters).
+// The service runs the race again before it answers an upload with its replay.
+inline constexpr int kVerifiedUploadTimeout = 30;
+// Uploads player 1's best lap of a race with the race's replay (its file's bytes), which the
+// service runs again to verify the lap; it blocks for at most kVerifiedUploadTimeout seconds.
+TLeaderboardReply SubmitVerifiedLap(const std::string& address, const std::string& name, const std::string& track,
+                                    int laptime, const std::string& replay);
+// Uploads a bare lap time, which only a service that still takes unverified times keeps (the
+// name as typed, already cut to its 12 characters).
 TLeaderboardReply SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
                                 int laptime);
 // The service took the time: HTTP 200 and "Time submitted!".

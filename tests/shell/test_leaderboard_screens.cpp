@@ -4,8 +4,10 @@
 #include "core/controls.h"
 #include "frontend/leaderboard_screen.h"
 #include "game_screens_fixture.h"
+#include "progress/ghost_exchange.h"
 #include "progress/leaderboard_client.h"
 #include "race/race_hud.h"
+#include "core/game_state.h"
 #include "support/leaderboard_service.h"
 #include "track/track.h"
 
@@ -51,7 +53,13 @@ class LeaderboardScreens : public GameScreens {
   }
 
   // Zed's impossible 1 ms lap keeps him ahead of any lap the test race drives.
-  LeaderboardService service_{TLeaderboardServiceOptions::Setting("QX_LEADERBOARD_MIN_LAPTIME", "1")};
+  // The built game verifies the lap uploaded after a race.
+  static TLeaderboardServiceOptions Options() {
+    TLeaderboardServiceOptions options = TLeaderboardServiceOptions::Setting("QX_LEADERBOARD_MIN_LAPTIME", "1");
+    options.verifiers.emplace_back(VersionText, std::string(QX_GAME_DIR) + "/Quorvex");
+    return options;
+  }
+  LeaderboardService service_{Options()};
 };
 
 TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotConnect) {
@@ -161,6 +169,10 @@ TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   ASSERT_EQ(fetch.table.rows.size(), 2u) << "only Zed's time and the one upload";
   ASSERT_EQ(fetch.table.selected, 1);
   EXPECT_EQ(fetch.table.rows[1].laptime, best);
+  // Verified from the race's replay: the service made the lap's ghost itself.
+  const TGhostFetch ghost = FetchGhost(service_.address(), "J\u00fcrgen O'Nei", "Test_Track");
+  ASSERT_TRUE(ghost.found) << ghost.problem;
+  EXPECT_EQ(ghost.ghost.laptime, best);
   EXPECT_EQ(Track->mode, kModeIdle);
 }
 

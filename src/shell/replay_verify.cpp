@@ -1,0 +1,141 @@
+#include "shell/replay_verify.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/game_language.h"
+#include "core/game_state.h"
+#include "progress/replay_library.h"
+#include "race/car.h"
+#include "race/lap_path_recorder.h"
+#include "race/race_control.h"
+#include "shell/command_line.h"
+#include "shell/race_engine.h"
+#include "shell/race_session.h"
+#include "shell/replay_playback.h"
+#include "track/track_file.h"
+
+namespace {
+
+// Runs the playback's updates one a pass, noting player 1's laps before each step.
+class TVerifyClient : public HeadlessRaceEngineClient, public TRaceStepTap {
+ public:
+  TVerifyClient(const TReplayPlayback& playback, TLapPathRecorder& laps)
+      : playback_(playback), laps_(laps), next_(StepTap()) {
+    SetStepTap(this);
+  }
+  ~TVerifyClient() override { SetStepTap(next_); }
+  TVerifyClient(const TVerifyClient&) = delete;
+  TVerifyClient& operator=(const TVerifyClient&) = delete;
+
+  void BeforeStep() override {
+    if (next_) next_->BeforeStep();
+    laps_.Note(TCar::SelectPlayerCar(1));
+  }
+  void Step() override { StepRace(); }
+  int ProcessEvents() override { return playback_.Over() ? 1 : 0; }
+  void CheckInput() override {}
+
+ private:
+  const TReplayPlayback& playback_;
+  TLapPathRecorder& laps_;
+  TRaceStepTap* next_;
+};
+
+int Refuse(const std::string& file, const std::string& reason) {
+  std::fprintf(stderr, "quorvex: cannot verify the replay %s: %s\n", file.c_str(), reason.c_str());
+  return 2;
+}
+
+// Player 1, player 2, then the computer's ships by team.
+std::vector<const TCar*> Seats() {
+  std::vector<const TCar*> seats(TCar::list().begin(), TCar::list().end());
+  const auto rank = [](const TCar* ship) { return ship->controller == 1 ? 0 : ship->controller == 2 ? 1 : 2; };
+  std::stable_sort(seats.begin(), seats.end(), [&rank](const TCar* a, const TCar* b) {
+    return rank(a) != rank(b) ? rank(a) < rank(b) : a->id < b->id;
+  });
+  return seats;
+}
+
+void PrintSeats() {
+  int seat = 0;
+  for (const TCar* ship : Seats()) {
+    std::string line = "seat " + std::to_string(++seat) + " ship " + std::to_string(ship->id) + " laps";
+    for (const std::string& lap : ship->l_laptimes) line += " " + lap;
+    std::puts(line.c_str());
+  }
+  std::printf("hash %016llx\n", static_cast<unsigned long long>(VerifiedRaceHash()));
+}
+
+bool WriteGhost(const std::string& path, const TGhostLap& lap) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  const std::string bytes = EncodeGhost(lap);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out.flush());
+}
+
+// FNV-1a, 64 bits.
+class THash {
+ public:
+  template <typename T>
+  void Add(const T& value) {
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    for (unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001b3ULL;
+  }
+  uint64_t value() const { return hash_; }
+
+ private:
+  uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+}  // namespace
+
+uint64_t VerifiedRaceHash() {
+  THash hash;
+  hash.Add(GameTime);
+  for (const TCar* ship : Seats()) {
+    hash.Add(ship->id);
+    hash.Add(ship->position);
+    hash.Add(ship->x);
+    hash.Add(ship->y);
+    hash.Add(ship->direction);
+    hash.Add(ship->lapscomplete);
+    hash.Add(ship->racefinishtime);
+    for (const std::string& lap : ship->l_laptimes) hash.Add(std::stoi(lap));
+  }
+  return hash.value();
+}
+
+int RunVerifyReplay(const CommandLineOptions& options) {
+  const std::string& file = options.verifyReplay;
+  const TReplayRead read = ReadReplayFile(file);
+  const std::string reason = read.ok ? ReplayMismatch(read.replay) : read.reason;
+  if (!reason.empty()) return Refuse(file, reason);
+  const TReplay& replay = read.replay;
+  LoadLanguage("en");
+  if (!PrepareReplayRace(replay)) return Refuse(file, "its track does not load");
+  TLapPathRecorder laps(replay.track, replay.trackChecksum);
+  {
+    const TQuietRaceHooks quiet(false);
+    TReplayPlayback playback(replay);
+    TVerifyClient client(playback, laps);
+    RaceEngine(client);
+    // The last lap ends on the last update: there is no step after it to note it.
+    laps.Note(TCar::SelectPlayerCar(1));
+  }
+  if (replay.ending == TReplayEnding::CalledOff) {
+    CallOffRace();
+  } else {
+    EndReplayedRace();
+  }
+  PrintSeats();
+  if (!options.ghostOut.empty() && laps.Best() && !WriteGhost(options.ghostOut, *laps.Best())) {
+    return Refuse(file, "the ghost cannot be written to " + options.ghostOut);
+  }
+  return 0;
+}
