@@ -54,6 +54,28 @@ void ShowConnecting(kui_TTable& table) {
   ScreenFrame();
 }
 
+kui_TTable* WeeklyTable() { return FindGadget<kui_TTable>("pan_leaderboard/tbl_weekly"); }
+
+void FillTable(kui_TTable& table, const TLeaderboardTable& rows);
+
+// The "This week" board beside the all-time one: the week's track and its times; the player's
+// name, when given, selected.
+void RetrieveWeekly(const std::string& highlight) {
+  kui_TTable* table = WeeklyTable();
+  auto* label = FindGadget<kui_TLabel>("pan_leaderboard/lbl_week");
+  if (!table || !label) return;
+  const TWeeklyFetch fetch = FetchWeekly(LeaderboardAddress(), highlight);
+  table->ClearItems();
+  label->SetText(TLocale::getText("This week") + (fetch.track.empty() ? std::string() : ": " + fetch.track));
+  if (!fetch.connected) {
+    table->AddItem({"", TLocale::getText("CMESSAGE_CANNOTCONNECT")});
+  } else if (fetch.answered()) {
+    FillTable(*table, fetch.table);
+  } else if (fetch.status != 404) {
+    table->AddItem({"", TLocale::getText("CMESSAGE_LEADERBOARDERROR")});
+  }
+}
+
 void FillTable(kui_TTable& table, const TLeaderboardTable& rows) {
   for (const TLeaderboardRow& row : rows.rows) {
     table.AddItem({std::to_string(row.rank), row.name, FormatTime(row.laptime, 0)});
@@ -112,6 +134,7 @@ int SetUpLeaderboardScreen(const std::string& track) {
     SetButtons(TLocale::getText("Refresh"), TLocale::getText("Upload"));
     SetLabel(TLocale::getText("Your Time") + ": " + FormatTime(PlayerBestLap(), 0));
     RetrieveLeaderboard(CurrentTrack(), "");
+    RetrieveWeekly("");
     return 0;
   }
   Mode = kLeaderboardBrowse;
@@ -119,6 +142,7 @@ int SetUpLeaderboardScreen(const std::string& track) {
   SetButtons("<<", ">>");
   SetLabel(track);
   RetrieveLeaderboard(track, "");
+  RetrieveWeekly("");
   return 0;
 }
 
@@ -154,7 +178,9 @@ int SubmitTime() {
   if (TimeSubmitted(reply)) {
     // A verified lap's ghost is made by the service from the replay.
     if (replay.empty()) SubmitOwnGhost(name, track, PlayerBestLap());
-    if (RetrieveLeaderboard(track, name) == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
+    const int whole = RetrieveLeaderboard(track, name);
+    RetrieveWeekly(name);
+    if (whole == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
     return 0;
   }
   if (reply.connected) {

@@ -30,6 +30,19 @@ struct TLeaderboardFetch {
 TLeaderboardFetch FetchLeaderboard(const std::string& address, const std::string& track,
                                    const std::string& highlight);
 
+// The weekly challenge: this week's track and its table.
+struct TWeeklyFetch {
+  bool connected = false;
+  int status = 0;
+  std::string error;
+  // Empty when the service names no weekly track (HTTP 404) or did not answer with one.
+  std::string track;
+  TLeaderboardTable table;
+  bool answered() const { return connected && status == 200 && !track.empty() && !table.refused; }
+};
+// Asks address for this week's track and table, selecting the row named highlight.
+TWeeklyFetch FetchWeekly(const std::string& address, const std::string& highlight);
+
 struct TLeaderboardReply {
   bool connected = false;
   int status = 0;

@@ -251,7 +251,7 @@ std::set<std::string> GameKeys() {
       "CMESSAGE_LEADERBOARDNOTSUBMITTED", "CMESSAGE_LEADERBOARDREFUSED", "CMESSAGE_CANNOTCONNECT", "CMESSAGE_LEADERBOARDERROR", "CMESSAGE_GETKEY", "CMESSAGE_NOTYET",
       "CMESSAGE_OPTIONSNOTSAVED", "CMESSAGE_RECORDNOTSAVED", "CMESSAGE_PROGRESSNOTSAVED", "CMESSAGE_DATABASEBROKEN",
       "CMESSAGE_DATABASEUNUSABLE", "Yes", "No", "OK",
-      "Continue", "Tournament", "Achievement!", "Your Time", "Refresh", "Upload", "Racing", "Eliminated", "Lap",
+      "Continue", "Tournament", "Achievement!", "Your Time", "This week", "Refresh", "Upload", "Racing", "Eliminated", "Lap",
       "Final Lap", "GO!", "Lap Record", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
       "High", "Very High", "Left", "Right", "Up", "Down", "Accelerate", "Brake", "Pause", "Shoot", "None",
       "tla_JoyAxis", "tla_JoyButton", "tla_JoyHat"};

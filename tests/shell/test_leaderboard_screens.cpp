@@ -57,6 +57,7 @@ class LeaderboardScreens : public GameScreens {
   static TLeaderboardServiceOptions Options() {
     TLeaderboardServiceOptions options = TLeaderboardServiceOptions::Setting("QX_LEADERBOARD_MIN_LAPTIME", "1");
     options.verifiers.emplace_back(VersionText, std::string(QX_GAME_DIR) + "/Quorvex");
+    options.weeklyTracks = {"Test_Track"};
     return options;
   }
   LeaderboardService service_{Options()};
@@ -151,10 +152,13 @@ TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   robot_.AnswerMessage("CMESSAGE_NAMEBADCHARACTER", true);
   UploadAs(U"J\u00fcrgen O'Neil!");
   robot_.AnswerMessage("CMESSAGE_LEADERBOARDSUBMITTED", true);
-  std::string highlighted;
-  robot_.Then([&highlighted] {
+  std::string highlighted, thisWeek, weekLabel;
+  robot_.Then([&highlighted, &thisWeek, &weekLabel] {
     kui_TTable* table = Table("pan_leaderboard/tbl_leaderboard");
     if (table->SelectedItem() >= 0) highlighted = table->GetText(table->SelectedItem(), 1);
+    kui_TTable* weekly = Table("pan_leaderboard/tbl_weekly");
+    if (weekly->SelectedItem() >= 0) thisWeek = weekly->GetText(weekly->SelectedItem(), 1);
+    weekLabel = LabelText("pan_leaderboard/lbl_week");
     return true;
   });
   robot_.Click("pan_leaderboard/btn_ok");
@@ -163,6 +167,8 @@ TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_NAMETOOSHORT", "CMESSAGE_NAMEBADCHARACTER",
                                                       "CMESSAGE_LEADERBOARDSUBMITTED"}));
   EXPECT_EQ(highlighted, "J\u00fcrgen O'Nei");
+  EXPECT_EQ(thisWeek, "J\u00fcrgen O'Nei") << "the week's track: the verified lap counts on This week too";
+  EXPECT_EQ(weekLabel, "This week: Test_Track");
   const int best = TCar::SelectPlayerCar()->bestlaptime;
   EXPECT_GT(best, 0);
   const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), "Test_Track", "J\u00fcrgen O'Nei");

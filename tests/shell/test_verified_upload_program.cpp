@@ -134,6 +134,7 @@ TEST_F(VerifiedUpload, TheServiceKeepsTheVerifiedLapAndRefusesEveryLie) {
   TLeaderboardServiceOptions options;
   options.verifiers.emplace_back(VersionText, std::string(QX_GAME_DIR) + "/Quorvex");
   options.settings.emplace_back("QX_LEADERBOARD_VERIFIER_CPU_SECONDS", "3");
+  options.weeklyTracks = {"Ruze"};
   LeaderboardService service(options);
   ASSERT_TRUE(service.running()) << service.error();
   const int best = replay_.playerBestLap;
@@ -173,6 +174,13 @@ TEST_F(VerifiedUpload, TheServiceKeepsTheVerifiedLapAndRefusesEveryLie) {
   ASSERT_EQ(table.table.rows.size(), 1u);
   EXPECT_EQ(table.table.rows[0].name, "ann");
   EXPECT_EQ(table.table.rows[0].laptime, best);
+  // Ruze is every week's challenge here: the lap counts on "This week" too.
+  const TWeeklyFetch weekly = FetchWeekly(service.address(), "ann");
+  ASSERT_TRUE(weekly.answered()) << weekly.status << " " << weekly.error;
+  EXPECT_EQ(weekly.track, "Ruze");
+  ASSERT_EQ(weekly.table.rows.size(), 1u);
+  EXPECT_EQ(weekly.table.rows[0].laptime, best);
+  EXPECT_EQ(weekly.table.selected, 0);
 }
 
 TEST_F(VerifiedUpload, SubmitLapRefusesAFileOrANameTheLeaderboardWouldRefuse) {

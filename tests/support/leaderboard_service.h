@@ -36,6 +36,8 @@ struct TLeaderboardServiceOptions {
   // Game version => the verifier program (the built game), written into the service's
   // config.local.php.
   std::vector<std::pair<std::string, std::string>> verifiers;
+  // The weekly challenge's tracks, in turn (one: every week's).
+  std::vector<std::string> weeklyTracks;
 
   // Over a database that server/bin/migrate has not set up.
   static TLeaderboardServiceOptions Unmigrated() {
@@ -124,6 +126,8 @@ class LeaderboardService {
     const std::string path = data_.path() + "config.local.php";
     std::string text = "<?php return ['verifiers' => [";
     for (const auto& [version, program] : options.verifiers) text += "'" + version + "' => '" + program + "', ";
+    text += "], 'weekly_tracks' => [";
+    for (const std::string& track : options.weeklyTracks) text += "'" + track + "', ";
     text += "]];\n";
     if (FILE* file = std::fopen(path.c_str(), "w")) {
       std::fputs(text.c_str(), file);
