@@ -47,7 +47,9 @@ std::string GhostDownloadText(const std::string& address, const std::string& nam
   return address + "/leaderboards/qx_ghost.php?driver=" + EscapeForUrl(name) + "&trackname=" + EscapeForUrl(track);
 }
 
-std::string CutDriverName(const std::string& name) { return FirstCharacters(name, size_t(DriverNameLongest())); }
+std::string CutDriverName(const std::string& name) {
+  return FirstCharacters(NormalDriverName(name), size_t(DriverNameLongest()));
+}
 
 std::string EscapeForUrl(const std::string& text) {
   const std::unique_ptr<char, decltype(&curl_free)> escaped(

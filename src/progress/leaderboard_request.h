@@ -15,7 +15,8 @@ inline constexpr const char* kLeaderboardSalt = "ruvezuvev";
 // line feed but the body: no name holds one, so no two uploads run together into one text.
 std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime,
                                   const std::string& body = std::string());
-// The first characters of name, as many as a driver name may have (name_rules.ini).
+// The first characters of name in its normal form, as many as a driver name may have
+// (name_rules.ini).
 std::string CutDriverName(const std::string& name);
 // Percent-escaping of every byte but letters, digits and "-._~" (libcurl's escaping).
 std::string EscapeForUrl(const std::string& text);

@@ -76,6 +76,9 @@ TEST(LeaderboardRequest, NamesAreCutToTwelveCharactersNotBytes) {
   EXPECT_EQ(CutDriverName("twelve_chars"), "twelve_chars");
   EXPECT_EQ(DriverNameProblem(CutDriverName("\xC3\xBC")), TNameProblem::kTooShort);
   EXPECT_EQ(CutDriverName("J\xC3\xBCrgen O'Neil"), "J\xC3\xBCrgen O'Nei");
+  // In normal form C, as the service keeps it: an accent typed apart joins its letter.
+  EXPECT_EQ(CutDriverName("Rene\xCC\x81"), "Ren\xC3\xA9");
+  EXPECT_EQ(CutDriverName("ann\xC3"), "ann\xC3") << "not UTF-8: left for the rules to refuse";
   EXPECT_EQ(CutDriverName("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC"),
             "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");
 }
