@@ -11,6 +11,18 @@ require_once __DIR__ . '/service_harness.php';
 require_once __DIR__ . '/../lib/limits.php';
 require_once __DIR__ . '/../lib/replay.php';
 
+// True while a verifier holds the slot whose lock file this is.
+function slot_taken(string $file): bool
+{
+    $handle = @fopen($file, 'c');
+    if ($handle === false) {
+        return false;
+    }
+    $free = flock($handle, LOCK_EX | LOCK_NB);
+    fclose($handle);
+    return !$free;
+}
+
 $backend = $argv[1] ?? 'sqlite';
 $outside = sys_get_temp_dir() . '/qx-escaped-' . getmypid();
 $listener = stream_socket_server('tcp://127.0.0.1:0');
@@ -66,11 +78,14 @@ expect('halving takes nothing to the top', 'ann,61000,', $service->table('Ruze')
 
 // One verifier at a time here: a second upload meanwhile is told to come back, not queued.
 $address = parse_url($service->base);
-$slow = stand_in_replay('Ruze', "sleep 2\n" . lap_script('64000'));
+$slow = stand_in_replay('Ruze', "sleep 3\n" . lap_script('64000'));
 $query = substr($service->url('/leaderboards/qx_submittime.php', Service::upload('sue', 'Ruze', 64000, null, $slow)), strlen($service->base));
 $held = stream_socket_client("tcp://{$address['host']}:{$address['port']}");
 fwrite($held, "POST $query HTTP/1.0\r\nContent-Length: " . strlen($slow) . "\r\n\r\n$slow");
-usleep(700000);
+// Until the first upload holds the one verifier slot.
+for ($i = 0; $i < 100 && !slot_taken($service->folder . '/verifier-slots/slot-0.lock'); ++$i) {
+    usleep(50000);
+}
 [$status, $answer] = $service->submitReplay('tom', 'Ruze', 60000, $genuine);
 expect('busy status', 503, $status);
 expect('busy', "Refused: busy, try again\n", $answer);
