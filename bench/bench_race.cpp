@@ -66,7 +66,7 @@ RaceFigures RunOneRace(const std::string& track, int seed, bool record, bool two
   RaceFigures figures;
   if (!PrepareRace(options)) return figures;
   if (record) RaceRecorder().Begin();
-  const TRecordingTap tap(record ? &RaceRecorder() : nullptr);
+  const TStepTapScope tap(record ? &RaceRecorder() : nullptr);
   const auto start = std::chrono::steady_clock::now();
   while (!AllShipsDone() && figures.updates < 200000) {
     const bool running = Track->racestatus == 1;

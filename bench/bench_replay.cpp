@@ -86,9 +86,9 @@ int main(int argc, char** argv) {
   std::vector<ReplayRun> runs;
   for (const auto& track : tracks)
     for (const auto& type : kTypes)
-      for (int seed = 1; seed <= seeds; ++seed) runs.push_back({track, type, seed});
+      for (int seed = 1; seed <= seeds; ++seed) runs.push_back(ReplayRun{track, type, seed, 3, false, 0, {}, {}});
   // And five-lap races, for the size of a long replay.
-  for (const auto& track : tracks) runs.push_back({track, "normal", 1, 5});
+  for (const auto& track : tracks) runs.push_back(ReplayRun{track, "normal", 1, 5, false, 0, {}, {}});
 
   const std::string save = "/tmp/quorvex-bench-replay-" + std::to_string(getpid());
   std::atomic<size_t> next{0};

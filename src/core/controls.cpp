@@ -154,6 +154,8 @@ const TControlSource*& Source() {
 
 void SetControlSource(const TControlSource* source) { Source() = source; }
 
+const TControlSource* CurrentControlSource() { return Source(); }
+
 int PadButtonCode(int button) { return kPadButtonCode - button; }
 int PadAxisCode(int axis, bool positive) { return kPadAxisCode - axis * 2 - (positive ? 1 : 0); }
 bool IsPadCode(int code) { return code <= kPadButtonCode; }

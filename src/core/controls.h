@@ -28,6 +28,7 @@ class TControlSource {
 };
 // The source to answer ControlDown from; nullptr gives the controls back to the bindings.
 void SetControlSource(const TControlSource* source);
+const TControlSource* CurrentControlSource();
 
 // How many players sit at the controls: 1, or 2 in a race of two. It decides whose pad is
 // whose: alone, player 1 has the first pad; two players, player 2 has the first pad (player 1

@@ -37,3 +37,7 @@ void ReadRaceClock() {
 void TickRaceClock() { raceClock += UpdateInterval; }
 
 int RaceClockNow() { return raceClock; }
+
+void SetRaceClock(int reading) { raceClock = reading; }
+
+int RaceStepNumber() { return UpdateInterval > 0 ? (raceClock - kRaceClockStart) / UpdateInterval : 0; }

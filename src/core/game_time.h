@@ -21,3 +21,7 @@ void ReadRaceClock();
 // One update's worth of race time has passed.
 void TickRaceClock();
 int RaceClockNow();
+// The clock put back to a reading of a saved race.
+void SetRaceClock(int reading);
+// Simulation steps run since the grid: the step the race clock stands at.
+int RaceStepNumber();

@@ -1,6 +1,8 @@
 // One seedable random generator for the whole game, so that a seed replays a race exactly.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 // A small, fast generator (xoshiro128**) whose sequence is the same on every machine.
@@ -13,6 +15,11 @@ class RandomGenerator {
   uint32_t Below(uint32_t bound);
   // Uniform in [0, 1).
   double Unit();
+  // The four words of its state, for a saved race.
+  std::array<uint32_t, 4> State() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+  void SetState(const std::array<uint32_t, 4>& state) {
+    for (int i = 0; i < 4; ++i) state_[i] = state[size_t(i)];
+  }
 
  private:
   uint32_t state_[4] = {0, 0, 0, 0};

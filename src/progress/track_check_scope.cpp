@@ -34,7 +34,6 @@ struct TTrackCheckScope::TState {
   // The race settings, the start sequence, the camera and the timing.
   int raceType = kRaceNormal, difficulty = kDifficultyNormal, lapCount = 3;
   int countdownStep = 3;
-  float bannerFade = 20;
   int bombZoomEnd = 0;
   float cameraX = 0, cameraY = 0;
   int startTime = 0, gameTime = 0, lastTick = 0, accumulator = 0, tickDelta = 0;
@@ -105,7 +104,6 @@ void TTrackCheckScope::Swap() {
   SwapValue(Difficulty, s.difficulty);
   SwapValue(LapCount, s.lapCount);
   SwapValue(CountdownStep, s.countdownStep);
-  SwapValue(BannerFade, s.bannerFade);
   SwapValue(BombZoomEnd, s.bombZoomEnd);
   SwapValue(CameraX, s.cameraX);
   SwapValue(CameraY, s.cameraY);

@@ -106,9 +106,6 @@ void TCar::ClearAll() {
   for (TCar* ship : list()) {
     ship->img.reset();
     ship->l_blur.clear();
-    ship->link_CurrentFrame = ship->link_CurrentGhostFrame = -1;
-    ship->l_ReplayFrames.clear();
-    ship->l_GhostLap.clear();
     ship->l_laptimes.clear();
     if (ship->chn_MyTerrain) ship->chn_MyTerrain->Stop();
     ship->chn_MyTerrain.reset();
@@ -150,10 +147,6 @@ void TCar::ResetCarsAll(int full) {
     s->terrain = s->oldterrain = 0;
     s->l_blur.clear();
     s->lastblur = 0;
-    s->l_ReplayFrames.clear();
-    s->link_CurrentFrame = -1;
-    s->l_GhostLap.clear();
-    s->link_CurrentGhostFrame = -1;
     s->lapscomplete = -1;
     s->lastqualifyinglap = -99;
     s->lastwayline = 0;

@@ -13,6 +13,9 @@
 #include "race/coll_circle.h"
 #include "track/way_point.h"
 
+class TStateWriter;
+class TStateReader;
+
 // A computer ship turns into the pit lane only when it passes this close to the pit entry.
 inline constexpr float kPitTurnInDistance = 120;
 
@@ -79,6 +82,10 @@ class TCar {
   static void SortList();
 
   // --- per ship ---
+  // Everything the ship's next update reads, for a saved race; the ship's id, name, colour
+  // and pictures are its own and stay.
+  void SaveState(TStateWriter& out) const;
+  void LoadState(TStateReader& in);
   // -1 when this ship sorts before other, 1 after, 0 when CompareMode has no rule.
   int Compare(const TCar& other) const;
   void LoadStats();
@@ -148,15 +155,6 @@ class TCar {
   int oldterrain = 0;
   std::vector<TBlur> l_blur;
   int lastblur = 0;
-  // Replay and ghost-lap state: kept and reset with the ship, not recorded yet.
-  std::vector<int> l_ReplayFrames;
-  int link_CurrentFrame = -1;
-  float gsteer = 0;
-  double gx = 100, gy = 100;
-  double oldgx = 100, oldgy = 100;
-  float gdirection = 0;
-  std::vector<int> l_GhostLap;
-  int link_CurrentGhostFrame = -1;
   int lapscomplete = -1;
   int lastqualifyinglap = -99;
   int lastwayline = 0;

@@ -1,5 +1,7 @@
 #include "race/race_control.h"
 
+#include <algorithm>
+
 #include "locale/locale.h"
 #include "platform/draw.h"
 #include "platform/draw_state.h"
@@ -24,7 +26,6 @@
 #include "core/game_types.h"
 
 int CountdownStep = 3;
-float BannerFade = 20;
 
 namespace {
 
@@ -120,20 +121,26 @@ void StartMessage(const std::string& text, TSound* voice) {
   QueueAnnouncement(voice);
 }
 
+// The banner's fade from the time on the grid: 20 at first, less by 0.6 a second.
+float BannerFade() {
+  const int onGrid = Track->gridstarttime > 0 ? std::max(0, GameTime - Track->gridstarttime) : 0;
+  return 20 - 0.6f * static_cast<float>(onGrid) / 1000;
+}
+
 void DrawStartBanner() {
   if (GameTime >= Track->gridstarttime + 6000) return;
-  SetDrawState(0, 192, 0, BannerFade > 1 ? 0.5f : BannerFade * 0.5f, kBlendAlpha);
+  const float fade = BannerFade();
+  SetDrawState(0, 192, 0, fade > 1 ? 0.5f : fade * 0.5f, kBlendAlpha);
   DrawRect(0, static_cast<float>(ScreenH - 130), static_cast<float>(ScreenW), 100);
   SetColor(255, 255, 255);
   const float centre = static_cast<float>(ScreenW / 2);
   if (RaceType == kRaceTournament) {
     DrawTextAligned(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), centre,
-                    static_cast<float>(ScreenH - 110), 1, 0, 0.4f, BannerFade);
+                    static_cast<float>(ScreenH - 110), 1, 0, 0.4f, fade);
   }
-  DrawTextAligned(Track->name, centre, static_cast<float>(ScreenH - 80), 1, 0, 1.0f, BannerFade);
+  DrawTextAligned(Track->name, centre, static_cast<float>(ScreenH - 80), 1, 0, 1.0f, fade);
   const std::string music = RaceHooks.musicTitle ? RaceHooks.musicTitle() : "";
-  DrawTextAligned("Music : " + music, centre, static_cast<float>(ScreenH - 50), 1, 0, 0.4f, BannerFade);
-  BannerFade -= 0.01f * StepFactor();
+  DrawTextAligned("Music : " + music, centre, static_cast<float>(ScreenH - 50), 1, 0, 0.4f, fade);
 }
 
 }  // namespace
@@ -245,7 +252,6 @@ void UpdateStartSequence() {
   if ((since > 6000 && CountdownStep == 0) || debugStart) {
     StartMessage(TLocale::getText("GO!"), VoiceGo.get());
     CountdownStep = 3;
-    BannerFade = 10;
     Track->racestatus = 1;
     Track->racestarttime = GameTime;
     if (RaceHooks.startSignal) RaceHooks.startSignal();

@@ -7,9 +7,8 @@
 
 class TImage;
 
-// Start-sequence state: the countdown step (3 again after each start) and the banner fade.
+// Start-sequence state: the countdown step (3 again after each start).
 extern int CountdownStep;
-extern float BannerFade;
 
 // Points for a finishing place: 10, 8, 6, 5, 4, 3, 2, 1, then 0.
 int GetPositionPoints(int place);

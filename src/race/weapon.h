@@ -2,6 +2,7 @@
 // lives in one class-level list from its creation until it expires.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,11 @@
 class TCar;
 class TImage;
 class TSound;
+class TStateWriter;
+class TStateReader;
+
+// The six kinds, numbered for a saved race.
+enum class TWeaponKind : uint8_t { Cannon, Laser, Plasma, Missile, Mine, Bomb };
 
 class TWeapon {
  public:
@@ -18,6 +24,13 @@ class TWeapon {
 
   virtual void Update() = 0;
   virtual void Draw(float tween);
+  virtual TWeaponKind Kind() const = 0;
+  // Everything its next update reads, for a saved race; the picture and colour follow from
+  // the kind and the firer.
+  virtual void SaveState(TStateWriter& out) const;
+  virtual void LoadState(TStateReader& in);
+  // A weapon of the kind as a saved race puts it back: its picture, nothing fired or heard.
+  static std::unique_ptr<TWeapon> MakeOfKind(TWeaponKind kind);
   // Mirrors the weapon off the first wall it crossed this update; true on a crossing.
   bool CheckWalls();
   // The first living ship other than the firer within radius; null when none.
@@ -42,8 +55,6 @@ class TWeapon {
   bool Near(const TWeapon& other) const;
   virtual bool IsBomb() const { return false; }
 
-  std::vector<int> l_ReplayFrames;
-  int link_CurrentFrame = -1;
   TImage* img = nullptr;
   float x = 0, y = 0;
   float oldx = 0, oldy = 0;
@@ -69,36 +80,44 @@ class TWeapon {
   }
 };
 
-// A straight shell that bursts on walls: the cannon fires a dozen of them.
-class TWeapon_Cannon : public TWeapon {
+// The four that fly on after a wall count their bounces.
+class TBouncingWeapon : public TWeapon {
  public:
+  void SaveState(TStateWriter& out) const override;
+  void LoadState(TStateReader& in) override;
+  int bouncecount = 0;
+};
+
+// A straight shell that bursts on walls: the cannon fires a dozen of them.
+class TWeapon_Cannon : public TBouncingWeapon {
+ public:
+  TWeaponKind Kind() const override { return TWeaponKind::Cannon; }
   static TWeapon_Cannon* Create(TCar& ship);
   void Update() override;
-  int bouncecount = 0;
 };
 
 // A bolt that bounces off walls a few times before it fades.
-class TWeapon_Laser : public TWeapon {
+class TWeapon_Laser : public TBouncingWeapon {
  public:
+  TWeaponKind Kind() const override { return TWeaponKind::Laser; }
   static TWeapon_Laser* Create(TCar& ship);
   void Update() override;
-  int bouncecount = 0;
 };
 
 // A slow, heavy ball that trails smoke.
-class TWeapon_Plasma : public TWeapon {
+class TWeapon_Plasma : public TBouncingWeapon {
  public:
+  TWeaponKind Kind() const override { return TWeaponKind::Plasma; }
   static TWeapon_Plasma* Create(TCar& ship);
   void Update() override;
-  int bouncecount = 0;
 };
 
 // Turns towards the nearest opponent in front of it.
-class TWeapon_Missile : public TWeapon {
+class TWeapon_Missile : public TBouncingWeapon {
  public:
+  TWeaponKind Kind() const override { return TWeaponKind::Missile; }
   static TWeapon_Missile* Create(TCar& ship);
   void Update() override;
-  int bouncecount = 0;
 
  private:
   void SeekTarget();
@@ -107,6 +126,7 @@ class TWeapon_Missile : public TWeapon {
 // Left behind; drifts round a small circle until a ship runs into it.
 class TWeapon_Mine : public TWeapon {
  public:
+  TWeaponKind Kind() const override { return TWeaponKind::Mine; }
   static TWeapon_Mine* Create(TCar& ship);
   void Update() override;
   bool IsMine() const override { return true; }
@@ -115,6 +135,9 @@ class TWeapon_Mine : public TWeapon {
 // Spins where it was dropped and blasts every ship near it when its fuse runs out.
 class TWeapon_Bomb : public TWeapon {
  public:
+  TWeaponKind Kind() const override { return TWeaponKind::Bomb; }
+  void SaveState(TStateWriter& out) const override;
+  void LoadState(TStateReader& in) override;
   static TWeapon_Bomb* Create(TCar& ship);
   void Update() override;
   bool IsBomb() const override { return true; }

@@ -145,6 +145,15 @@ const std::vector<OptionSpec>& Options() {
          o.driverName = v;
          return std::string();
        }},
+      {"--sync-test", "K", "with --race --headless: after every step run the last K steps (1..60) again from "
+                           "the saved race and compare; exit 1 on a mismatch",
+       [](CommandLineOptions& o, const std::string& v) {
+         return ParseWholeIn(v, 1, 60, "--sync-test needs a number of steps from 1 to 60", o.syncTest);
+       }},
+      {"--hash-every", "N", "with --headless --race or --replay: print 'step S hash H' every N steps",
+       [](CommandLineOptions& o, const std::string& v) {
+         return ParseWholeIn(v, 1, 1000000, "--hash-every needs a number of steps from 1 up", o.hashEvery);
+       }},
       {"--laps", "N", "laps of a normal race (1..50)",
        [](CommandLineOptions& o, const std::string& v) { return ParseLaps(v, o.race.laps); }},
       {"--windowed", nullptr, "race in a window instead of full screen",
@@ -177,6 +186,16 @@ std::string TwoPlayerError(const CommandLineOptions& options) {
   if (race.ship == 0) return "--players 2 needs player 1's ship: --ship 0 leaves nobody to race";
   if (race.ship2 > 0 && race.ship2 == (race.ship < 0 ? 1 : race.ship)) {
     return "--ship2 must be another ship than player 1's";
+  }
+  return {};
+}
+
+// The sync test and the hash lines watch a race run without a window.
+std::string CheckingError(const CommandLineOptions& options) {
+  const bool race = !options.race.track.empty(), replay = !options.replay.empty();
+  if (options.syncTest > 0 && !(race && options.headless)) return "--sync-test checks a --race run --headless";
+  if (options.hashEvery > 0 && !((race || replay) && options.headless)) {
+    return "--hash-every prints the hashes of a --race or --replay run --headless";
   }
   return {};
 }
@@ -233,6 +252,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (!result.options.submitLap.empty() && result.options.driverName.empty()) result.error = "--submit-lap needs a --name";
   if (!result.options.driverName.empty() && result.options.submitLap.empty()) result.error = "--name goes with --submit-lap";
   if (result.error.empty()) result.error = TwoPlayerError(result.options);
+  if (result.error.empty()) result.error = CheckingError(result.options);
   return result;
 }
 

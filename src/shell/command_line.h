@@ -45,6 +45,11 @@ struct CommandLineOptions {
   std::string driverName;
   // The track --check-track checks; empty when not asked for.
   std::string checkTrack;
+  // --sync-test K: each step of a headless race, the last K steps run again from the saved
+  // race and compared (0: not asked for).
+  int syncTest = 0;
+  // --hash-every N: the race's hash printed every N steps of a headless race or replay (0: not).
+  int hashEvery = 0;
 };
 
 struct CommandLineResult {

@@ -12,15 +12,14 @@ bool ParseWhole(const std::string& text, int& out) {
   return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-// A whole number from low to high into out; otherwise the refusal, naming what was given.
+}  // namespace
+
 std::string ParseWholeIn(const std::string& value, int low, int high, const std::string& refusal, int& out) {
   int n = 0;
   if (!ParseWhole(value, n) || n < low || n > high) return refusal + ", not '" + value + "'";
   out = n;
   return {};
 }
-
-}  // namespace
 
 std::string ParseRaceType(const std::string& value, int& type) {
   if (value == "normal") type = kRaceNormal;

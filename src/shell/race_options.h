@@ -26,6 +26,8 @@ struct RaceCommand {
 };
 
 // Each parser takes the option's text and answers an error line, empty when it is fine.
+// A whole number from low to high into out; otherwise the refusal, naming what was given.
+std::string ParseWholeIn(const std::string& value, int low, int high, const std::string& refusal, int& out);
 std::string ParseRaceType(const std::string& value, int& type);
 std::string ParseDifficulty(const std::string& value, int& difficulty);
 std::string ParseLaps(const std::string& value, int& laps);

@@ -20,7 +20,9 @@
 #include "core/random.h"
 #include "platform/clock.h"
 #include "shell/race_engine.h"
+#include "shell/race_hash_lines.h"
 #include "shell/replay_recorder.h"
+#include "shell/sync_test.h"
 #include "progress/replay_library.h"
 #include "track/tile_set.h"
 #include "track/track.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr int kShips = 12;
 
-TRaceStepTap* stepTap = nullptr;
 uint64_t raceSeed = 0;
 
 // The headless pass: no drawing, but the start sequence still runs once a pass as it does
@@ -68,9 +69,18 @@ ScriptAtTheControls::ScriptAtTheControls(const TScriptedDriver* driver) { SetCon
 
 ScriptAtTheControls::~ScriptAtTheControls() { SetControlSource(nullptr); }
 
-TRaceStepTap* StepTap() { return stepTap; }
+std::vector<TRaceStepTap*>& StepTaps() {
+  static std::vector<TRaceStepTap*> taps;
+  return taps;
+}
 
-void SetStepTap(TRaceStepTap* tap) { stepTap = tap; }
+TStepTapScope::TStepTapScope(TRaceStepTap* tap) : tap_(tap) {
+  if (tap_) StepTaps().push_back(tap_);
+}
+
+TStepTapScope::~TStepTapScope() {
+  if (tap_) std::erase(StepTaps(), tap_);
+}
 
 uint64_t RaceSeed() { return raceSeed; }
 
@@ -97,7 +107,6 @@ namespace {
 void ReadyRaceStart(const std::string& trackName) {
   TWeapon::ClearAll();
   CountdownStep = 3;
-  BannerFade = 20;
   Log("Race:" + trackName);
   StartRaceClock();
   Track->mode = kModeRacing;
@@ -164,7 +173,8 @@ void StepRace() {
   if (SplitScreen()) UpdateRaceCameras();
   if (Track->mode != kModeRacing) return;
   ReadRaceClock();
-  if (StepTap()) StepTap()->BeforeStep();
+  // By index: a tap may run steps of its own with the taps set aside (the sync test).
+  for (size_t i = 0; i < StepTaps().size(); ++i) StepTaps()[i]->BeforeStep();
   TCar::UpdateAll();
   TWeapon::UpdateAll();
   TParticle::UpdateParticlesAll();
@@ -172,6 +182,7 @@ void StepRace() {
   // however the frames fell.
   UpdateStartSequence();
   TickRaceClock();
+  for (size_t i = 0; i < StepTaps().size(); ++i) StepTaps()[i]->AfterStep();
 }
 
 void StepRaceHeadless() {
@@ -313,12 +324,24 @@ int RunHeadlessRace(const CommandLineOptions& options) {
   }
   const bool record = !options.race.record.empty();
   if (record) RaceRecorder().Begin();
+  std::optional<TSyncTest> sync;
+  if (options.syncTest > 0) sync.emplace(options.syncTest);
+  std::optional<TRaceHashLines> hashes;
+  if (options.hashEvery > 0) hashes.emplace(options.hashEvery, stdout);
   {
-    const TRecordingTap tap(record ? &RaceRecorder() : nullptr);
+    // The recorder notes the controls before the sync test does; the hashes come last.
+    const TStepTapScope tap(record ? &RaceRecorder() : nullptr);
+    const TStepTapScope check(sync ? &*sync : nullptr);
+    const TStepTapScope hashLines(hashes ? &*hashes : nullptr);
     RunLoadedRaceHeadless(driver ? &*driver : nullptr, &outcome);
   }
   std::fputs(FormatResults(RaceResultRows()).c_str(), stdout);
   if (driver) std::fputs(FormatScriptedSummary(*driver, outcome).c_str(), stdout);
+  if (sync) {
+    if (sync->Mismatches() > 0) std::fprintf(stderr, "quorvex: sync test: %s\n", sync->FirstMismatch().c_str());
+    std::printf("%s\n", sync->Summary().c_str());
+    if (sync->Mismatches() > 0) return 1;
+  }
   if (!record) return 0;
   RaceRecorder().Stop();
   const TReplay replay = RaceRecorder().Take(outcome.calledOff ? TReplayEnding::CalledOff : TReplayEnding::Finished);

@@ -46,15 +46,40 @@ void StartRaceOnTrack(const RaceOptions& options);
 // the step's tap, the ships, the weapons, the particles and the start sequence.
 void StepRace();
 
-// Something that acts at the start of every racing step, before the ships move: the replay's
-// recorder notes the controls, its player sets them.
+// Something that acts at every racing step: before the ships move (the replay's recorder
+// notes the controls, its player sets them, the time trial follows the lap) and after the
+// step (the hash lines, the sync test). The race steps every tap in the order they came.
 class TRaceStepTap {
  public:
   virtual ~TRaceStepTap() = default;
-  virtual void BeforeStep() = 0;
+  virtual void BeforeStep() {}
+  virtual void AfterStep() {}
 };
-TRaceStepTap* StepTap();
-void SetStepTap(TRaceStepTap* tap);
+// The taps of the race being run.
+std::vector<TRaceStepTap*>& StepTaps();
+// A tap on the race for the scope's length (none for null).
+class TStepTapScope {
+ public:
+  explicit TStepTapScope(TRaceStepTap* tap);
+  ~TStepTapScope();
+  TStepTapScope(const TStepTapScope&) = delete;
+  TStepTapScope& operator=(const TStepTapScope&) = delete;
+
+ private:
+  TRaceStepTap* tap_;
+};
+// The race's taps set aside for the scope's length, and put back after: watching a replay
+// in the middle of a race records nothing of it.
+class TStepTapsSetAside {
+ public:
+  TStepTapsSetAside() { kept_.swap(StepTaps()); }
+  ~TStepTapsSetAside() { kept_.swap(StepTaps()); }
+  TStepTapsSetAside(const TStepTapsSetAside&) = delete;
+  TStepTapsSetAside& operator=(const TStepTapsSetAside&) = delete;
+
+ private:
+  std::vector<TRaceStepTap*> kept_;
+};
 
 // The seed of the race being run. Every race is seeded after its set-up, with a seed drawn
 // from the game's generator (or the one given, to run a recorded race again).

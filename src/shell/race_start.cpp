@@ -104,7 +104,8 @@ void TMenuRaceClient::Render(float tween) { RenderRace(tween); }
 void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo, TRaceStepTap* tap) {
   RaceRecorder().Begin();
   {
-    const TRecordingTap recording(tap ? tap : &RaceRecorder());
+    const TStepTapScope recording(&RaceRecorder());
+    const TStepTapScope extra(tap);
     RaceEngine(client);
   }
   const bool recorded = RaceRecorder().Recording();
@@ -119,7 +120,7 @@ void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo, TRac
 namespace {
 
 void RunTimeTrial(RaceEngineClient& client, const std::string& recordTo, std::optional<TGhostLap> ghost) {
-  TTimeTrial trial(&RaceRecorder(), std::move(ghost));
+  TTimeTrial trial(std::move(ghost));
   const TTimeTrialView view(trial);
   RunRecordedRace(client, recordTo, &trial);
   TCar::RaceAllShips();

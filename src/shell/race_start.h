@@ -28,7 +28,7 @@ void PauseRace();
 void AbandonRace();
 // Runs the race engine on the race just set up, recording it; a race that ends (not one the
 // player left) is saved among the replays, and also to recordTo when given.
-// tap: what notes each step, the recorder unless given (a time trial that calls it first).
+// tap: what notes each step beside the recorder (a time trial), when given.
 void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo = "", TRaceStepTap* tap = nullptr);
 // RunRecordedRace for the race set up, a time trial with its ghost and gaps.
 void RunRaceInWindow(RaceEngineClient& client, const std::string& recordTo = "");

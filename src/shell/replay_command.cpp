@@ -1,6 +1,7 @@
 #include "shell/replay_command.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "core/game_language.h"
 #include "core/game_state.h"
@@ -10,6 +11,7 @@
 #include "shell/command_line.h"
 #include "shell/game_window.h"
 #include "shell/race_engine.h"
+#include "shell/race_hash_lines.h"
 #include "shell/race_session.h"
 #include "shell/replay_playback.h"
 #include "shell/replay_watch.h"
@@ -37,6 +39,10 @@ int RunHeadless(const TReplay& replay, const CommandLineOptions& options) {
   {
     const TQuietRaceHooks quiet(false);
     TReplayPlayback playback(replay);
+    // After the playback, which sets the race's other taps aside while it plays.
+    std::optional<TRaceHashLines> hashes;
+    if (options.hashEvery > 0) hashes.emplace(options.hashEvery, stdout);
+    const TStepTapScope hashLines(hashes ? &*hashes : nullptr);
     THeadlessReplayClient client(playback);
     RaceEngine(client);
   }

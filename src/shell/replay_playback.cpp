@@ -60,10 +60,9 @@ TReplayPlayback::TReplayPlayback(const TReplay& replay)
     : replay_(replay),
       cursor_(replay.controls),
       cursor2_(replay.controls2),
-      tapBefore_(StepTap()),
       computerDrovePlayer_(TCar::ComputerDrivesPlayer),
-      computerDrovePlayer2_(TCar::ComputerDrivesPlayer2) {
-  SetStepTap(this);
+      computerDrovePlayer2_(TCar::ComputerDrivesPlayer2),
+      tap_(this) {
   SetControlSource(this);
   TCar::ComputerDrivesPlayer = (replay.computerDrove & TReplay::kComputerDroveAllPlayers) ? 1 : 0;
   TCar::ComputerDrivesPlayer2 = (replay.computerDrove & TReplay::kComputerDrovePlayer2) ? 1 : 0;
@@ -73,7 +72,6 @@ TReplayPlayback::~TReplayPlayback() {
   TCar::ComputerDrivesPlayer = computerDrovePlayer_;
   TCar::ComputerDrivesPlayer2 = computerDrovePlayer2_;
   SetControlSource(nullptr);
-  SetStepTap(tapBefore_);
 }
 
 void TReplayPlayback::BeforeStep() {

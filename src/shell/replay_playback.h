@@ -45,8 +45,10 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
   TReplayCursor cursor_;
   TReplayCursor cursor2_;
   uint8_t states_[2] = {};
-  TRaceStepTap* tapBefore_;
   int computerDrovePlayer_, computerDrovePlayer2_;
+  // The race's other taps wait while it plays: a replay records nothing of itself.
+  TStepTapsSetAside otherTaps_;
+  TStepTapScope tap_;
 };
 
 // The music playing goes on while a replay is set up: a recorded race does not ask for the

@@ -33,16 +33,5 @@ class TReplayRecorder : public TRaceStepTap {
 // TrackFileChecksum).
 std::string EngineSettingsChecksum();
 
-// The recorder of the race being played, and its step tap installed for the length of a
-// race: given back (to none, or to what was there) when the race is over.
+// The recorder of the race being played.
 TReplayRecorder& RaceRecorder();
-class TRecordingTap {
- public:
-  explicit TRecordingTap(TRaceStepTap* tap) : before_(StepTap()) { SetStepTap(tap); }
-  ~TRecordingTap() { SetStepTap(before_); }
-  TRecordingTap(const TRecordingTap&) = delete;
-  TRecordingTap& operator=(const TRecordingTap&) = delete;
-
- private:
-  TRaceStepTap* before_;
-};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "race/car.h"
 #include "race/lap_path_recorder.h"
 #include "race/race_control.h"
+#include "race/race_state.h"
 #include "shell/command_line.h"
 #include "shell/race_engine.h"
 #include "shell/race_session.h"
@@ -24,18 +24,11 @@ namespace {
 // Runs the playback's updates one a pass, noting player 1's laps before each step.
 class TVerifyClient : public HeadlessRaceEngineClient, public TRaceStepTap {
  public:
-  TVerifyClient(const TReplayPlayback& playback, TLapPathRecorder& laps)
-      : playback_(playback), laps_(laps), next_(StepTap()) {
-    SetStepTap(this);
-  }
-  ~TVerifyClient() override { SetStepTap(next_); }
+  TVerifyClient(const TReplayPlayback& playback, TLapPathRecorder& laps) : playback_(playback), laps_(laps), tap_(this) {}
   TVerifyClient(const TVerifyClient&) = delete;
   TVerifyClient& operator=(const TVerifyClient&) = delete;
 
-  void BeforeStep() override {
-    if (next_) next_->BeforeStep();
-    laps_.Note(TCar::SelectPlayerCar(1));
-  }
+  void BeforeStep() override { laps_.Note(TCar::SelectPlayerCar(1)); }
   void Step() override { StepRace(); }
   int ProcessEvents() override { return playback_.Over() ? 1 : 0; }
   void CheckInput() override {}
@@ -43,7 +36,8 @@ class TVerifyClient : public HeadlessRaceEngineClient, public TRaceStepTap {
  private:
   const TReplayPlayback& playback_;
   TLapPathRecorder& laps_;
-  TRaceStepTap* next_;
+  // After the playback's own tap, which sets the controls of the step.
+  TStepTapScope tap_;
 };
 
 int Refuse(const std::string& file, const std::string& reason) {
@@ -68,7 +62,8 @@ void PrintSeats() {
     for (const std::string& lap : ship->l_laptimes) line += " " + lap;
     std::puts(line.c_str());
   }
-  std::printf("hash %016llx\n", static_cast<unsigned long long>(VerifiedRaceHash()));
+  // The whole race as it ended, the same on every machine that ran it.
+  std::printf("hash %s\n", HashText(HashRace()).c_str());
 }
 
 bool WriteGhost(const std::string& path, const TGhostLap& lap) {
@@ -78,38 +73,7 @@ bool WriteGhost(const std::string& path, const TGhostLap& lap) {
   return static_cast<bool>(out.flush());
 }
 
-// FNV-1a, 64 bits.
-class THash {
- public:
-  template <typename T>
-  void Add(const T& value) {
-    unsigned char bytes[sizeof(T)];
-    std::memcpy(bytes, &value, sizeof(T));
-    for (unsigned char byte : bytes) hash_ = (hash_ ^ byte) * 0x100000001b3ULL;
-  }
-  uint64_t value() const { return hash_; }
-
- private:
-  uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
 }  // namespace
-
-uint64_t VerifiedRaceHash() {
-  THash hash;
-  hash.Add(GameTime);
-  for (const TCar* ship : Seats()) {
-    hash.Add(ship->id);
-    hash.Add(ship->position);
-    hash.Add(ship->x);
-    hash.Add(ship->y);
-    hash.Add(ship->direction);
-    hash.Add(ship->lapscomplete);
-    hash.Add(ship->racefinishtime);
-    for (const std::string& lap : ship->l_laptimes) hash.Add(std::stoi(lap));
-  }
-  return hash.value();
-}
 
 int RunVerifyReplay(const CommandLineOptions& options) {
   const std::string& file = options.verifyReplay;

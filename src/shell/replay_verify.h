@@ -1,18 +1,13 @@
 // --verify-replay FILE: a recorded race run again headless to tell what really happened in
 // it, for the leaderboard service (which runs this under its limits). One line a seat, "seat
 // N ship S laps T1 T2 ..." (player 1 is seat 1, player 2 seat 2, then the computer's ships
-// in team order; lap times in milliseconds), then "hash H" (16 hex digits). With --ghost-out
-// FILE, player 1's best lap is written there as a ghost lap.
+// in team order; lap times in milliseconds), then "hash H" (the whole race's HashRace as it
+// ended, 16 hex digits). With --ghost-out FILE, player 1's best lap is written there as a
+// ghost lap.
 #pragma once
-
-#include <cstdint>
 
 struct CommandLineOptions;
 
 // 0 when the race was run and printed; 2, with one line on the standard error, for a file
 // that is not a replay this game can run, or a ghost that cannot be written.
 int RunVerifyReplay(const CommandLineOptions& options);
-
-// A 64-bit hash over what the ships ended the race with (place, position, heading, laps and
-// lap times), standing in for the hash of the whole race state until the race has one.
-uint64_t VerifiedRaceHash();

@@ -151,7 +151,7 @@ void WatchRaceSoFar() {
   const std::string screen = kui_CurrentScreenName();
   TCar::PauseSound(1);
   {
-    const TRecordingTap noRecording(nullptr);
+    const TStepTapsSetAside noRecording;
     WatchReplay(soFar);
     RerunRace(soFar);
   }

@@ -78,7 +78,6 @@ bool StartTestDrive() {
   RaceHooks.showRaceInfo = nullptr;
   ClearRaceLeftovers();
   CountdownStep = 3;
-  BannerFade = 20;
   ResetRaceHud();
   TCar::ResetCarsAll(1);
   TCar::SetHumanRacer(kTestDriveShip, 0);

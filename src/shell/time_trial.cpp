@@ -29,7 +29,7 @@ std::string GapText(int gapMs) {
   return text;
 }
 
-TTimeTrial::TTimeTrial(TRaceStepTap* next, std::optional<TGhostLap> ghost) : next_(next) {
+TTimeTrial::TTimeTrial(std::optional<TGhostLap> ghost) {
   const std::string track = Track ? Track->name : std::string();
   checksum_ = TrackFileChecksum(track);
   const std::optional<TGhostLap> kept = LoadGhost(track, checksum_);
@@ -39,7 +39,6 @@ TTimeTrial::TTimeTrial(TRaceStepTap* next, std::optional<TGhostLap> ghost) : nex
 }
 
 void TTimeTrial::BeforeStep() {
-  if (next_) next_->BeforeStep();
   const TCar* player = TCar::SelectPlayerCar();
   if (!player || player->lapscomplete < 0) return;
   // A new start of the lap: a lap done, or the line crossed again (backwards and forwards).

@@ -11,9 +11,9 @@
 
 class TTimeTrial : public TRaceStepTap {
  public:
-  // next: the tap that goes first (the replay's recorder). The track's ghost is loaded
-  // from the save folder, or the given one raced (a ghost from the leaderboard).
-  explicit TTimeTrial(TRaceStepTap* next, std::optional<TGhostLap> ghost = std::nullopt);
+  // The track's ghost is loaded from the save folder, or the given one raced (a ghost from
+  // the leaderboard).
+  explicit TTimeTrial(std::optional<TGhostLap> ghost = std::nullopt);
   void BeforeStep() override;
 
   // The ghost in the race view, and the last gap over it.
@@ -30,7 +30,6 @@ class TTimeTrial : public TRaceStepTap {
   void LapDone(int laptime);
   void ShowGap(int gap);
 
-  TRaceStepTap* next_;
   std::string checksum_;
   std::optional<TGhostLap> ghost_;
   // The lap time of the ghost kept in the save folder, 0 for none.

@@ -13,6 +13,8 @@
 #include "core/game_types.h"
 
 class TTileSet;
+class TStateWriter;
+class TStateReader;
 
 inline constexpr int kTrackLevels = 2;
 inline constexpr int kTrackW = 30;
@@ -53,6 +55,10 @@ class TTrack {
   // The ships' update runs it once more after they have moved, so that the two offsets
   // bracket the update for drawing in between.
   void UpdateCamera();
+  // The part of a race the track holds (the race's status and times, its laps, the pads'
+  // fade), for a saved race; the layout and the lap record are the track's own.
+  void SaveRaceState(TStateWriter& out) const;
+  void LoadRaceState(TStateReader& in);
   // laprecord and lapholder from the game database's records.
   void LookUpLapRecord();
 

@@ -53,7 +53,6 @@ TEST_F(StartSequenceTest, CountsDownThreeTwoOneThenStartsAtSixSeconds) {
   EXPECT_EQ(Track->racestatus, 1);
   EXPECT_EQ(Track->racestarttime, start_ + 6001);
   EXPECT_EQ(CountdownStep, 3);
-  EXPECT_FLOAT_EQ(BannerFade, 10);
   EXPECT_EQ(SoundQueue.size(), 4u);
 }
 

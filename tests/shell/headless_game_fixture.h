@@ -36,7 +36,7 @@ class HeadlessGame : public testing::Test {
     ASSERT_TRUE(StartUp(options));
   }
   void TearDown() override {
-    SetStepTap(nullptr);
+    StepTaps().clear();
     SetControlSource(nullptr);
     TCar::ClearAll();
     Track.reset();

@@ -34,6 +34,11 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
       {{"--seed=12x"}, "--seed needs a whole number"},
       {{"--seed="}, "--seed needs a whole number"},
       {{"--headless=1"}, "--headless takes no value"},
+      {{"--race", "Ruze", "--headless", "--sync-test", "0"}, "--sync-test needs a number of steps from 1 to 60"},
+      {{"--race", "Ruze", "--sync-test", "8"}, "--sync-test checks a --race run --headless"},
+      {{"--headless", "--sync-test", "8"}, "--sync-test checks a --race run --headless"},
+      {{"--race", "Ruze", "--headless", "--hash-every", "x"}, "--hash-every needs a number of steps"},
+      {{"--replay", "r.qxr", "--hash-every", "10"}, "--hash-every prints the hashes of a --race or --replay"},
   };
   for (const BadCase& c : cases) {
     const CommandLineResult result = ParseCommandLine(c.args);

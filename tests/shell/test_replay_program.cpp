@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "race/replay_codec.h"
 #include "support/run_game.h"
@@ -21,6 +22,16 @@ std::string Table(const std::string& output) {
   std::string line, table;
   for (int n = 0; n < 13 && std::getline(in, line); ++n) table += line + "\n";
   return table;
+}
+
+// The "step S hash H" lines, in order.
+std::vector<std::string> HashLines(const std::string& output) {
+  std::istringstream in(output);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("step ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
 }
 
 std::string ReadBytes(const std::string& path) {
@@ -56,13 +67,17 @@ class RecordedRaceTest : public ReplayProgram, public testing::WithParamInterfac
 
 }  // namespace
 
-TEST_P(RecordedRaceTest, RunAgainPrintsTheSameTable) {
-  const RunResult race = Run(std::string("--headless ") + GetParam().args + " --record " + File("race.qxr"));
+// The race and its replay pass through the very same states: their hash lines are equal.
+TEST_P(RecordedRaceTest, RunAgainPrintsTheSameTableAndHashes) {
+  const RunResult race =
+      Run(std::string("--headless --hash-every 60 ") + GetParam().args + " --record " + File("race.qxr"));
   ASSERT_EQ(race.status, 0) << race.output;
-  const RunResult again = Run("--headless --replay " + File("race.qxr"));
+  const RunResult again = Run("--headless --hash-every 60 --replay " + File("race.qxr"));
   ASSERT_EQ(again.status, 0) << again.output;
   EXPECT_FALSE(Table(race.output).empty()) << race.output;
   EXPECT_EQ(Table(again.output), Table(race.output));
+  EXPECT_GT(HashLines(race.output).size(), 20u);
+  EXPECT_EQ(HashLines(again.output), HashLines(race.output));
   EXPECT_LT(ReadBytes(File("race.qxr")).size(), 32u * 1024u);
 }
 

@@ -111,7 +111,7 @@ class ReplaySession : public HeadlessGame {
     SetControlSource(secondShip ? static_cast<const TControlSource*>(&seats) : &driver);
     RaceRecorder().Begin();
     {
-      const TRecordingTap tap(&RaceRecorder());
+      const TStepTapScope tap(&RaceRecorder());
       UnevenFramesClient client(driver, stopAfterSteps);
       RaceEngine(client);
     }

@@ -42,13 +42,12 @@ class TimeTrial : public HeadlessGame {
   void Drive(TTimeTrial& trial, int laps) {
     TScriptedDriver driver(TDriverKind::Steady, 3);
     SetControlSource(&driver);
-    SetStepTap(&trial);
+    const TStepTapScope tap(&trial);
     const TCar* player = TCar::SelectPlayerCar();
     for (int step = 0; step < 200000 && player->lapscomplete < laps; ++step) {
       driver.Think();
       StepRaceHeadless();
     }
-    SetStepTap(nullptr);
     SetControlSource(nullptr);
   }
 };
@@ -66,7 +65,7 @@ TEST_F(TimeTrial, TheShipIsAloneOnATrackWithoutWeaponPads) {
 }
 
 TEST_F(TimeTrial, TheBestLapBecomesTheGhostAndTheNextLapsAreTimedAgainstIt) {
-  TTimeTrial trial(nullptr);
+  TTimeTrial trial;
   EXPECT_FALSE(trial.Ghost());
   Drive(trial, 3);
   const TCar* player = TCar::SelectPlayerCar();
@@ -85,7 +84,7 @@ TEST_F(TimeTrial, TheBestLapBecomesTheGhostAndTheNextLapsAreTimedAgainstIt) {
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->laptime, ghost.laptime);
   EXPECT_FALSE(LoadGhost("Test_Track", std::string(64, '0'))) << "a changed track has no ghost";
-  TTimeTrial next(nullptr);
+  TTimeTrial next;
   ASSERT_TRUE(next.Ghost());
   EXPECT_EQ(next.Ghost()->laptime, ghost.laptime);
 }
@@ -101,7 +100,7 @@ TEST_F(TimeTrial, RacingASlowerGhostFromTheBoardKeepsOnesOwnFasterOne) {
   TGhostLap slow = own;
   slow.laptime = 600000;
   slow.driver = "ann";
-  TTimeTrial trial(nullptr, slow);
+  TTimeTrial trial(slow);
   Drive(trial, 2);
   ASSERT_TRUE(trial.Ghost());
   EXPECT_LT(trial.Ghost()->laptime, 600000) << "the lap that beat the raced ghost is raced next";
@@ -110,7 +109,7 @@ TEST_F(TimeTrial, RacingASlowerGhostFromTheBoardKeepsOnesOwnFasterOne) {
 
 TEST_F(TimeTrial, ABrokenGhostFileIsNoGhost) {
   home_.Write("Quorvex/Ghosts/Test_Track.qxg", "QXGH\x01\x00 cut");
-  TTimeTrial trial(nullptr);
+  TTimeTrial trial;
   EXPECT_FALSE(trial.Ghost());
   EXPECT_EQ(FileType(GhostPath("Test_Track")), 1) << "left for the player, not removed";
 }

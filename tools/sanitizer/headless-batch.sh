@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A batch of headless races and tournaments of the built program in a save folder of its own:
-# every race type on several tracks, and the first tournament on every difficulty.
+# every race type on several tracks, the sync test, and the first tournament on every difficulty.
 #   tools/sanitizer/headless-batch.sh GAME_DIR
 # Run by `make test-asan`, where any sanitizer report ends the program with a failure.
 set -uo pipefail
@@ -38,6 +38,11 @@ for track in Ruze Test_Track Qatt Kefla; do
   done
 done
 run --race Vozeru --headless --difficulty easy --laps 1 --ship 0 --seed 40
+# Races saved, put back and run again every step: the sync test under the sanitizers.
+for type in normal eliminator; do
+  run --race Lazcon --headless --type "$type" --laps 1 --sync-test 8 --seed $seed
+  seed=$((seed + 1))
+done
 # The first tournament on every difficulty, one after the other in the same save folder, so
 # that the later runs read and write the standings the earlier ones stored.
 # Ships 1 to 3 are open from the start.

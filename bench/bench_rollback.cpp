@@ -1,0 +1,115 @@
+// What rolling a race back costs: a save, a hash, and a race put back eight steps and run
+// again, with twelve ships mid-race, on several tracks; and the size of a saved race.
+// Prints the median and the worst of each against its target.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/game_types.h"
+#include "platform/audio_driver.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "race/race_state.h"
+#include "shell/command_line.h"
+#include "shell/race_session.h"
+#include "shell/replay_playback.h"
+#include "shell/start_up.h"
+
+namespace {
+
+constexpr int kDepth = 8;
+// From the grid through the start to well into the race, a sample every few steps.
+constexpr int kFirstSample = 600, kSampleEvery = 7, kLastSample = 6000;
+
+using Clock = std::chrono::steady_clock;
+
+double Microseconds(Clock::time_point from) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - from).count();
+}
+
+struct Figures {
+  std::vector<double> save, hash, rollback;
+  size_t largest = 0;
+};
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+double Worst(const std::vector<double>& values) {
+  return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// One race: at every sample the race is saved and hashed (timed), and the race saved eight
+// steps before is put back and the eight steps run again (timed), as a rollback does.
+void MeasureRace(const std::string& track, int seed, Figures& figures) {
+  RaceOptions race;
+  race.track = track;
+  race.difficulty = kDifficultyHard;
+  race.laps = 5;
+  if (!PrepareRace(race)) return;
+  std::vector<TSavedRace> kept(kDepth + 1);
+  TSavedRace now;
+  for (int step = 1; step <= kLastSample && !AllShipsDone(); ++step) {
+    StepRaceHeadless();
+    SaveRace(kept[size_t(step) % kept.size()]);
+    if (step < kFirstSample || step % kSampleEvery != 0) continue;
+    auto start = Clock::now();
+    SaveRace(now);
+    figures.save.push_back(Microseconds(start));
+    figures.largest = std::max(figures.largest, now.bytes.size());
+    start = Clock::now();
+    const uint64_t hash = HashRace();
+    figures.hash.push_back(Microseconds(start));
+    start = Clock::now();
+    RestoreRace(kept[size_t(step - kDepth) % kept.size()]);
+    for (int again = 0; again < kDepth; ++again) StepRaceHeadless();
+    figures.rollback.push_back(Microseconds(start));
+    if (HashRace() != hash) std::fprintf(stderr, "bench_rollback: %s seed %d: step %d ran differently\n", track.c_str(), seed, step);
+  }
+  CallOffRace();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc > 1) {
+    std::printf("Usage: bench_rollback\nTimes saving, hashing and rolling back a race of twelve ships; prints the figures.\n");
+    return std::string(argv[1]) == "--help" ? 0 : 2;
+  }
+  if (chdir(QX_GAME_DIR) != 0) {
+    std::fprintf(stderr, "bench_rollback: cannot enter %s\n", QX_GAME_DIR);
+    return 1;
+  }
+  const std::string save = "/tmp/quorvex-bench-rollback-" + std::to_string(getpid());
+  setenv("XDG_DATA_HOME", save.c_str(), 1);
+  UseVirtualClock(0);
+  SetHeadlessGraphics(true);
+  CommandLineOptions options;
+  options.headless = true;
+  options.seed = 1;
+  if (!StartUp(options)) return 1;
+  SetSoundsMuted(true);
+  const TQuietRaceHooks quiet(false);
+
+  Figures figures;
+  int seed = 1;
+  for (const char* track : {"Ruze", "Qatt", "Mexxin", "Kefla"}) MeasureRace(track, seed++, figures);
+  std::printf("rollback, 12 ships mid-race on four tracks, %zu samples\n", figures.save.size());
+  std::printf("  save:                   median %7.1f us, worst %7.1f us (target median under 50 us)\n",
+              Median(figures.save), Worst(figures.save));
+  std::printf("  hash:                   median %7.1f us, worst %7.1f us (target median under 20 us)\n",
+              Median(figures.hash), Worst(figures.hash));
+  std::printf("  put back + %d steps:     median %7.1f us, worst %7.1f us (target median under 1000 us)\n", kDepth,
+              Median(figures.rollback), Worst(figures.rollback));
+  std::printf("  largest saved race:     %zu bytes (target under 65536)\n", figures.largest);
+  const std::string cleanup = "rm -rf '" + save + "'";
+  return std::system(cleanup.c_str()) == 0 ? 0 : 0;
+}

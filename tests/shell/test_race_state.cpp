@@ -1,0 +1,154 @@
+// The race as one value, on real tracks in-process: put back and stepped on it runs as the
+// race that never left, a saved race this race cannot take is refused whole, two saves that
+// differ say where, and the sync test finds nothing on any built-in track and race type.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/game_time.h"
+#include "core/game_types.h"
+#include "core/random.h"
+#include "race/car.h"
+#include "race/race_state.h"
+#include "race/weapon.h"
+#include "shell/race_session.h"
+#include "shell/sync_test.h"
+#include "headless_game_fixture.h"
+#include "track/track.h"
+
+namespace {
+
+class RaceState : public HeadlessGame {
+ protected:
+  void Prepare(const std::string& track, int type, int seed = 7) {
+    StartGame(uint64_t(seed));
+    RaceOptions race;
+    race.track = track;
+    race.type = type;
+    race.difficulty = kDifficultyHard;
+    ASSERT_TRUE(PrepareRace(race));
+  }
+  static void Steps(int n) {
+    for (int i = 0; i < n; ++i) StepRaceHeadless();
+  }
+};
+
+// Long after the start, with weapons flying: the grid, the start and the first fights are behind.
+TEST_F(RaceState, PutBackAndSteppedOnRunsAsTheRaceThatNeverLeft) {
+  Prepare("Ruze", kRaceNormal);
+  Steps(2400);
+  const TSavedRace saved = SaveRace();
+  Steps(900);
+  const uint64_t stayed = HashRace();
+  const int weaponsFlying = int(TWeapon::list().size());
+  ASSERT_EQ(RestoreRace(saved), "");
+  EXPECT_EQ(HashRace(), HashSavedRace(saved));
+  Steps(900);
+  EXPECT_EQ(HashRace(), stayed);
+  EXPECT_EQ(int(TWeapon::list().size()), weaponsFlying);
+}
+
+TEST_F(RaceState, HashIsTheSavedBytesAndMovesWithAnyValue) {
+  Prepare("Kefla", kRaceNormal);
+  Steps(1200);
+  const uint64_t before = HashRace();
+  EXPECT_EQ(before, HashSavedRace(SaveRace()));
+  TCar::list()[4]->damage += 0.001f;
+  EXPECT_NE(HashRace(), before);
+  TCar::list()[4]->damage -= 0.001f;
+  EXPECT_EQ(HashRace(), before);
+  Rand(1, 6);
+  EXPECT_NE(HashRace(), before) << "the race's random numbers are part of it";
+}
+
+struct TChange {
+  const char* name;
+  void (*apply)();
+  const char* part;
+};
+
+const TChange kChanges[] = {
+    {"ShipPosition", [] { TCar::SelectById(3)->x += 1; }, "ship motion 3"},
+    {"ShipDamage", [] { TCar::SelectById(5)->damage = 50; }, "ship damage 5"},
+    {"ShipLap", [] { TCar::SelectById(8)->lapscomplete += 1; }, "ship laps 8"},
+    {"ShipWeapon", [] { TCar::SelectById(2)->weapon = 7; }, "ship weapons 2"},
+    {"ShipRacingLine", [] { TCar::SelectById(6)->myracingline ^= 1; }, "ship driver 6"},
+    {"Order", [] { std::swap(TCar::list()[0], TCar::list()[1]); }, "ship order"},
+    {"Clock", [] { SetRaceClock(RaceClockNow() + 16); }, "clock"},
+    {"RandomNumbers", [] { Rand(1, 6); }, "random numbers"},
+    {"Pads", [] { Track->l_objects.back().life += 1; }, "pads"},
+    {"RaceStatus", [] { Track->totallaps += 1; }, "track"},
+    {"Weapons", [] { TWeapon_Mine::Create(*TCar::list()[0]); }, "weapons"},
+};
+
+class RaceStateDifference : public RaceState, public testing::WithParamInterface<TChange> {};
+
+TEST_P(RaceStateDifference, NamesThePartThatDiffers) {
+  Prepare("Ruze", kRaceNormal);
+  Steps(900);
+  TStateMarks marks;
+  TSavedRace before;
+  SaveRace(before, &marks);
+  EXPECT_EQ(FirstDifference(before, marks, SaveRace()), "");
+  GetParam().apply();
+  EXPECT_EQ(FirstDifference(before, marks, SaveRace()), GetParam().part);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, RaceStateDifference, testing::ValuesIn(kChanges),
+                         [](const testing::TestParamInfo<TChange>& change) { return std::string(change.param.name); });
+
+TEST_F(RaceState, ASavedRaceItCannotTakeIsRefusedAndChangesNothing) {
+  Prepare("Ruze", kRaceNormal);
+  Steps(1800);
+  const TSavedRace good = SaveRace();
+  Steps(60);
+  const uint64_t now = HashRace();
+  TSavedRace cut = good;
+  cut.bytes.resize(cut.bytes.size() / 2);
+  TSavedRace longer = good;
+  longer.bytes.push_back(0);
+  for (const TSavedRace* bad : {&cut, &longer}) {
+    EXPECT_NE(RestoreRace(*bad), "");
+    EXPECT_EQ(HashRace(), now);
+  }
+  // Another track holds other pads: the same bytes do not fit it.
+  Track->l_objects.pop_back();
+  EXPECT_EQ(RestoreRace(good), "the saved race was run on another track");
+}
+
+// Every built-in track, race type and two seeds, through the grid, the start and the first
+// lap's fights; whole races of each type run through the program (test_sync_test_program).
+class SyncTestEverywhere : public RaceState, public testing::WithParamInterface<std::tuple<const char*, int, int>> {};
+
+TEST_P(SyncTestEverywhere, FindsNoMismatch) {
+  const auto& [track, type, seed] = GetParam();
+  Prepare(track, type, seed);
+  TSyncTest sync(8);
+  {
+    const TStepTapScope tap(&sync);
+    Steps(1500);
+  }
+  EXPECT_EQ(sync.Mismatches(), 0) << sync.FirstMismatch();
+  EXPECT_GT(sync.Steps(), 1400);
+}
+
+const char* const kBuiltInTracks[] = {"Babstar", "Dreksu", "Kefla",      "Lazcon",  "Mexxin", "Plazmina", "Qatt",
+                                      "Ruze",    "Sattiros", "Test_Track", "Traztan", "Vozeru", "Zekkeron"};
+
+using TSyncCase = std::tuple<const char*, int, int>;
+
+std::string SyncCaseName(const testing::TestParamInfo<TSyncCase>& param) {
+  static const char* const kTypeNames[] = {"", "Normal", "", "Eliminator", "Survival"};
+  const auto& [track, type, seed] = param.param;
+  return std::string(track) + kTypeNames[type] + "Seed" + std::to_string(seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltIn, SyncTestEverywhere,
+                         testing::Combine(testing::ValuesIn(kBuiltInTracks),
+                                          testing::Values(kRaceNormal, kRaceEliminator, kRaceSurvival),
+                                          testing::Values(1, 2)),
+                         SyncCaseName);
+
+}  // namespace
