@@ -3,7 +3,7 @@
 // (`quorvex --verify-replay FILE --ghost-out FILE`) for the replay's game version, shut in by
 // server/bin/verify-sandbox (CPU time, memory, no network, writes only in a temporary folder
 // of its own), at most verifiers_at_once at a time on this machine. It prints one line per
-// seat, "seat N ship S laps T1 T2 ...", then "hash H", and writes player 1's best lap as a
+// seat, "seat N ship S [computer] laps T1 T2 ...", then "hash H", and writes player 1's best lap as a
 // ghost; exit status 2 (with its reason on the standard error) for a replay it refuses.
 declare(strict_types=1);
 
@@ -28,6 +28,12 @@ final class VerifiedRace
 {
     public function __construct(public readonly array $seats, public readonly string $hash, public readonly ?string $ghost)
     {
+    }
+
+    // Whether the computer driver steered player 1's ship: its laps are nobody's.
+    public function computerDrove(): bool
+    {
+        return $this->seats[1]['computer'] ?? false;
     }
 
     // Player 1's best verified lap, null when there is none.
@@ -191,8 +197,9 @@ function parse_verification(string $output, ?string $ghost): VerifiedRace
     $seats = [];
     $hash = null;
     foreach (explode("\n", rtrim($output, "\n")) as $line) {
-        if (preg_match('/\Aseat ([1-9][0-9]?) ship ([1-9][0-9]?) laps((?: [1-9][0-9]{0,9})*)\z/', $line, $m) === 1) {
-            $seats[(int) $m[1]] = ['ship' => (int) $m[2], 'laps' => array_map('intval', preg_split('/ /', trim($m[3]), -1, PREG_SPLIT_NO_EMPTY))];
+        if (preg_match('/\Aseat ([1-9][0-9]?) ship ([1-9][0-9]?)( computer)? laps((?: [1-9][0-9]{0,9})*)\z/', $line, $m) === 1) {
+            $seats[(int) $m[1]] = ['ship' => (int) $m[2], 'computer' => $m[3] !== '',
+                'laps' => array_map('intval', preg_split('/ /', trim($m[4]), -1, PREG_SPLIT_NO_EMPTY))];
         } elseif (preg_match('/\Ahash ([0-9a-f]{16})\z/', $line, $m) === 1) {
             $hash = $m[1];
         } else {

@@ -52,6 +52,7 @@ $lies = [
     ['another replay format', ['Quill', 'Ruze', 60000, 'QXRP' . pack('v', 9) . substr($genuine, 6)], 400, 'format'],
     ['no replay', ['Quill', 'Ruze', 60000, ''], 400, 'with the replay of its race'],
     ['a replay too large', ['Quill', 'Ruze', 60000, $genuine . str_repeat('x', REPLAY_MAX_BYTES)], 400, 'larger than'],
+    ["the computer's lap", ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', "seat 1 ship 3 computer laps 60000\nhash 0123456789abcdef\n")], 422, 'driven by the computer'],
     ['a race without a lap', ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', "seat 1 ship 3 laps\nhash 0123456789abcdef\n")], 422, 'no lap'],
     ['a replay that never ends', ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', "spin\n" . lap_script('60000'))], 422, 'limits'],
     ['a replay that waits', ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', "sleep 30\n" . lap_script('60000'))], 422, 'limits'],

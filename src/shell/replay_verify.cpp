@@ -55,10 +55,18 @@ std::vector<const TCar*> Seats() {
   return seats;
 }
 
-void PrintSeats() {
+// Whether the computer driver steered ship in the replayed race: its own ships, and the
+// people's that the replay says it steered (a headless race, player 2 beside a script).
+bool ComputerDrove(const TCar& ship, const TReplay& replay) {
+  return ship.controller == 0 || (ship.IsHuman() && (replay.computerDrove & TReplay::kComputerDroveAllPlayers)) ||
+         (ship.controller == 2 && (replay.computerDrove & TReplay::kComputerDrovePlayer2));
+}
+
+void PrintSeats(const TReplay& replay) {
   int seat = 0;
   for (const TCar* ship : Seats()) {
-    std::string line = "seat " + std::to_string(++seat) + " ship " + std::to_string(ship->id) + " laps";
+    std::string line = "seat " + std::to_string(++seat) + " ship " + std::to_string(ship->id) +
+                        (ComputerDrove(*ship, replay) ? " computer" : "") + " laps";
     for (const std::string& lap : ship->l_laptimes) line += " " + lap;
     std::puts(line.c_str());
   }
@@ -97,7 +105,7 @@ int RunVerifyReplay(const CommandLineOptions& options) {
   } else {
     EndReplayedRace();
   }
-  PrintSeats();
+  PrintSeats(replay);
   if (!options.ghostOut.empty() && laps.Best() && !WriteGhost(options.ghostOut, *laps.Best())) {
     return Refuse(file, "the ghost cannot be written to " + options.ghostOut);
   }

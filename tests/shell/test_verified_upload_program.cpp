@@ -34,11 +34,10 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Player 1's lap times from a "seat 1 ship S laps ..." line.
+// The lap times from a "seat N ship S [computer] laps ..." line.
 std::vector<int> SeatLaps(const std::string& line) {
   std::istringstream in(line);
-  std::string word;
-  for (int skip = 0; skip < 5 && in >> word; ++skip) {
+  for (std::string word; in >> word && word != "laps";) {
   }
   std::vector<int> laps;
   for (int lap; in >> lap;) laps.push_back(lap);
@@ -105,6 +104,7 @@ TEST_F(VerifiedUpload, VerifyReplayPrintsEachSeatThenTheHashAndMakesTheGhost) {
   const std::vector<int> laps = SeatLaps(lines[0]);
   ASSERT_EQ(laps.size(), 2u) << lines[0];
   EXPECT_EQ(*std::min_element(laps.begin(), laps.end()), replay_.playerBestLap);
+  EXPECT_NE(lines[1].find(" computer laps "), std::string::npos) << "the computer's ships say so: " << lines[1];
   EXPECT_EQ(lines.back().size(), 5u + 16u);
   EXPECT_EQ(lines.back().rfind("hash ", 0), 0u);
   const TGhostRead ghost = DecodeGhost(ReadBytes(File("lap.qxgh")));
@@ -156,7 +156,13 @@ TEST_F(VerifiedUpload, TheServiceKeepsTheVerifiedLapAndRefusesEveryLie) {
     r.controls.AppendRun(1, kReplayMaxUpdates);
     r.controls2.Clear();
   });
+  // A headless race without a script: the computer drove player 1's ship.
+  ASSERT_EQ(RunGame("--headless --race Ruze --laps 2 --seed 4 --record " + File("computer.qxr"), *home_).status, 0);
+  const std::string computer = ReadBytes(File("computer.qxr"));
+  const std::vector<int> computerLaps = SeatLaps(Lines(Verify(File("computer.qxr")).output).at(0));
+  ASSERT_FALSE(computerLaps.empty());
   const Lie lies[] = {
+      {"the computer's lap", "Ruze", *std::min_element(computerLaps.begin(), computerLaps.end()), computer, 422},
       {"a false claimed time", "Ruze", best - 1000, bytes_, 422},
       {"one flipped control", "Ruze", best, Changed("flipped.qxr", FlipAControl), 422},
       {"another track's file", "Kefla", best, bytes_, 422},

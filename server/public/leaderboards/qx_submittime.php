@@ -93,6 +93,9 @@ function receive_verified_lap(array $config): never
         unavailable('qx_submittime', $e);
     }
     $race = verified_race($config, $front['version'], $replay);
+    if ($race->computerDrove()) {
+        refuse(422, "player 1's ship was driven by the computer in the replay");
+    }
     $best = $race->bestLap();
     if ($best === null) {
         refuse(422, 'player 1 finished no lap in the replay');
