@@ -130,11 +130,25 @@ function verify_replay(array $config, string $version, string $replay): Verified
     }
     if ($status !== 0) {
         error_log('leaderboard: a replay was refused by its verifier (status ' . $status . '): ' . first_line($errors));
-        throw new VerifyRefusal($status === 2 ? 'the replay does not run as a race of this game'
+        throw new VerifyRefusal($status === 2 ? refusal_for(first_line($errors))
             : 'the replay\'s race did not end within the verifier\'s limits');
     }
     $ghost = is_file("$scratch->path/lap.qxgh") ? (string) file_get_contents("$scratch->path/lap.qxgh", false, null, 0, GHOST_MAX_BYTES + 1) : null;
     return parse_verification($output, $ghost);
+}
+
+// The player's reason for the verifier's refusal line, which names the track and so is never
+// repeated: the verifier's own reasons for a replay of a track it does not have, or of
+// another version of one, are told apart.
+function refusal_for(string $line): string
+{
+    if (str_contains($line, 'there is no track named')) {
+        return 'this leaderboard has no track of that name';
+    }
+    if (str_contains($line, 'has changed since it was recorded')) {
+        return "the replay's track is not this leaderboard's version of it";
+    }
+    return 'the replay does not run as a race of this game';
 }
 
 function first_line(string $text): string

@@ -5,7 +5,9 @@
 // track) followed by a line feed and a script, one step a line:
 //   seat N ship S laps T...  /  hash H   printed as they are
 //   ghost                    writes seat 1's best lap as a ghost of the replay's track
-//   refuse                   the game's refusal: a reason on the standard error, status 2
+//   refuse [no-track|changed-track]   the game's refusal: a reason on the standard error
+//                            (for a broken replay, or of a track it lacks, or of one changed),
+//                            status 2
 //   spin                     never ends (the CPU limit stops it)
 //   sleep SECONDS            waits
 //   memory                   takes 2 GiB
@@ -48,7 +50,9 @@ foreach (explode("\n", trim($script)) as $line) {
             file_put_contents($ghostFile, $lap);
             break;
         case 'refuse':
-            fwrite(STDERR, "quorvex: cannot verify the replay: the control record does not add up\n");
+            $reasons = ['no-track' => "there is no track named '$track'",
+                'changed-track' => "the track '$track' has changed since it was recorded"];
+            fwrite(STDERR, 'quorvex: cannot verify the replay: ' . ($reasons[$words[1] ?? ''] ?? 'the control record does not add up') . "\n");
             exit(2);
         case 'spin':
             for ($i = 0; ; ++$i) {

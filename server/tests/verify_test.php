@@ -45,6 +45,8 @@ $lies = [
     ['a lap that is not the best', ['Quill', 'Ruze', 62000, stand_in_replay('Ruze', lap_script('60000', '62000'))], 422, "not player 1's best lap"],
     ["another seat's lap", ['Quill', 'Ruze', 59000, $genuine], 422, "not player 1's best lap"],
     ['a replay the game refuses (a flipped control)', ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', "refuse\n")], 422, 'does not run as a race'],
+    ['a track this leaderboard does not have', ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', "refuse no-track\n")], 422, 'no track of that name'],
+    ['another version of the track', ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', "refuse changed-track\n")], 422, "not this leaderboard's version"],
     ["another track's replay", ['Quill', 'Ruze', 60000, stand_in_replay('Zeta', lap_script('60000'))], 422, 'another track'],
     ['another version', ['Quill', 'Ruze', 60000, stand_in_replay('Ruze', lap_script('60000'), '0.0.1')], 422, 'game version'],
     ['a cut replay', ['Quill', 'Ruze', 60000, substr($genuine, 0, 9)], 400, 'truncated'],
