@@ -166,6 +166,8 @@ TEST_F(VerifiedUpload, TheServiceKeepsTheVerifiedLapAndRefusesEveryLie) {
       {"a false claimed time", "Ruze", best - 1000, bytes_, 422},
       {"one flipped control", "Ruze", best, Changed("flipped.qxr", FlipAControl), 422},
       {"another track's file", "Kefla", best, bytes_, 422},
+      {"a track the leaderboard does not have", "Nowhere", best,
+       Changed("nowhere.qxr", [](TReplay& r) { r.track = "Nowhere"; }), 422},
       {"another version", "Ruze", best, Changed("old.qxr", [](TReplay& r) { r.gameVersion = "0.9"; }), 422},
       {"a cut replay", "Ruze", best, bytes_.substr(0, bytes_.size() / 2), 422},
       {"a replay that never ends", "Ruze", best, endless, 422},
@@ -175,6 +177,7 @@ TEST_F(VerifiedUpload, TheServiceKeepsTheVerifiedLapAndRefusesEveryLie) {
     EXPECT_EQ(reply.status, lie.status) << lie.label << ": " << reply.text;
     EXPECT_EQ(reply.text.rfind("Refused: ", 0), 0u) << lie.label << ": " << reply.text;
     EXPECT_EQ(std::count(reply.text.begin(), reply.text.end(), '\n'), 1) << lie.label;
+    EXPECT_EQ(reply.text.find(lie.track), std::string::npos) << lie.label << " repeats nothing: " << reply.text;
   }
   const TLeaderboardFetch table = FetchLeaderboard(service.address(), "Ruze", "");
   ASSERT_EQ(table.table.rows.size(), 1u);
