@@ -12,5 +12,7 @@ find_package(LibXml2 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(OpenAL REQUIRED)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
+# Unicode's normal form C for the leaderboard's driver names (libutf8proc-dev).
+pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
 find_package(GTest REQUIRED)

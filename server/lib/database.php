@@ -67,24 +67,65 @@ function is_transient(PDOException $e): bool
 }
 
 // Runs work in a transaction, again after a transient failure (a few times, waiting a little
-// longer each time); answers what work answers.
+// longer each time); answers what work answers. On SQLite the transaction takes the write
+// lock as it begins: one that read first and wrote later could find the file changed under it
+// and fail with "database is locked" however long it waited.
 function in_transaction(PDO $db, callable $work): mixed
 {
+    $sqlite = $db->getAttribute(PDO::ATTR_DRIVER_NAME) === 'sqlite';
     for ($attempt = 1; ; ++$attempt) {
         try {
-            $db->beginTransaction();
+            $sqlite ? $db->exec('BEGIN IMMEDIATE') : $db->beginTransaction();
             $result = $work($db);
-            $db->commit();
+            $sqlite ? $db->exec('COMMIT') : $db->commit();
             return $result;
         } catch (PDOException $e) {
-            if ($db->inTransaction()) {
-                $db->rollBack();
-            }
+            roll_back($db, $sqlite);
             if ($attempt >= TRANSIENT_ATTEMPTS || !is_transient($e)) {
                 throw $e;
             }
             usleep(random_int(5000, 20000) * $attempt);
         }
+    }
+}
+
+// PDO does not see a transaction begun by a statement of its own (SQLite's BEGIN IMMEDIATE).
+function roll_back(PDO $db, bool $sqlite): void
+{
+    if ($sqlite) {
+        try {
+            $db->exec('ROLLBACK');
+        } catch (PDOException) {
+            // Nothing was open: the failure came before BEGIN took the lock.
+        }
+    } elseif ($db->inTransaction()) {
+        $db->rollBack();
+    }
+}
+
+// A connection the server has dropped: restarted, or the worker's session ended from outside.
+// A persistent connection only finds out on its next statement.
+function is_connection_lost(PDOException $e): bool
+{
+    $state = (string) ($e->errorInfo[0] ?? $e->getCode());
+    return in_array($state, ['57P01', '57P02', '57P03', '08000', '08003', '08006', '08007'], true)
+        || in_array((int) ($e->errorInfo[1] ?? 0), [2006, 2013], true)
+        || preg_match('/server closed the connection|no connection to the server|terminating connection|'
+            . 'server has gone away|Lost connection/i', $e->getMessage()) === 1;
+}
+
+// Runs work on the web account's connection; when the server had dropped the connection, once
+// more on a new one, so that a database restart costs no upload.
+function with_store(array $config, callable $work): mixed
+{
+    try {
+        return $work(open_database($config));
+    } catch (PDOException $e) {
+        if (!is_connection_lost($e)) {
+            throw $e;
+        }
+        error_log('leaderboard: the database connection was lost; connecting again');
+        return $work(open_database($config));
     }
 }
 

@@ -20,32 +20,37 @@ enum GhostStored
 // in place of any earlier one.
 function store_ghost(PDO $db, string $driver, string $track, int $laptime, string $ghost): GhostStored
 {
+    return in_transaction($db, function (PDO $db) use ($driver, $track, $laptime, $ghost): GhostStored {
+        // Locked: a better time arriving meanwhile waits, and its own ghost comes after this one.
+        $current = locked_time($db, $track, $driver);
+        if ($current === null) {
+            return GhostStored::NoTime;
+        }
+        if ($current['laptime'] !== $laptime) {
+            return GhostStored::OtherTime;
+        }
+        put_ghost($db, $driver, $track, $laptime, $ghost);
+        return GhostStored::Stored;
+    });
+}
+
+// Writes the ghost row; inside the caller's transaction, with the time's row locked.
+function put_ghost(PDO $db, string $driver, string $track, int $laptime, string $ghost): void
+{
     $sql = $db->getAttribute(PDO::ATTR_DRIVER_NAME) === 'mysql'
         ? 'INSERT INTO ghosts (track, driver, laptime, ghost, submitted) VALUES (?, ?, ?, ?, ?) ON DUPLICATE KEY UPDATE '
             . 'laptime = VALUES(laptime), ghost = VALUES(ghost), submitted = VALUES(submitted)'
         : 'INSERT INTO ghosts (track, driver, laptime, ghost, submitted) VALUES (?, ?, ?, ?, ?) '
             . 'ON CONFLICT (track, driver) DO UPDATE SET laptime = excluded.laptime, ghost = excluded.ghost, '
             . 'submitted = excluded.submitted';
-    return in_transaction($db, function (PDO $db) use ($sql, $driver, $track, $laptime, $ghost): GhostStored {
-        $time = $db->prepare('SELECT laptime FROM laptimes WHERE track = ? AND driver = ?');
-        $time->execute([$track, $driver]);
-        $current = $time->fetchColumn();
-        if ($current === false) {
-            return GhostStored::NoTime;
-        }
-        if ((int) $current !== $laptime) {
-            return GhostStored::OtherTime;
-        }
-        $insert = $db->prepare($sql);
-        $insert->bindValue(1, $track);
-        $insert->bindValue(2, $driver);
-        $insert->bindValue(3, $laptime, PDO::PARAM_INT);
-        // Bytes, not text: PostgreSQL would read backslashes in a text as bytea escapes.
-        $insert->bindValue(4, $ghost, PDO::PARAM_LOB);
-        $insert->bindValue(5, now_ms(), PDO::PARAM_INT);
-        $insert->execute();
-        return GhostStored::Stored;
-    });
+    $insert = $db->prepare($sql);
+    $insert->bindValue(1, $track);
+    $insert->bindValue(2, $driver);
+    $insert->bindValue(3, $laptime, PDO::PARAM_INT);
+    // Bytes, not text: PostgreSQL would read backslashes in a text as bytea escapes.
+    $insert->bindValue(4, $ghost, PDO::PARAM_LOB);
+    $insert->bindValue(5, now_ms(), PDO::PARAM_INT);
+    $insert->execute();
 }
 
 // The driver's ghost on the track, null when there is none for the driver's current time.

@@ -55,6 +55,41 @@ function schema_steps(): array
                 . 'laptime INT NOT NULL, ghost LONGBLOB NOT NULL, submitted BIGINT NOT NULL, PRIMARY KEY (track, driver)) '
                 . 'ENGINE=InnoDB'],
         ],
+        // Times verified by running their race again; the times already kept stay, marked
+        // unverified (server/bin/prune --unverified drops them). The rate limit's last
+        // uploads per address, what each address stored each day, and the weekly boards.
+        5 => [
+            'sqlite' => [
+                'ALTER TABLE laptimes ADD COLUMN verified INTEGER NOT NULL DEFAULT 0',
+                'CREATE TABLE IF NOT EXISTS upload_times (address VARCHAR(45) NOT NULL, slot INTEGER NOT NULL, '
+                    . 'at BIGINT NOT NULL, PRIMARY KEY (address, slot))',
+                'CREATE TABLE IF NOT EXISTS daily_storage (address VARCHAR(45) NOT NULL, day INTEGER NOT NULL, '
+                    . 'bytes BIGINT NOT NULL, PRIMARY KEY (address, day))',
+                'CREATE TABLE IF NOT EXISTS weekly_times (week INTEGER NOT NULL, track VARCHAR(251) NOT NULL, '
+                    . 'driver VARCHAR(12) NOT NULL, laptime INTEGER NOT NULL, submitted BIGINT NOT NULL, '
+                    . 'PRIMARY KEY (week, track, driver))',
+            ],
+            'pgsql' => [
+                'ALTER TABLE laptimes ADD COLUMN IF NOT EXISTS verified SMALLINT NOT NULL DEFAULT 0',
+                'CREATE TABLE IF NOT EXISTS upload_times (address VARCHAR(45) COLLATE "C" NOT NULL, slot INTEGER NOT NULL, '
+                    . 'at BIGINT NOT NULL, PRIMARY KEY (address, slot))',
+                'CREATE TABLE IF NOT EXISTS daily_storage (address VARCHAR(45) COLLATE "C" NOT NULL, day INTEGER NOT NULL, '
+                    . 'bytes BIGINT NOT NULL, PRIMARY KEY (address, day))',
+                'CREATE TABLE IF NOT EXISTS weekly_times (week INTEGER NOT NULL, track VARCHAR(251) COLLATE "C" NOT NULL, '
+                    . 'driver VARCHAR(12) COLLATE "C" NOT NULL, laptime INTEGER NOT NULL, submitted BIGINT NOT NULL, '
+                    . 'PRIMARY KEY (week, track, driver))',
+            ],
+            'mysql' => [
+                'ALTER TABLE laptimes ADD COLUMN verified TINYINT NOT NULL DEFAULT 0',
+                'CREATE TABLE IF NOT EXISTS upload_times (address VARBINARY(45) NOT NULL, slot INT NOT NULL, '
+                    . 'at BIGINT NOT NULL, PRIMARY KEY (address, slot)) ENGINE=InnoDB',
+                'CREATE TABLE IF NOT EXISTS daily_storage (address VARBINARY(45) NOT NULL, day INT NOT NULL, '
+                    . 'bytes BIGINT NOT NULL, PRIMARY KEY (address, day)) ENGINE=InnoDB',
+                'CREATE TABLE IF NOT EXISTS weekly_times (week INT NOT NULL, track VARBINARY(251) NOT NULL, '
+                    . 'driver VARBINARY(48) NOT NULL, laptime INT NOT NULL, submitted BIGINT NOT NULL, '
+                    . 'PRIMARY KEY (week, track, driver)) ENGINE=InnoDB',
+            ],
+        ],
     ];
 }
 
@@ -99,6 +134,9 @@ function migrate(array $config): array
         }
         return $applied;
     }
+    if ($driver === 'pgsql') {
+        refuse_non_utf8_database($db);
+    }
     $lock = $driver === 'pgsql'
         ? ['SELECT pg_advisory_lock(726947301)', 'SELECT pg_advisory_unlock(726947301)']
         : ["SELECT GET_LOCK(CONCAT(DATABASE(), '.qx_schema'), 60)", "SELECT RELEASE_LOCK(CONCAT(DATABASE(), '.qx_schema'))"];
@@ -112,6 +150,18 @@ function migrate(array $config): array
         return apply_steps($db, $driver, $driver === 'pgsql');
     } finally {
         $db->query($lock[1]);
+    }
+}
+
+// Names are UTF-8 text: a database in another encoding would refuse some of them at the
+// first upload, or store them as something else.
+function refuse_non_utf8_database(PDO $db): void
+{
+    $encoding = (string) $db->query('SELECT pg_encoding_to_char(encoding) FROM pg_database '
+        . 'WHERE datname = current_database()')->fetchColumn();
+    if ($encoding !== 'UTF8') {
+        throw new RuntimeException("the PostgreSQL database is in the encoding $encoding, not UTF-8; "
+            . "create it again with ENCODING 'UTF8' TEMPLATE template0");
     }
 }
 

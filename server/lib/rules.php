@@ -29,6 +29,7 @@ function name_rules(): array
             'track_refused' => character_class($ini['track']['refused']),
             'track_reserved' => preg_split('/\s+/', trim($ini['track']['reserved'])),
             'blanks' => character_class($ini['blanks']['characters']),
+            'form' => trim($ini['names']['form'] ?? ''),
         ];
     }
     return $rules;
@@ -42,6 +43,18 @@ function character_class(string $ranges): string
         $class .= preg_replace('/([0-9A-Fa-f]+)/', '\\x{$1}', $range);
     }
     return "[$class]";
+}
+
+// A name in the form both sides keep it in (name_rules.ini: NFC), so that a letter typed
+// precomposed and one typed as a letter and an accent are one driver. Text that is not UTF-8
+// comes back as it is, for the rules to refuse.
+function normal_form(string $text): string
+{
+    if (name_rules()['form'] !== 'NFC' || preg_match('//u', $text) !== 1) {
+        return $text;
+    }
+    $normal = Normalizer::normalize($text, Normalizer::FORM_C);
+    return $normal === false ? $text : $normal;
 }
 
 function characters(string $text): int
@@ -102,17 +115,18 @@ function track_problem(?string $track): ?string
 
 function laptime_problem(?string $laptime): ?string
 {
-    if ($laptime === null || strlen($laptime) > MAX_LAPTIME_BYTES || preg_match('/^[1-9][0-9]*$/', $laptime) !== 1
+    if ($laptime === null || strlen($laptime) > MAX_LAPTIME_BYTES || preg_match('/\A[1-9][0-9]*\z/', $laptime) !== 1
         || (int) $laptime > MAX_LAPTIME) {
         return 'lap time is not a positive whole number of milliseconds';
     }
     return null;
 }
 
-// A ghost upload's check value also covers the ghost's bytes, appended after the salt.
-function check_value(string $driver, string $track, string $laptime, string $ghost = ''): string
+// The check value: the fields and the body (a replay, or a ghost) joined by line feeds,
+// which no name may hold, so that no two uploads run together into the same text.
+function check_value(string $driver, string $track, string $laptime, string $body = ''): string
 {
-    return md5($driver . $track . $laptime . LEADERBOARD_SALT . $ghost);
+    return md5(implode("\n", [$driver, $track, $laptime, LEADERBOARD_SALT, $body]));
 }
 
 // A query parameter as one string; null when missing or sent as a list (driver[]=...).
@@ -121,20 +135,28 @@ function parameter(array $query, string $key): ?string
     return isset($query[$key]) && is_string($query[$key]) ? $query[$key] : null;
 }
 
-// Null for an upload that may be stored; otherwise the reason for refusing it. A ghost
-// upload passes its ghost's bytes, which its check value covers.
-function submission_problem(array $query, string $ghost = ''): ?string
+// Null for an upload that may be stored; otherwise the reason for refusing it. The check
+// value covers the body (a replay, or a ghost) and the name as it was sent; the rules look at
+// the name in its normal form, which upload_fields() answers.
+function submission_problem(array $query, string $body = ''): ?string
 {
     $driver = parameter($query, 'driver');
     $track = parameter($query, 'trackname');
     $laptime = parameter($query, 'laptime');
     $mdfive = parameter($query, 'mdfive') ?? '';
-    $problem = driver_problem($driver) ?? track_problem($track) ?? laptime_problem($laptime);
+    $problem = driver_problem($driver === null ? null : normal_form($driver)) ?? track_problem($track)
+        ?? laptime_problem($laptime);
     if ($problem !== null) {
         return $problem;
     }
-    if (strlen($mdfive) !== MAX_CHECK_VALUE_BYTES || !hash_equals(check_value($driver, $track, $laptime, $ghost), strtolower($mdfive))) {
+    if (strlen($mdfive) !== MAX_CHECK_VALUE_BYTES || !hash_equals(check_value($driver, $track, $laptime, $body), strtolower($mdfive))) {
         return 'wrong check value';
     }
     return null;
+}
+
+// The driver (in its normal form), track and lap time of an upload submission_problem passed.
+function upload_fields(array $query): array
+{
+    return [normal_form($query['driver']), $query['trackname'], (int) $query['laptime']];
 }

@@ -6,6 +6,11 @@
 #include <span>
 #include <string_view>
 
+#include <utf8proc.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "name_rules_data.h"
 
 namespace {
@@ -64,6 +69,13 @@ TNameProblem TrackNameProblem(const std::string& name) {
     if (name == reserved) return TNameProblem::kBadCharacter;
   }
   return TNameProblem::kNone;
+}
+
+std::string NormalDriverName(const std::string& name) {
+  if (!kNamesInNfc || !StrictUtf8(name)) return name;
+  const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> normal(
+      utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(name.c_str())), std::free);
+  return normal ? std::string(reinterpret_cast<const char*>(normal.get())) : name;
 }
 
 int DriverNameLongest() { return kDriverLongest; }

@@ -13,5 +13,10 @@ TNameProblem DriverNameProblem(const std::string& name);
 // not a folder's name ("." or "..").
 TNameProblem TrackNameProblem(const std::string& name);
 
+// A driver name as both sides keep it: in Unicode's normal form C when name_rules.ini says so
+// ("René" typed precomposed or as e and an accent is one driver); text that is not UTF-8 as
+// it is, for the rules to refuse.
+std::string NormalDriverName(const std::string& name);
+
 // The most characters a driver name may have; a longer one typed is cut to it.
 int DriverNameLongest();

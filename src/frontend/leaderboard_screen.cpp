@@ -1,5 +1,8 @@
 #include "frontend/leaderboard_screen.h"
 
+#include <functional>
+#include <utility>
+
 #include "core/log.h"
 #include "core/name_rules.h"
 #include "frontend/gui/button.h"
@@ -51,6 +54,28 @@ void ShowConnecting(kui_TTable& table) {
   ScreenFrame();
 }
 
+kui_TTable* WeeklyTable() { return FindGadget<kui_TTable>("pan_leaderboard/tbl_weekly"); }
+
+void FillTable(kui_TTable& table, const TLeaderboardTable& rows);
+
+// The "This week" board beside the all-time one: the week's track and its times; the player's
+// name, when given, selected.
+void RetrieveWeekly(const std::string& highlight) {
+  kui_TTable* table = WeeklyTable();
+  auto* label = FindGadget<kui_TLabel>("pan_leaderboard/lbl_week");
+  if (!table || !label) return;
+  const TWeeklyFetch fetch = FetchWeekly(LeaderboardAddress(), highlight);
+  table->ClearItems();
+  label->SetText(TLocale::getText("This week") + (fetch.track.empty() ? std::string() : ": " + fetch.track));
+  if (!fetch.connected) {
+    table->AddItem({"", TLocale::getText("CMESSAGE_CANNOTCONNECT")});
+  } else if (fetch.answered()) {
+    FillTable(*table, fetch.table);
+  } else if (fetch.status != 404) {
+    table->AddItem({"", TLocale::getText("CMESSAGE_LEADERBOARDERROR")});
+  }
+}
+
 void FillTable(kui_TTable& table, const TLeaderboardTable& rows) {
   for (const TLeaderboardRow& row : rows.rows) {
     table.AddItem({std::to_string(row.rank), row.name, FormatTime(row.laptime, 0)});
@@ -84,6 +109,19 @@ void SubmitOwnGhost(const std::string& name, const std::string& track, int lapti
   if (!GhostSubmitted(reply)) Log("The ghost of the time was not kept by the service", kLogError);
 }
 
+std::function<std::string()>& ReplaySource() {
+  static std::function<std::string()> source;
+  return source;
+}
+
+// The service's reason for refusing an upload ("Refused: " and one line), empty for anything
+// else (no connection, a broken service).
+std::string RefusalReason(const TLeaderboardReply& reply) {
+  constexpr const char* kPrefix = "Refused: ";
+  if (!reply.connected || reply.status < 400 || reply.text.rfind(kPrefix, 0) != 0) return std::string();
+  return AnswerForLog(reply.text.substr(std::string(kPrefix).size()));
+}
+
 }  // namespace
 
 int SetUpLeaderboardScreen(const std::string& track) {
@@ -96,6 +134,7 @@ int SetUpLeaderboardScreen(const std::string& track) {
     SetButtons(TLocale::getText("Refresh"), TLocale::getText("Upload"));
     SetLabel(TLocale::getText("Your Time") + ": " + FormatTime(PlayerBestLap(), 0));
     RetrieveLeaderboard(CurrentTrack(), "");
+    RetrieveWeekly("");
     return 0;
   }
   Mode = kLeaderboardBrowse;
@@ -103,6 +142,7 @@ int SetUpLeaderboardScreen(const std::string& track) {
   SetButtons("<<", ">>");
   SetLabel(track);
   RetrieveLeaderboard(track, "");
+  RetrieveWeekly("");
   return 0;
 }
 
@@ -125,19 +165,32 @@ int RetrieveLeaderboard(const std::string& track, const std::string& highlight) 
   return fetch.table.complete ? 1 : 0;
 }
 
+void SetRaceReplaySource(std::function<std::string()> source) { ReplaySource() = std::move(source); }
+
 int SubmitTime() {
   const std::string name = AskDriverName();
   if (name.empty()) return 0;
   const std::string track = CurrentTrack();
-  const TLeaderboardReply reply = SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap());
+  const std::string replay = ReplaySource() ? ReplaySource()() : std::string();
+  const TLeaderboardReply reply = replay.empty()
+                                      ? SubmitLapTime(LeaderboardAddress(), name, track, PlayerBestLap())
+                                      : SubmitVerifiedLap(LeaderboardAddress(), name, track, PlayerBestLap(), replay);
   if (TimeSubmitted(reply)) {
-    SubmitOwnGhost(name, track, PlayerBestLap());
-    if (RetrieveLeaderboard(track, name) == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
-  } else {
-    if (reply.connected) {
-      Log("Leaderboard upload refused: HTTP " + std::to_string(reply.status) + ": " + AnswerForLog(reply.text), kLogError);
-    }
+    // A verified lap's ghost is made by the service from the replay.
+    if (replay.empty()) SubmitOwnGhost(name, track, PlayerBestLap());
+    const int whole = RetrieveLeaderboard(track, name);
+    RetrieveWeekly(name);
+    if (whole == 1) MessageBox("CMESSAGE_LEADERBOARDSUBMITTED", 0);
+    return 0;
+  }
+  if (reply.connected) {
+    Log("Leaderboard upload refused: HTTP " + std::to_string(reply.status) + ": " + AnswerForLog(reply.text), kLogError);
+  }
+  const std::string reason = RefusalReason(reply);
+  if (reason.empty()) {
     MessageBox("CMESSAGE_LEADERBOARDNOTSUBMITTED", 0);
+  } else {
+    MessageBox("CMESSAGE_LEADERBOARDREFUSED", 0, reason);
   }
   return 0;
 }

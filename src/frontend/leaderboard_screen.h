@@ -3,6 +3,7 @@
 // ready to upload.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "race/ghost_lap.h"
@@ -16,8 +17,13 @@ int SetUpLeaderboardScreen(const std::string& track);
 // Fills the table with track's times, selecting the row named highlight; 1 when the whole
 // answer was read.
 int RetrieveLeaderboard(const std::string& track, const std::string& highlight);
-// Asks the player's name and uploads the player's best lap on the current track.
+// Asks the player's name and uploads the player's best lap on the current track, with the
+// replay of the race from source (the file's bytes) for the service to verify it; a bare time
+// when there is none. A refusal is shown with the service's reason.
 int SubmitTime();
+// Where the upload after a race takes the race's replay (empty: none); set by the layer that
+// records races.
+void SetRaceReplaySource(std::function<std::string()> source);
 // The next (+1) or previous (-1) tournament track, wrapping round.
 int BrowseStep(int step);
 // The start screen's leaderboards button: the back picture, then the next track.

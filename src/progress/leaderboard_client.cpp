@@ -52,6 +52,47 @@ TLeaderboardFetch FetchLeaderboard(const std::string& address, const std::string
   return fetch;
 }
 
+TWeeklyFetch FetchWeekly(const std::string& address, const std::string& highlight) {
+  Log("RetrieveWeekly");
+  TWeeklyFetch fetch;
+  std::string answer;
+  long status = 0;
+  const CURLcode result = HttpGet(WeeklyText(address), kLeaderboardTimeout, answer, &status);
+  if (result != CURLE_OK) {
+    fetch.error = TCurlEasy::errorText(result);
+    Log("Weekly leaderboard: " + fetch.error, kLogError);
+    return fetch;
+  }
+  fetch.connected = true;
+  fetch.status = static_cast<int>(status);
+  const size_t line = answer.find('\n');
+  if (status != 200 || line == std::string::npos) {
+    if (status != 404) Log("Weekly leaderboard: HTTP " + std::to_string(status) + ": " + AnswerForLog(answer), kLogError);
+    return fetch;
+  }
+  fetch.track = answer.substr(0, line);
+  fetch.table = ParseLeaderboard(answer.substr(line + 1), highlight);
+  return fetch;
+}
+
+TLeaderboardReply SubmitVerifiedLap(const std::string& address, const std::string& name, const std::string& track,
+                                    int laptime, const std::string& replay) {
+  Log("Leaderboard upload of " + std::to_string(laptime) + " ms on " + track + " with its race's replay (" +
+      std::to_string(replay.size()) + " bytes)");
+  TLeaderboardReply reply;
+  long status = 0;
+  const CURLcode result = HttpPost(SubmitLapText(address, name, track, laptime, replay), replay,
+                                   "application/octet-stream", kVerifiedUploadTimeout, reply.text, &status);
+  if (result != CURLE_OK) {
+    Log("Leaderboard upload: " + TCurlEasy::errorText(result), kLogError);
+    return reply;
+  }
+  reply.connected = true;
+  reply.status = static_cast<int>(status);
+  if (!TimeSubmitted(reply)) Log("Leaderboard upload refused: " + AnswerForLog(reply.text), kLogError);
+  return reply;
+}
+
 TLeaderboardReply SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
                                 int laptime) {
   Log(SubmitTimeText(address, name, track, laptime, false));

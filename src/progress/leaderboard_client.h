@@ -30,13 +30,33 @@ struct TLeaderboardFetch {
 TLeaderboardFetch FetchLeaderboard(const std::string& address, const std::string& track,
                                    const std::string& highlight);
 
+// The weekly challenge: this week's track and its table.
+struct TWeeklyFetch {
+  bool connected = false;
+  int status = 0;
+  std::string error;
+  // Empty when the service names no weekly track (HTTP 404) or did not answer with one.
+  std::string track;
+  TLeaderboardTable table;
+  bool answered() const { return connected && status == 200 && !track.empty() && !table.refused; }
+};
+// Asks address for this week's track and table, selecting the row named highlight.
+TWeeklyFetch FetchWeekly(const std::string& address, const std::string& highlight);
+
 struct TLeaderboardReply {
   bool connected = false;
   int status = 0;
   // The service's text, empty when it could not be reached.
   std::string text;
 };
-// Uploads a lap time (the name as typed, already cut to its 12 characters).
+// The service runs the race again before it answers an upload with its replay.
+inline constexpr int kVerifiedUploadTimeout = 30;
+// Uploads player 1's best lap of a race with the race's replay (its file's bytes), which the
+// service runs again to verify the lap; it blocks for at most kVerifiedUploadTimeout seconds.
+TLeaderboardReply SubmitVerifiedLap(const std::string& address, const std::string& name, const std::string& track,
+                                    int laptime, const std::string& replay);
+// Uploads a bare lap time, which only a service that still takes unverified times keeps (the
+// name as typed, already cut to its 12 characters).
 TLeaderboardReply SubmitLapTime(const std::string& address, const std::string& name, const std::string& track,
                                 int laptime);
 // The service took the time: HTTP 200 and "Time submitted!".

@@ -28,12 +28,13 @@ std::string Md5Hex(const std::string& text) {
 
 }  // namespace
 
-std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime) {
-  return Md5Hex(name + track + std::to_string(laptime) + kLeaderboardSalt);
+std::string LeaderboardCheckValue(const std::string& name, const std::string& track, int laptime,
+                                  const std::string& body) {
+  return Md5Hex(name + '\n' + track + '\n' + std::to_string(laptime) + '\n' + kLeaderboardSalt + '\n' + body);
 }
 
 std::string GhostCheckValue(const std::string& name, const std::string& track, int laptime, const std::string& ghost) {
-  return Md5Hex(name + track + std::to_string(laptime) + kLeaderboardSalt + ghost);
+  return LeaderboardCheckValue(name, track, laptime, ghost);
 }
 
 std::string GhostUploadText(const std::string& address, const std::string& name, const std::string& track, int laptime,
@@ -46,7 +47,9 @@ std::string GhostDownloadText(const std::string& address, const std::string& nam
   return address + "/leaderboards/qx_ghost.php?driver=" + EscapeForUrl(name) + "&trackname=" + EscapeForUrl(track);
 }
 
-std::string CutDriverName(const std::string& name) { return FirstCharacters(name, size_t(DriverNameLongest())); }
+std::string CutDriverName(const std::string& name) {
+  return FirstCharacters(NormalDriverName(name), size_t(DriverNameLongest()));
+}
 
 std::string EscapeForUrl(const std::string& text) {
   const std::unique_ptr<char, decltype(&curl_free)> escaped(
@@ -60,6 +63,14 @@ std::string SubmitTimeText(const std::string& address, const std::string& name, 
   return address + "/leaderboards/qx_submittime.php?driver=" + field(name) + "&trackname=" + field(track) +
          "&laptime=" + std::to_string(laptime) + "&mdfive=" + LeaderboardCheckValue(name, track, laptime);
 }
+
+std::string SubmitLapText(const std::string& address, const std::string& name, const std::string& track, int laptime,
+                          const std::string& replay) {
+  return address + "/leaderboards/qx_submittime.php?driver=" + EscapeForUrl(name) + "&trackname=" + EscapeForUrl(track) +
+         "&laptime=" + std::to_string(laptime) + "&mdfive=" + LeaderboardCheckValue(name, track, laptime, replay);
+}
+
+std::string WeeklyText(const std::string& address) { return address + "/leaderboards/qx_weekly.php"; }
 
 std::string LeaderboardText(const std::string& address, const std::string& track) {
   return address + "/leaderboards/qx_leaderboard.php?trackname=" + EscapeForUrl(track);

@@ -121,6 +121,30 @@ const std::vector<OptionSpec>& Options() {
          o.replay = v;
          return v.empty() ? std::string("--replay needs a file name") : std::string();
        }},
+      {"--verify-replay", "FILE", "run the replay FILE again headless and print each seat's ship and verified lap "
+                                  "times, then the race's hash (status 2 for a file it refuses)",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.verifyReplay = v;
+         o.headless = true;
+         return v.empty() ? std::string("--verify-replay needs a file name") : std::string();
+       }},
+      {"--ghost-out", "FILE", "with --verify-replay: write player 1's best lap to FILE as a ghost lap",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.ghostOut = v;
+         return v.empty() ? std::string("--ghost-out needs a file name") : std::string();
+       }},
+      {"--submit-lap", "FILE", "upload player 1's best lap of the recorded race FILE to the leaderboard "
+                               "(leaderboardurl) under --name, and print the service's answer",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.submitLap = v;
+         o.headless = true;
+         return v.empty() ? std::string("--submit-lap needs a file name") : std::string();
+       }},
+      {"--name", "NAME", "with --submit-lap: the driver's name on the leaderboard",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.driverName = v;
+         return std::string();
+       }},
       {"--sync-test", "K", "with --race --headless: after every step run the last K steps (1..60) again from "
                            "the saved race and compare; exit 1 on a mismatch",
        [](CommandLineOptions& o, const std::string& v) {
@@ -219,6 +243,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   if (race.type == kRaceTimeTrial && result.options.headless) result.error = "--type timetrial races in a window";
   if (!race.record.empty() && race.track.empty()) result.error = "--record writes the replay of a --race";
   if (!result.options.replay.empty() && !race.track.empty()) result.error = "--replay and --race cannot be run together";
+  if (!result.options.ghostOut.empty() && result.options.verifyReplay.empty()) {
+    result.error = "--ghost-out writes the best lap of a --verify-replay";
+  }
+  if (!result.options.verifyReplay.empty() && (!race.track.empty() || !result.options.replay.empty())) {
+    result.error = "--verify-replay runs alone";
+  }
+  if (!result.options.submitLap.empty() && result.options.driverName.empty()) result.error = "--submit-lap needs a --name";
+  if (!result.options.driverName.empty() && result.options.submitLap.empty()) result.error = "--name goes with --submit-lap";
   if (result.error.empty()) result.error = TwoPlayerError(result.options);
   if (result.error.empty()) result.error = CheckingError(result.options);
   return result;

@@ -35,6 +35,14 @@ struct CommandLineOptions {
   // The replay file --replay runs again (in a window, or headless with its table); empty
   // when not asked for.
   std::string replay;
+  // The replay file --verify-replay runs again headless and reports on, and where
+  // --ghost-out writes player 1's best lap; empty when not asked for.
+  std::string verifyReplay;
+  std::string ghostOut;
+  // The replay --submit-lap uploads player 1's best lap of, under --name; empty when not
+  // asked for.
+  std::string submitLap;
+  std::string driverName;
   // The track --check-track checks; empty when not asked for.
   std::string checkTrack;
   // --sync-test K: each step of a headless race, the last K steps run again from the saved

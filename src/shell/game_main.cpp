@@ -8,9 +8,11 @@
 #include "shell/command_line.h"
 #include "shell/draw_test.h"
 #include "shell/headless_tournament.h"
+#include "shell/lap_submit_command.h"
 #include "shell/menu_loop.h"
 #include "shell/race_session.h"
 #include "shell/replay_command.h"
+#include "shell/replay_verify.h"
 #include "shell/screenshot_after.h"
 #include "shell/settings_window.h"
 #include "shell/show_screen.h"
@@ -58,6 +60,8 @@ int Main(const CommandLineOptions& options) {
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
   if (!options.tournament.empty()) status = RunTournamentCommand(options);
   if (!options.replay.empty()) status = RunReplayCommand(options);
+  if (!options.verifyReplay.empty()) status = RunVerifyReplay(options);
+  if (!options.submitLap.empty()) status = RunSubmitLapCommand(options);
   if (!options.checkTrack.empty()) status = RunTrackCheckCommand(options);
   if (PlaysTheGame(options)) status = PlayTheGame(options);
   CloseGameDb();

@@ -248,10 +248,10 @@ std::set<std::string> GameKeys() {
       "CMESSAGE_TRACKSAVED", "CMESSAGE_TOURNAMENTOVER", "CMESSAGE_CONGRATSGOLD", "CMESSAGE_CONGRATSSILVER",
       "CMESSAGE_CONGRATSBRONZE", "CMESSAGE_CONGRATSSPECIAL", "CMESSAGE_ELIMINATOR_WIN", "CMESSAGE_ELIMINATOR_LOSE",
       "CMESSAGE_SURVIVAL_WIN", "CMESSAGE_SURVIVAL_LOSE", "CMESSAGE_UPLOADNAME", "CMESSAGE_LEADERBOARDSUBMITTED",
-      "CMESSAGE_LEADERBOARDNOTSUBMITTED", "CMESSAGE_CANNOTCONNECT", "CMESSAGE_LEADERBOARDERROR", "CMESSAGE_GETKEY", "CMESSAGE_NOTYET",
+      "CMESSAGE_LEADERBOARDNOTSUBMITTED", "CMESSAGE_LEADERBOARDREFUSED", "CMESSAGE_CANNOTCONNECT", "CMESSAGE_LEADERBOARDERROR", "CMESSAGE_GETKEY", "CMESSAGE_NOTYET",
       "CMESSAGE_OPTIONSNOTSAVED", "CMESSAGE_RECORDNOTSAVED", "CMESSAGE_PROGRESSNOTSAVED", "CMESSAGE_DATABASEBROKEN",
       "CMESSAGE_DATABASEUNUSABLE", "Yes", "No", "OK",
-      "Continue", "Tournament", "Achievement!", "Your Time", "Refresh", "Upload", "Racing", "Eliminated", "Lap",
+      "Continue", "Tournament", "Achievement!", "Your Time", "This week", "Refresh", "Upload", "Racing", "Eliminated", "Lap",
       "Final Lap", "GO!", "Lap Record", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
       "High", "Very High", "Left", "Right", "Up", "Down", "Accelerate", "Brake", "Pause", "Shoot", "None",
       "tla_JoyAxis", "tla_JoyButton", "tla_JoyHat"};

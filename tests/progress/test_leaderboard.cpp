@@ -62,10 +62,13 @@ TEST(LeaderboardAnswer, OddAnswersSayWhatWasOdd) {
   EXPECT_NE(ParseLeaderboard("ann,fast,", "").problem.find("fast"), std::string::npos);
 }
 
-TEST(LeaderboardRequest, CheckValueIsTheMd5OfNameTrackTimeAndSalt) {
-  EXPECT_EQ(LeaderboardCheckValue("ann", "Ruze", 61000), "29d9ff2272b4646042c72b09c17dc930");
+TEST(LeaderboardRequest, CheckValueIsTheMd5OfTheFieldsSaltAndBodyJoinedByLineFeeds) {
+  EXPECT_EQ(LeaderboardCheckValue("ann", "Ruze", 61000), "0472af5356fbf4dc0d78d7bdb6eab308");
   // The bytes as typed (UTF-8), spaces and quotes included.
-  EXPECT_EQ(LeaderboardCheckValue("J\xC3\xBCrgen O'Nei", "Test Track", 59999), "457c3f6c71b0b1219557f7ba0786ff13");
+  EXPECT_EQ(LeaderboardCheckValue("J\xC3\xBCrgen O'Nei", "Test Track", 59999), "b9ea18ab1870a7086964875b38c4ddb1");
+  EXPECT_EQ(LeaderboardCheckValue("ann", "Ruze", 61000, "QXRP"), "b0a8c3641cd95cd0d106b08aa21bdab4");
+  // Fields that run together into one text still differ.
+  EXPECT_NE(LeaderboardCheckValue("ann", "Ruze1", 0), LeaderboardCheckValue("ann", "Ruze", 10));
 }
 
 TEST(LeaderboardRequest, NamesAreCutToTwelveCharactersNotBytes) {
@@ -73,6 +76,9 @@ TEST(LeaderboardRequest, NamesAreCutToTwelveCharactersNotBytes) {
   EXPECT_EQ(CutDriverName("twelve_chars"), "twelve_chars");
   EXPECT_EQ(DriverNameProblem(CutDriverName("\xC3\xBC")), TNameProblem::kTooShort);
   EXPECT_EQ(CutDriverName("J\xC3\xBCrgen O'Neil"), "J\xC3\xBCrgen O'Nei");
+  // In normal form C, as the service keeps it: an accent typed apart joins its letter.
+  EXPECT_EQ(CutDriverName("Rene\xCC\x81"), "Ren\xC3\xA9");
+  EXPECT_EQ(CutDriverName("ann\xC3"), "ann\xC3") << "not UTF-8: left for the rules to refuse";
   EXPECT_EQ(CutDriverName("\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC"),
             "\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC\xC3\xBC");
 }

@@ -1,11 +1,18 @@
 // The leaderboard screen from the start screen and from the results, by synthetic held clicks
 // through the real toolkit and dispatcher, against the reference leaderboard service started
 // on loopback for each test.
+#include <fstream>
+#include <iterator>
 #include "core/controls.h"
 #include "frontend/leaderboard_screen.h"
 #include "game_screens_fixture.h"
+#include "progress/ghost_exchange.h"
 #include "progress/leaderboard_client.h"
+#include "race/format_time.h"
 #include "race/race_hud.h"
+#include "race/replay_codec.h"
+#include "support/run_game.h"
+#include "core/game_state.h"
 #include "support/leaderboard_service.h"
 #include "track/track.h"
 
@@ -51,7 +58,14 @@ class LeaderboardScreens : public GameScreens {
   }
 
   // Zed's impossible 1 ms lap keeps him ahead of any lap the test race drives.
-  LeaderboardService service_{TLeaderboardServiceOptions::Setting("QX_LEADERBOARD_MIN_LAPTIME", "1")};
+  // The built game verifies the lap uploaded after a race.
+  static TLeaderboardServiceOptions Options() {
+    TLeaderboardServiceOptions options = TLeaderboardServiceOptions::Setting("QX_LEADERBOARD_MIN_LAPTIME", "1");
+    options.verifiers.emplace_back(VersionText, std::string(QX_GAME_DIR) + "/Quorvex");
+    options.weeklyTracks = {"Test_Track"};
+    return options;
+  }
+  LeaderboardService service_{Options()};
 };
 
 TEST_F(LeaderboardScreens, BrowsingWrapsRoundBothWaysAndAStoppedServiceCannotConnect) {
@@ -110,11 +124,28 @@ TEST_F(LeaderboardScreens, AFailingServiceShowsAnErrorNotAnEmptyBoard) {
   Play();
 }
 
+// A lap a person drove, recorded by the built program with a script at player 1's controls,
+// uploaded with its replay: verified and kept under name. Answers its lap time.
+int UploadRecordedLap(const std::string& address, const std::string& name, const std::string& track) {
+  TempFolder home;
+  const std::string file = home.path() + "race.qxr";
+  if (RunGame("--headless --race " + track + " --laps 1 --driver steady --seed 2 --record " + file, home).status != 0) return 0;
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const TReplayRead read = DecodeReplay(bytes);
+  if (!read.ok || !TimeSubmitted(SubmitVerifiedLap(address, name, track, read.replay.playerBestLap, bytes))) return 0;
+  return read.replay.playerBestLap;
+}
+
 // Back to the results and in again; Escape, a name too short and a name with a comma send
-// nothing; then the real upload.
-TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
+// nothing; then the upload goes with the race's replay. Here the computer drove player 1's
+// ship, so the service refuses the lap and the game shows why; Ace's verified lap is on both
+// boards, Test_Track being every week's challenge.
+TEST_F(LeaderboardScreens, AfterARaceTheUploadGoesWithItsReplayAndARefusalSaysWhy) {
   GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
   ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "Zed", "Test_Track", 1)));
+  const int ace = UploadRecordedLap(service_.address(), "Ace", "Test_Track");
+  ASSERT_GT(ace, 0);
   ToShipTable();
   Race();
   WaitForResults();
@@ -142,25 +173,30 @@ TEST_F(LeaderboardScreens, AfterARaceTheUploadedLapIsConfirmedAndHighlighted) {
   UploadAs(U"ann,bob");
   robot_.AnswerMessage("CMESSAGE_NAMEBADCHARACTER", true);
   UploadAs(U"J\u00fcrgen O'Neil!");
-  robot_.AnswerMessage("CMESSAGE_LEADERBOARDSUBMITTED", true);
-  std::string highlighted;
-  robot_.Then([&highlighted] {
-    kui_TTable* table = Table("pan_leaderboard/tbl_leaderboard");
-    if (table->SelectedItem() >= 0) highlighted = table->GetText(table->SelectedItem(), 1);
+  std::string refusal;
+  robot_.Then([&refusal] {
+    if (MessageBoxOpen == 1) refusal = LabelText("pan_messageboxfore/lbl_Description");
+    return MessageBoxOpen == 1;
+  });
+  robot_.AnswerMessage("CMESSAGE_LEADERBOARDREFUSED", true);
+  std::string thisWeek, weekLabel;
+  robot_.Then([&thisWeek, &weekLabel] {
+    kui_TTable* weekly = Table("pan_leaderboard/tbl_weekly");
+    if (weekly->CountItems() > 0) thisWeek = weekly->GetText(0, 1) + "=" + weekly->GetText(0, 2);
+    weekLabel = LabelText("pan_leaderboard/lbl_week");
     return true;
   });
   robot_.Click("pan_leaderboard/btn_ok");
   QuitGame();
   Play();
   EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_NAMETOOSHORT", "CMESSAGE_NAMEBADCHARACTER",
-                                                      "CMESSAGE_LEADERBOARDSUBMITTED"}));
-  EXPECT_EQ(highlighted, "J\u00fcrgen O'Nei");
-  const int best = TCar::SelectPlayerCar()->bestlaptime;
-  EXPECT_GT(best, 0);
-  const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), "Test_Track", "J\u00fcrgen O'Nei");
-  ASSERT_EQ(fetch.table.rows.size(), 2u) << "only Zed's time and the one upload";
-  ASSERT_EQ(fetch.table.selected, 1);
-  EXPECT_EQ(fetch.table.rows[1].laptime, best);
+                                                      "CMESSAGE_LEADERBOARDREFUSED"}));
+  EXPECT_NE(refusal.find("driven by the computer"), std::string::npos) << refusal;
+  EXPECT_EQ(weekLabel, "This week: Test_Track");
+  EXPECT_EQ(thisWeek, "Ace=" + FormatTime(ace, 0));
+  const TLeaderboardFetch fetch = FetchLeaderboard(service_.address(), "Test_Track", "");
+  ASSERT_EQ(fetch.table.rows.size(), 2u) << "Zed's time and Ace's, not the refused one";
+  EXPECT_EQ(fetch.table.rows[1].name, "Ace");
   EXPECT_EQ(Track->mode, kModeIdle);
 }
 

@@ -31,8 +31,13 @@ struct TLeaderboardServiceOptions {
   std::string backend;  // empty: QX_TEST_BACKEND's, or sqlite
   bool migrated = true;
   // Settings on top of the database's (QX_LEADERBOARD_...); uploads are not rate-limited
-  // unless a test says so.
+  // unless a test says so, and bare times are kept (unverified) unless a test says not.
   std::vector<std::pair<std::string, std::string>> settings;
+  // Game version => the verifier program (the built game), written into the service's
+  // config.local.php.
+  std::vector<std::pair<std::string, std::string>> verifiers;
+  // The weekly challenge's tracks, in turn (one: every week's).
+  std::vector<std::string> weeklyTracks;
 
   // Over a database that server/bin/migrate has not set up.
   static TLeaderboardServiceOptions Unmigrated() {
@@ -54,7 +59,7 @@ class LeaderboardService {
     backend_ = !options.backend.empty() ? options.backend
                : std::getenv("QX_TEST_BACKEND") ? std::getenv("QX_TEST_BACKEND")
                                                 : "sqlite";
-    if (SetUpDatabase(options.migrated)) Start(options.settings);
+    if (SetUpDatabase(options.migrated)) Start(options);
   }
   ~LeaderboardService() { Stop(); }
   LeaderboardService(const LeaderboardService&) = delete;
@@ -116,7 +121,23 @@ class LeaderboardService {
     return true;
   }
 
-  void Start(const std::vector<std::pair<std::string, std::string>>& extra) {
+  // The verifiers as config.local.php lists them; answers the file's path.
+  std::string WriteConfig(const TLeaderboardServiceOptions& options) const {
+    const std::string path = data_.path() + "config.local.php";
+    std::string text = "<?php return ['verifiers' => [";
+    for (const auto& [version, program] : options.verifiers) text += "'" + version + "' => '" + program + "', ";
+    text += "], 'weekly_tracks' => [";
+    for (const std::string& track : options.weeklyTracks) text += "'" + track + "', ";
+    text += "]];\n";
+    if (FILE* file = std::fopen(path.c_str(), "w")) {
+      std::fputs(text.c_str(), file);
+      std::fclose(file);
+    }
+    return path;
+  }
+
+  void Start(const TLeaderboardServiceOptions& options) {
+    const std::vector<std::pair<std::string, std::string>>& extra = options.settings;
     std::vector<std::string> environment;
     const auto set = [&environment](const std::string& key, const std::string& value) {
       environment.push_back(key + "=" + value);
@@ -126,12 +147,16 @@ class LeaderboardService {
     }
     // Parallel clients (the load benchmark) need more than the one worker PHP starts with.
     set("PHP_CLI_SERVER_WORKERS", "4");
-    bool limited = false;
+    bool limited = false, bare = false;
     for (const auto& [key, value] : extra) {
       set(key, value);
       limited = limited || key == "QX_LEADERBOARD_UPLOADS_PER_MINUTE";
+      bare = bare || key == "QX_LEADERBOARD_UNVERIFIED_UPLOADS";
     }
     if (!limited) set("QX_LEADERBOARD_UPLOADS_PER_MINUTE", "0");
+    if (!bare) set("QX_LEADERBOARD_UNVERIFIED_UPLOADS", "1");
+    set("QX_LEADERBOARD_CONFIG", WriteConfig(options));
+    set("QX_LEADERBOARD_DATA", data_.path());
     for (const auto& [key, value] : settings_) {
       if (key.rfind("QX_LEADERBOARD_MIGRATE_", 0) != 0) set(key, value);
     }

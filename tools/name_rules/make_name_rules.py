@@ -28,12 +28,14 @@ def main():
     with open(source, encoding="utf-8") as f:
         rules.read_file(f)
     driver, track, blanks = rules["driver"], rules["track"], rules["blanks"]
+    nfc = "true" if rules.get("names", "form", fallback="").strip() == "NFC" else "false"
     reserved = ", ".join('"' + name.replace("\\", "\\\\").replace('"', '\\"') + '"'
                          for name in track["reserved"].split())
     text = (
         "// Made by tools/name_rules/make_name_rules.py from server/lib/name_rules.ini: change that file.\n"
         "#pragma once\n\n"
         "struct TCodeRange {\n  char32_t first;\n  char32_t last;\n};\n\n"
+        f"inline constexpr bool kNamesInNfc = {nfc};\n"
         f"inline constexpr int kDriverShortest = {int(driver['shortest'])};\n"
         f"inline constexpr int kDriverLongest = {int(driver['longest'])};\n"
         f"inline constexpr int kTrackLongestBytes = {int(track['longest_bytes'])};\n"

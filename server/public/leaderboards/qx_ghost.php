@@ -1,12 +1,12 @@
 <?php
-// Ghost laps of the best times. POST ?driver=&trackname=&laptime=&mdfive= with the ghost's
-// bytes as the body keeps it as the driver's ghost on the track, when laptime is the driver's
-// time there; the check value is the time upload's with the bytes appended after the salt.
-// Answers "Ghost submitted!" or an HTTP 4xx with one line saying why: 400 for a malformed
-// upload or ghost, 404 for a driver without a time on the track, 409 for another time than
-// the driver's, 429 for too many uploads from one address (time and ghost uploads together).
-// GET ?driver=&trackname= answers the ghost's bytes, or 404 when the driver has none for
-// the time on the board.
+// Ghost laps of the best times. GET ?driver=&trackname= answers the ghost's bytes, or 404 when
+// the driver has none for the time on the board. A verified time's ghost is the lap the
+// verifier made of its replay (qx_submittime.php): no one can send another, and POST is
+// refused with 405. Only a host that still takes unverified times (unverified_uploads) takes
+// their ghosts: POST ?driver=&trackname=&laptime=&mdfive= with the ghost's bytes as the body
+// keeps it when laptime is the driver's time there (the check value covers the bytes), and
+// answers "Ghost submitted!" or one line: 400 for a malformed upload or ghost, 404 for a
+// driver without a time on the track, 409 for another time, 429 for too many uploads.
 declare(strict_types=1);
 
 require_once __DIR__ . '/../../lib/answer.php';
@@ -19,7 +19,7 @@ require_once __DIR__ . '/../../lib/rules.php';
 function ghost_body(): string
 {
     $declared = (string) ($_SERVER['CONTENT_LENGTH'] ?? '');
-    if ($declared !== '' && (preg_match('/^[0-9]{1,9}$/', $declared) !== 1 || (int) $declared > GHOST_MAX_BYTES)) {
+    if ($declared !== '' && (preg_match('/\A[0-9]{1,9}\z/', $declared) !== 1 || (int) $declared > GHOST_MAX_BYTES)) {
         refuse(400, 'the ghost is larger than ' . GHOST_MAX_BYTES . ' bytes');
     }
     return (string) file_get_contents('php://input', false, null, 0, GHOST_MAX_BYTES + 1);
@@ -34,9 +34,7 @@ function receive_ghost(): never
     if (($problem = submission_problem($_GET, $ghost)) !== null) {
         refuse(400, $problem);
     }
-    $driver = $_GET['driver'];
-    $track = $_GET['trackname'];
-    $laptime = (int) $_GET['laptime'];
+    [$driver, $track, $laptime] = upload_fields($_GET);
     try {
         $read = read_ghost($ghost);
     } catch (GhostRefusal $e) {
@@ -50,9 +48,10 @@ function receive_ghost(): never
     }
     $config = leaderboard_config();
     try {
-        $db = open_store();
-        refuse_when_uploading_too_often($db, $config);
-        $stored = store_ghost($db, $driver, $track, $laptime, $ghost);
+        $stored = with_store($config, function (PDO $db) use ($config, $driver, $track, $laptime, $ghost): GhostStored {
+            refuse_when_uploading_too_often($db, $config);
+            return store_ghost($db, $driver, $track, $laptime, $ghost);
+        });
     } catch (PDOException $e) {
         unavailable('qx_ghost', $e);
     }
@@ -69,12 +68,13 @@ function receive_ghost(): never
 function send_ghost(): never
 {
     $driver = parameter($_GET, 'driver');
+    $driver = $driver === null ? null : normal_form($driver);
     $track = parameter($_GET, 'trackname');
     if (($problem = driver_problem($driver) ?? track_problem($track)) !== null) {
         refuse(400, $problem);
     }
     try {
-        $ghost = current_ghost(open_store(), $driver, $track);
+        $ghost = with_store(leaderboard_config(), fn (PDO $db) => current_ghost($db, $driver, $track));
     } catch (PDOException $e) {
         unavailable('qx_ghost', $e);
     }
@@ -86,11 +86,11 @@ function send_ghost(): never
 
 begin_answer();
 $method = $_SERVER['REQUEST_METHOD'] ?? '';
-if ($method === 'POST') {
+if ($method === 'POST' && leaderboard_config()['unverified_uploads']) {
     receive_ghost();
 }
 if ($method === 'GET' || $method === 'HEAD') {
     send_ghost();
 }
-header('Allow: GET, HEAD, POST');
-refuse(405, 'a ghost is sent with POST and fetched with GET');
+header('Allow: GET, HEAD');
+refuse(405, 'a ghost is fetched with GET; it is made from the replay of a verified time');

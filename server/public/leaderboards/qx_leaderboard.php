@@ -13,7 +13,7 @@ if (($problem = track_problem($track)) !== null) {
     refuse(400, $problem);
 }
 try {
-    $rows = best_times(open_store(), $track);
+    $rows = with_store(leaderboard_config(), fn (PDO $db) => best_times($db, $track));
 } catch (PDOException $e) {
     unavailable('qx_leaderboard', $e);
 }
