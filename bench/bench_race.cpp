@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "race/seats.h"
+#include "headless_bench_game.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "race/car.h"
@@ -90,18 +91,8 @@ RaceFigures RunOneRace(const std::string& track, int seed, bool record, bool two
 }  // namespace
 
 int main() {
-  if (chdir(QX_GAME_DIR) != 0) {
-    std::fprintf(stderr, "bench_race: cannot enter %s\n", QX_GAME_DIR);
-    return 1;
-  }
-  const std::string save = "/tmp/quorvex-bench-race-" + std::to_string(getpid());
-  setenv("XDG_DATA_HOME", save.c_str(), 1);
-  UseVirtualClock(0);
-  SetHeadlessGraphics(true);
-  CommandLineOptions options;
-  options.headless = true;
-  options.seed = 1;
-  if (!StartUp(options)) return 1;
+  const THeadlessBenchGame game("bench-race");
+  if (!game.Started()) return 1;
 
   // One race unmeasured first: the caches and the heap warm up for both kinds alike. Then
   // plain and recorded races alternate, so that a busy machine weighs on both alike.
@@ -143,6 +134,5 @@ int main() {
               double(pair.updates) / pair.seconds, 100.0 * double(pair.updates) / pair.seconds / plain);
   std::printf("  the last replay of two: %zu bytes for %u updates\n",
               EncodeReplay(RaceRecorder().Take(TReplayEnding::Finished)).size(), RaceRecorder().Updates());
-  std::string cleanup = "rm -rf '" + save + "'";
-  return std::system(cleanup.c_str()) == 0 ? 0 : 0;
+  return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "headless_bench_game.h"
 #include "core/game_state.h"
 #include "core/game_types.h"
 #include "platform/audio_driver.h"
@@ -121,18 +122,8 @@ int main(int argc, char** argv) {
     std::printf("Usage: bench_rollback\nTimes saving, hashing and rolling back a race of twelve ships; prints the figures.\n");
     return std::string(argv[1]) == "--help" ? 0 : 2;
   }
-  if (chdir(QX_GAME_DIR) != 0) {
-    std::fprintf(stderr, "bench_rollback: cannot enter %s\n", QX_GAME_DIR);
-    return 1;
-  }
-  const std::string save = "/tmp/quorvex-bench-rollback-" + std::to_string(getpid());
-  setenv("XDG_DATA_HOME", save.c_str(), 1);
-  UseVirtualClock(0);
-  SetHeadlessGraphics(true);
-  CommandLineOptions options;
-  options.headless = true;
-  options.seed = 1;
-  if (!StartUp(options)) return 1;
+  const THeadlessBenchGame game("bench-rollback");
+  if (!game.Started()) return 1;
   SetSoundsMuted(true);
   const TQuietRaceHooks quiet(false);
 
@@ -151,6 +142,5 @@ int main(int argc, char** argv) {
   std::printf("replay of a five-lap race on Ruze, %zu jumps back of 10 s: median %.1f us, worst %.1f us "
               "(target: the first frame within 100 ms)\n",
               jumps.size(), Median(jumps), Worst(jumps));
-  const std::string cleanup = "rm -rf '" + save + "'";
-  return std::system(cleanup.c_str()) == 0 ? 0 : 0;
+  return 0;
 }
