@@ -131,6 +131,9 @@ TEST_F(VerifiedUpload, VerifyReplayRefusesAFileInOneLineWithStatusTwo) {
 }
 
 TEST_F(VerifiedUpload, TheServiceKeepsTheVerifiedLapAndRefusesEveryLie) {
+#ifdef QX_SANITIZED_GAME
+  GTEST_SKIP() << "the sanitizer build's game cannot run inside the verifier's memory limit";
+#endif
   TLeaderboardServiceOptions options;
   options.verifiers.emplace_back(VersionText, std::string(QX_GAME_DIR) + "/Quorvex");
   options.settings.emplace_back("QX_LEADERBOARD_VERIFIER_CPU_SECONDS", "3");
