@@ -145,7 +145,10 @@ TSavedRace SaveRace() {
 }
 
 std::string RestoreRace(const TSavedRace& saved) {
-  const TSavedRace before = SaveRace();
+  // The race as it stands, to go back to on a refusal; one buffer for every restore, so that
+  // rolling back allocates nothing.
+  static TSavedRace before;
+  SaveRace(before);
   try {
     Load(saved);
     return "";
