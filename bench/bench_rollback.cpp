@@ -16,6 +16,7 @@
 #include "platform/audio_driver.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "race/race.h"
 #include "race/race_state.h"
 #include "shell/command_line.h"
 #include "shell/race_session.h"
@@ -63,20 +64,20 @@ void MeasureRace(const std::string& track, int seed, Figures& figures) {
   TSavedRace now;
   for (int step = 1; step <= kLastSample && !AllShipsDone(); ++step) {
     StepRaceHeadless();
-    SaveRace(kept[size_t(step) % kept.size()]);
+    SaveRace(Race(), kept[size_t(step) % kept.size()]);
     if (step < kFirstSample || step % kSampleEvery != 0) continue;
     auto start = Clock::now();
-    SaveRace(now);
+    SaveRace(Race(), now);
     figures.save.push_back(Microseconds(start));
     figures.largest = std::max(figures.largest, now.bytes.size());
     start = Clock::now();
-    const uint64_t hash = HashRace();
+    const uint64_t hash = HashRace(Race());
     figures.hash.push_back(Microseconds(start));
     start = Clock::now();
-    RestoreRace(kept[size_t(step - kDepth) % kept.size()]);
+    RestoreRace(Race(), kept[size_t(step - kDepth) % kept.size()]);
     for (int again = 0; again < kDepth; ++again) StepRaceHeadless();
     figures.rollback.push_back(Microseconds(start));
-    if (HashRace() != hash) std::fprintf(stderr, "bench_rollback: %s seed %d: step %d ran differently\n", track.c_str(), seed, step);
+    if (HashRace(Race()) != hash) std::fprintf(stderr, "bench_rollback: %s seed %d: step %d ran differently\n", track.c_str(), seed, step);
   }
   CallOffRace();
 }

@@ -19,25 +19,3 @@ void EndPauseTime() {
   StartTime += GameTime - pauseStart;
   RefreshGameTime();
 }
-
-namespace {
-int raceClock = kRaceClockStart;
-}
-
-void StartRaceClock() {
-  raceClock = kRaceClockStart;
-  ReadRaceClock();
-}
-
-void ReadRaceClock() {
-  GameTime = raceClock;
-  StartTime = MilliSecs() - GameTime;
-}
-
-void TickRaceClock() { raceClock += UpdateInterval; }
-
-int RaceClockNow() { return raceClock; }
-
-void SetRaceClock(int reading) { raceClock = reading; }
-
-int RaceStepNumber() { return UpdateInterval > 0 ? (raceClock - kRaceClockStart) / UpdateInterval : 0; }

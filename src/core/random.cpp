@@ -68,6 +68,8 @@ uint32_t RandomGenerator::Below(uint32_t bound) {
   return static_cast<uint32_t>(m >> 32);
 }
 
+int RandomGenerator::Range(int a, int b) { return RangeFrom(*this, a, b); }
+
 double RandomGenerator::Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
 
 void SeedRnd(uint64_t seed) { GameRandom().Seed(seed); }
@@ -80,10 +82,7 @@ int Rand(int a, int b) { return RangeFrom(GameRandom(), a, b); }
 
 float Rnd(float a, float b) { return static_cast<float>(a + (b - a) * GameRandom().Unit()); }
 
-uint64_t NextSeed() {
-  const uint64_t high = GameRandom().Next();
-  return (high << 32) | GameRandom().Next();
-}
+uint64_t NextSeed() { return GameRandom().NextSeed(); }
 
 int EffectRand(int a, int b) { return RangeFrom(EffectRandom(), a, b); }
 

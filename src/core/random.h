@@ -15,6 +15,15 @@ class RandomGenerator {
   uint32_t Below(uint32_t bound);
   // Uniform in [0, 1).
   double Unit();
+  // A uniformly chosen integer from the smaller to the larger of a and b, both included.
+  int Range(int a, int b);
+  // A uniformly chosen float between a and b.
+  float Range(float a, float b) { return static_cast<float>(a + (b - a) * Unit()); }
+  // A fresh 64-bit seed drawn from this generator.
+  uint64_t NextSeed() {
+    const uint64_t high = Next();
+    return (high << 32) | Next();
+  }
   // The four words of its state, for a saved race.
   std::array<uint32_t, 4> State() const { return {state_[0], state_[1], state_[2], state_[3]}; }
   void SetState(const std::array<uint32_t, 4>& state) {

@@ -6,19 +6,20 @@
 #include "progress/tournament_result.h"
 #include "progress/tournament_standings.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 
 namespace {
 
 constexpr int kEventAllShipsUnlocked = 5;
 
-// The race banner reads the race number through RaceHooks for as long as the tournament runs.
+// The race banner reads the race number through Race().hooks for as long as the tournament runs.
 class RaceNumberHook {
  public:
-  explicit RaceNumberHook(const int& race) { RaceHooks.tournamentRaceNumber = [&race] { return race; }; }
+  explicit RaceNumberHook(const int& race) { Race().hooks.tournamentRaceNumber = [&race] { return race; }; }
   RaceNumberHook(const RaceNumberHook&) = delete;
   RaceNumberHook& operator=(const RaceNumberHook&) = delete;
-  ~RaceNumberHook() { RaceHooks.tournamentRaceNumber = nullptr; }
+  ~RaceNumberHook() { Race().hooks.tournamentRaceNumber = nullptr; }
 };
 
 bool StillInTournament() { return RaceType == kRaceTournament; }

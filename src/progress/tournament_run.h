@@ -4,7 +4,8 @@
 
 #include "progress/tournament.h"
 #include "progress/tournament_calls.h"
+#include "race/race.h"
 
 // Runs t on the current Difficulty; RaceType must be kRaceTournament. While it runs,
-// RaceHooks.tournamentRaceNumber answers the number of the race (1 for the first track).
+// Race().hooks.tournamentRaceNumber answers the number of the race (1 for the first track).
 void RunTournament(const TTournament& t, const TTournamentCalls& calls);

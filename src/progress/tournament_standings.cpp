@@ -1,6 +1,7 @@
 #include "progress/tournament_standings.h"
 
 #include "race/car.h"
+#include "race/race.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr int kCompareByPoints = 3;
 }  // namespace
 
 std::vector<StandingRow> TournamentStandings() {
-  TCar::CompareMode = kCompareByPoints;
+  Race().compareMode = kCompareByPoints;
   TCar::SortList();
   std::vector<StandingRow> rows;
   int place = 1;

@@ -13,7 +13,7 @@
 namespace {
 
 // The progress is reported every this many steps: often enough for a smooth bar, seldom
-// enough that swapping the game's state in and out costs nothing to speak of.
+// enough that putting the game's race in place and back costs nothing to speak of.
 constexpr int kStepsPerReport = 16;
 
 // The raced copy: no weapon pads, and every pad ready from the start.
@@ -32,9 +32,9 @@ bool Report(TTrackCheckScope& scope, const TTrackCheckCalls& calls, float done) 
 TTrackCheckReport CheckTrack(const TTrackCheckCalls& calls) {
   TTrackCheckReport report;
   if (!Track) return report;
-  TTrackCheckScope scope(kTrackCheckSeed);
-  ReadyPads(*Track);
-  RaceType = kRaceNormal;
+  TTrackCheckScope scope(*Track, kTrackCheckSeed);
+  ReadyPads(*RaceTrack());
+  scope.race().settings.type = kRaceNormal;
   FindLayoutProblem(report);
   if (!Report(scope, calls, 0)) {
     report.problem = TTrackProblem::kStopped;

@@ -1,39 +1,34 @@
-// What a track check borrows from the running game, and gives back whole. While the scope
-// lives the game's state is swapped for the check's own: a copy of the one track to race on,
-// no ships (the race makes twelve of its own), empty lists of screen messages, particles,
-// weapons and announcements, no race hooks (no record, achievement or result reaches the
-// player), its own race settings and camera, a virtual clock from 0, the random numbers from
-// a fixed seed, and silence. So the check says the same of the same track every time, and
-// the editor finds its track, ships and view exactly as they were.
+// The track check's own race: a copy of the one track to race on, twelve ships of its own, no
+// hooks (no record, achievement or result reaches the player), its own settings, clock and
+// random numbers from a fixed seed, and nobody watching or listening. So the check says the
+// same of the same track every time, and the editor finds its track, ships and view exactly
+// as they were.
 #pragma once
 
 #include <cstdint>
-#include <memory>
+
+#include "race/race.h"
+
+class TTrack;
 
 class TTrackCheckScope {
  public:
-  explicit TTrackCheckScope(uint64_t seed);
-  ~TTrackCheckScope();
+  // The check's race on a copy of the game's track, put in place for the scope's length.
+  TTrackCheckScope(const TTrack& track, uint64_t seed);
   TTrackCheckScope(const TTrackCheckScope&) = delete;
   TTrackCheckScope& operator=(const TTrackCheckScope&) = delete;
 
-  // Runs fn with the game's own state in place, then takes the check's back: a frame drawn
-  // in the middle of the check sees, and moves on, only the game.
+  TRace& race() { return race_; }
+
+  // Runs fn with the game's own race in place, then the check's again: a frame drawn in the
+  // middle of the check sees, and moves on, only the game.
   template <class Fn>
   auto Outside(Fn fn) {
-    Swap();
-    struct Back {
-      TTrackCheckScope* scope;
-      ~Back() { scope->Swap(); }
-    } back{this};
+    const TRaceInPlace game(GameRace());
     return fn();
   }
 
  private:
-  // Exchanges everything borrowed between the game and the check.
-  void Swap();
-
-  // The check's side while the game's is in place, the game's while the check's is.
-  struct TState;
-  std::unique_ptr<TState> other_;
+  TRace race_;
+  TRaceInPlace inPlace_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "race/race.h"
 #include "race/car.h"
 #include "race/geometry.h"
 #include "track/tile_names.h"
@@ -23,7 +24,7 @@ struct TSpot {
   float x = 0, y = 0;
 };
 
-int Cell() { return static_cast<int>(Track->mastertilesize); }
+int Cell() { return static_cast<int>(RaceTrack()->mastertilesize); }
 
 void Name(TTrackCheckReport& report, TTrackProblem problem, const TSpot& at) {
   report.problem = problem;
@@ -56,7 +57,7 @@ TSpot At(const TWayPoint& p) { return TSpot{static_cast<float>(p.x), static_cast
 
 bool CheckGrid(TTrackCheckReport& report) {
   for (int i = 0; i < 3; ++i) {
-    const int count = Track->CountTiles(kGridTileNames[i]);
+    const int count = RaceTrack()->CountTiles(kGridTileNames[i]);
     if (count == 1) continue;
     report.problem = count == 0 ? TTrackProblem::kGridTileMissing : TTrackProblem::kGridTileTwice;
     report.places = kGridPlaces[i];
@@ -76,7 +77,7 @@ bool TouchesRoad(const TWayLine& line) {
 }
 
 bool CheckCheckpoints(TTrackCheckReport& report) {
-  const auto& lines = Track->l_waylines;
+  const auto& lines = RaceTrack()->l_waylines;
   if (lines.empty()) {
     report.problem = TTrackProblem::kNoCheckpoints;
     return true;
@@ -109,7 +110,7 @@ std::optional<TSpot> FirstWallCrossing(const TSpot& a, const TSpot& b) {
   std::optional<TSpot> first;
   float nearest = 2;
   const TWayPoint* previous = nullptr;
-  for (const TWayPoint& wall : Track->l_wallpoints) {
+  for (const TWayPoint& wall : RaceTrack()->l_wallpoints) {
     if (previous && wall.id > 0) {
       const TInterceptPoint hit = TInterceptPoint::Intersect(a.x, a.y, b.x, b.y, float(wall.x), float(wall.y),
                                                              float(previous->x), float(previous->y));
@@ -157,7 +158,7 @@ bool CheckLine(const TWayPointList& points, bool loop, const TLineProblems& prob
 }
 
 bool CheckRacingLines(TTrackCheckReport& report) {
-  const auto& lines = Track->l_waypoints;
+  const auto& lines = RaceTrack()->l_waypoints;
   if (std::none_of(lines.begin(), lines.end(), [](const TWayPointList& l) { return l.size() > 1; })) {
     report.problem = TTrackProblem::kNoRacingLine;
     return true;
@@ -182,7 +183,7 @@ float DistanceToStretch(const TSpot& p, const TSpot& a, const TSpot& b) {
 
 // A ship turns in only when its racing line brings it this close to the pit entry.
 bool EntryReachable(const TSpot& entry) {
-  for (const TWayPointList& line : Track->l_waypoints) {
+  for (const TWayPointList& line : RaceTrack()->l_waypoints) {
     if (line.size() < 2) continue;
     for (size_t i = 0; i < line.size(); ++i) {
       const TWayPoint& q = line[(i + 1) % line.size()];
@@ -204,7 +205,7 @@ bool OverPitSurface(const TWayPointList& pit) {
 }
 
 bool CheckPitLane(TTrackCheckReport& report) {
-  const TWayPointList& pit = Track->l_pitwaypoints;
+  const TWayPointList& pit = RaceTrack()->l_pitwaypoints;
   if (pit.empty()) {
     report.problem = TTrackProblem::kNoPitLane;
     return true;
@@ -230,13 +231,13 @@ bool CheckPitLane(TTrackCheckReport& report) {
 
 bool OnRoad(float x, float y) {
   // The terrain reader clamps to the grid's edge cells; beyond the grid there is no road.
-  const float w = static_cast<float>(Track->trackw) * Track->mastertilesize;
-  const float h = static_cast<float>(Track->trackh) * Track->mastertilesize;
+  const float w = static_cast<float>(RaceTrack()->trackw) * RaceTrack()->mastertilesize;
+  const float h = static_cast<float>(RaceTrack()->trackh) * RaceTrack()->mastertilesize;
   if (x < 0 || y < 0 || x >= w || y >= h) return false;
   return TCar::GetTerrain(1, x, y) != kOffTrack;
 }
 
 bool FindLayoutProblem(TTrackCheckReport& report) {
-  if (!Track) return false;
+  if (!RaceTrack()) return false;
   return CheckGrid(report) || CheckCheckpoints(report) || CheckRacingLines(report) || CheckPitLane(report);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_state.h"
+#include "race/race.h"
 #include "race/car.h"
 #include "race/geometry.h"
 #include "track/track.h"
@@ -16,21 +17,21 @@ bool Crosses(const TCar& ship, const TWayLine& line) {
   return TInterceptPoint::Intersect(ship.oldx, ship.oldy, ship.x, ship.y, x1, y1, x2, y2).intercept == 1;
 }
 
-int Lines() { return static_cast<int>(Track->l_waylines.size()); }
+int Lines() { return static_cast<int>(RaceTrack()->l_waylines.size()); }
 
 // Checkpoint lines passed in order since the start: laps times lines, plus the last line.
 int ShipProgress(const TCar& ship) { return std::max(0, ship.lapscomplete) * Lines() + ship.lastwayline; }
 
-int Cell() { return static_cast<int>(Track->mastertilesize); }
+int Cell() { return static_cast<int>(RaceTrack()->mastertilesize); }
 
 }  // namespace
 
-TTrackRaceWatch::TTrackRaceWatch() : crossed_(Track->l_waylines.size(), false) {
+TTrackRaceWatch::TTrackRaceWatch() : crossed_(RaceTrack()->l_waylines.size(), false) {
   for (const TCar* ship : TCar::list()) ships_.push_back(TShipWatch{ship, ship->x, ship->y, GameTime, false});
 }
 
 void TTrackRaceWatch::Observe() {
-  if (Track->racestatus == 0) return;
+  if (RaceTrack()->racestatus == 0) return;
   if (!started_) {
     started_ = true;
     startTime_ = progressTime_ = GameTime;
@@ -50,7 +51,7 @@ void TTrackRaceWatch::Observe() {
 
 void TTrackRaceWatch::WatchCrossings(const TCar& ship) {
   for (size_t i = 0; i < crossed_.size(); ++i) {
-    if (!crossed_[i] && Crosses(ship, Track->l_waylines[i])) crossed_[i] = true;
+    if (!crossed_[i] && Crosses(ship, RaceTrack()->l_waylines[i])) crossed_[i] = true;
   }
 }
 
@@ -91,7 +92,7 @@ bool TTrackRaceWatch::Over() const {
 
 float TTrackRaceWatch::Progress() const {
   if (ships_.empty()) return 0;
-  const float whole = float(std::max(1, Track->totallaps * std::max(1, Lines())));
+  const float whole = float(std::max(1, RaceTrack()->totallaps * std::max(1, Lines())));
   float sum = 0;
   for (const TShipWatch& w : ships_) {
     sum += w.ship->RaceIsOver() ? 1.0f : std::min(1.0f, float(ShipProgress(*w.ship)) / whole);
@@ -112,7 +113,7 @@ bool TTrackRaceWatch::RaceProblem(TTrackCheckReport& report) const {
   const bool allHome = report.finished == report.ships;
   for (size_t i = 0; i < crossed_.size() && !allHome; ++i) {
     if (crossed_[i]) continue;
-    const TWayLine& line = Track->l_waylines[i];
+    const TWayLine& line = RaceTrack()->l_waylines[i];
     report.problem = TTrackProblem::kCheckpointNotCrossed;
     report.line = line.id;
     report.Place((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2, Cell());

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "race/geometry.h"
+#include "race/race.h"
 #include "race/race_views.h"
 #include "race/sudden_death.h"
 
@@ -17,9 +18,6 @@
 #include "track/track.h"
 #include "core/game_types.h"
 
-int TCar::CompareMode = 0;
-int TCar::CreateX = 10;
-int TCar::CreateY = 660;
 int TCar::SortStamp = 0;
 
 namespace {
@@ -28,15 +26,9 @@ constexpr size_t kReservedLaps = 128;
 constexpr size_t kReservedBlur = 64;
 }  // namespace
 
-std::vector<std::unique_ptr<TCar>>& CarStore() {
-  static std::vector<std::unique_ptr<TCar>> store;
-  return store;
-}
+std::vector<std::unique_ptr<TCar>>& CarStore() { return Race().store; }
 
-std::vector<TCar*>& TCar::list() {
-  static std::vector<TCar*> ships;
-  return ships;
-}
+std::vector<TCar*>& TCar::list() { return Race().ships; }
 
 TCar::TCar() : orderposy(static_cast<float>(ScreenH)) {
   l_laptimes.reserve(kReservedLaps);
@@ -51,7 +43,7 @@ int TCar::Create(int controller, int team) {
   MidHandleImage(ship->img.get());
   ship->img2 = LoadImageChecked(picture);
   SetImageHandle(ship->img2.get(), 0, 1);
-  ship->randno = Rand(1, 1000);
+  ship->randno = RaceRand(1, 1000);
   ship->id = team;
   ship->name = DbGetString("name", "team", team);
   Log(ship->name);
@@ -59,10 +51,10 @@ int TCar::Create(int controller, int team) {
   ship->LoadStats();
   ship->colour = DbGetString("colour", "team", team);
   ship->position = static_cast<int>(list().size()) + 1;
-  ship->x = static_cast<float>(CreateX);
-  ship->y = static_cast<float>(CreateY);
-  CreateX += 40;
-  CreateY = CreateY == 660 ? 600 : 660;
+  ship->x = static_cast<float>(Race().createX);
+  ship->y = static_cast<float>(Race().createY);
+  Race().createX += 40;
+  Race().createY = Race().createY == 660 ? 600 : 660;
   const TRaceTunables& t = RaceTune;
   ship->coll_fleft = TCollCircle::Create(t.collisioncheckdist_front, -t.collisionangle_front, t.collisionsize_front);
   ship->coll_fright = TCollCircle::Create(t.collisioncheckdist_front, t.collisionangle_front, t.collisionsize_front);
@@ -80,19 +72,19 @@ void TCar::LoadStats() {
   accel = t.accel_standard + DbGetFloat("acceleration", "team", id) * 0.002;
   topspeed = t.topspeed_standard + DbGetFloat("topspeed", "team", id) * 0.175;
   if (controller == 0) {
-    handling *= Rnd(0.99f, 1.02f);
-    accel *= Rnd(0.99f, 1.02f);
-    topspeed *= Rnd(0.99f, 1.02f);
+    handling *= RaceRnd(0.99f, 1.02f);
+    accel *= RaceRnd(0.99f, 1.02f);
+    topspeed *= RaceRnd(0.99f, 1.02f);
   }
-  if (Difficulty == kDifficultyEasy) topspeed *= 0.75;
-  if (Difficulty == kDifficultyNormal) topspeed *= 0.9;
-  if (RaceType == kRaceSurvival) {
+  if (Race().settings.difficulty == kDifficultyEasy) topspeed *= 0.75;
+  if (Race().settings.difficulty == kDifficultyNormal) topspeed *= 0.9;
+  if (Race().settings.type == kRaceSurvival) {
     shield /= 3.5;
-  } else if (Difficulty == kDifficultyEasy) {
+  } else if (Race().settings.difficulty == kDifficultyEasy) {
     shield /= 2.5;
-  } else if (Difficulty == kDifficultyNormal) {
+  } else if (Race().settings.difficulty == kDifficultyNormal) {
     shield /= 3;
-  } else if (Difficulty == kDifficultyHard) {
+  } else if (Race().settings.difficulty == kDifficultyHard) {
     shield /= 3.5;
   }
 }
@@ -155,7 +147,7 @@ void TCar::ResetCarsAll(int full) {
     s->lapstarttime = s->lastlaptime = s->bestlaptime = 0;
     if (full) {
       s->racefinishtime = 0;
-      s->randno = Rand(1, 1000);
+      s->randno = RaceRand(1, 1000);
     }
     s->randomoffspell = s->myracingline = s->weapon = s->weaponcount = s->lastweaponshot = 0;
     // The last race's last pick-up must not steer this race's draws: a race is a function of
@@ -282,17 +274,17 @@ TCar* TCar::GetCarByPosition(int wanted) {
 }
 
 int TCar::RaceIsOver() const {
-  const int laps = Track ? Track->totallaps : 0;
+  const int laps = RaceTrack() ? RaceTrack()->totallaps : 0;
   return (lapscomplete >= laps || damage >= 100) ? 1 : 0;
 }
 
 const TWayPoint* TCar::NearestOnLine(int line) const {
-  if (line < 0 || line >= 10 || !Track) return nullptr;
+  if (line < 0 || line >= 10 || !RaceTrack()) return nullptr;
   if (nearestStamp_[line] != SortStamp) {
     nearestStamp_[line] = SortStamp;
     nearestCache_[line] = TTrack::GetNearestWaypoint(static_cast<float>(static_cast<int>(x)),
                                                      static_cast<float>(static_cast<int>(y)),
-                                                     Track->l_waypoints[line], 0);
+                                                     RaceTrack()->l_waypoints[line], 0);
   }
   return nearestCache_[line];
 }

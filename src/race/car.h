@@ -25,11 +25,8 @@ class TCar {
   TCar();
 
   // --- class-level state and operations over TCar::list ---
+  // The ships racing in the race in place, in race order.
   static std::vector<TCar*>& list();
-  // What Compare orders by: 1 grid and finishing order, 2 running order, 3 points.
-  static int CompareMode;
-  // Where the next created ship stands until a grid is set up.
-  static int CreateX, CreateY;
 
   // Builds the ship of team row `team` and appends it to the list.
   static int Create(int controller, int team);
@@ -72,7 +69,7 @@ class TCar {
   static void DrawAll(float tween);
   static void DrawAllMini();
   static void PauseSound(int paused);
-  // Sorts the list by the current CompareMode (merge sort keeping the left on ties).
+  // Sorts the list by the race's compare mode (merge sort keeping the left on ties).
   static void SortList();
 
   // --- per ship ---
@@ -80,7 +77,7 @@ class TCar {
   // and pictures are its own and stay.
   void SaveState(TStateWriter& out) const;
   void LoadState(TStateReader& in);
-  // -1 when this ship sorts before other, 1 after, 0 when CompareMode has no rule.
+  // -1 when this ship sorts before other, 1 after, 0 when the compare mode has no rule.
   int Compare(const TCar& other) const;
   void LoadStats();
   void Update();

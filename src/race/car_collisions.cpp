@@ -8,6 +8,7 @@
 #include "race/car.h"
 #include "race/geometry.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "race/race_tunables.h"
 #include "race/weapon.h"
@@ -55,8 +56,8 @@ const char* WeaponName(int weaponNumber) {
 }  // namespace
 
 void TCar::CheckCollisions() {
-  const float worldW = static_cast<float>(Track->trackw) * Track->mastertilesize;
-  const float worldH = static_cast<float>(Track->trackh) * Track->mastertilesize;
+  const float worldW = static_cast<float>(RaceTrack()->trackw) * RaceTrack()->mastertilesize;
+  const float worldH = static_cast<float>(RaceTrack()->trackh) * RaceTrack()->mastertilesize;
   if (x < -32) x = oldx;
   if (y < -32) y = oldy;
   if (x > worldW) x = oldx;
@@ -67,7 +68,7 @@ void TCar::CheckCollisions() {
 
 void TCar::CheckWalls() {
   const TWayPoint* previous = nullptr;
-  for (const TWayPoint& wall : Track->l_wallpoints) {
+  for (const TWayPoint& wall : RaceTrack()->l_wallpoints) {
     if (previous && wall.id > 0 &&
         SegmentBoxesMeet(oldx, oldy, x, y, static_cast<float>(wall.x), static_cast<float>(wall.y),
                          static_cast<float>(previous->x), static_cast<float>(previous->y))) {
@@ -91,12 +92,12 @@ void TCar::CheckWalls() {
         PlayAt(SndCrashWall.get(), chn_MyFX, GetVolume());
         if (DrivenByComputer() && GameTime < lastwallcollision + kWallRecoveryMs && nextwp) {
           if (!pitting) {
-            const TWayPointList& line = Track->l_waypoints[myracingline];
+            const TWayPointList& line = RaceTrack()->l_waypoints[myracingline];
             int n = nextwp->id - 3;
             if (n < 1) n += static_cast<int>(line.size());
             nextwp = TTrack::GetWayPoint(n, line);
           } else {
-            nextwp = TTrack::GetWayPoint(std::max(1, nextwp->id - 3), Track->l_pitwaypoints);
+            nextwp = TTrack::GetWayPoint(std::max(1, nextwp->id - 3), RaceTrack()->l_pitwaypoints);
           }
         }
         lastwallcollision = GameTime;
@@ -208,7 +209,7 @@ void TCar::AddDamage(float amount, int direct, const char* cause) {
   if (direct == 0) {
     // A ship table with a zero shield stat must not make the damage infinite.
     amount = shield > 0 ? static_cast<float>(amount / shield) : amount;
-    if (weaponshieldalpha > 0 || RaceType == kRaceEliminator) return;
+    if (weaponshieldalpha > 0 || Race().settings.type == kRaceEliminator) return;
   }
   shieldalpha = 1;
   if (!RaceIsOver()) {
@@ -224,21 +225,21 @@ void TCar::AddDamage(float amount, int direct, const char* cause) {
     TParticle::Explosion(static_cast<int>(x), static_cast<int>(y), colour, 2, 1.5f);
     TWeapon_Bomb::Create(*this);
     speed = xvel = yvel = 0;
-    QueueAnnouncement(VoiceEliminated.get());
+    Announce(VoiceEliminated.get());
     return;
   }
-  if (IsHuman() && old < 80 && damage >= 80) QueueAnnouncement(VoiceDamageCritical.get());
+  if (IsHuman() && old < 80 && damage >= 80) Announce(VoiceDamageCritical.get());
 }
 
 // Walls and weapons are felt, scaled by the damage they did; rough ground and other ships
 // are not, or the pad would hum all race long.
 void TCar::ShakeForKnock(float taken, bool destroyed, const char* cause) const {
-  if (!RaceHooks.shake || (controller != 1 && controller != 2) || taken <= 0) return;
+  if (!Race().hooks.shake || (controller != 1 && controller != 2) || taken <= 0) return;
   const std::string_view what = cause ? cause : "";
   if (destroyed) {
-    RaceHooks.shake(controller, 1.0f, 600);
+    Race().hooks.shake(controller, 1.0f, 600);
   } else if (what != "terrain" && what != "ship" && what != "elimination") {
-    RaceHooks.shake(controller, std::clamp(0.3f + taken / 15.0f, 0.3f, 1.0f), 180 + static_cast<int>(taken * 10));
+    Race().hooks.shake(controller, std::clamp(0.3f + taken / 15.0f, 0.3f, 1.0f), 180 + static_cast<int>(taken * 10));
   }
 }
 

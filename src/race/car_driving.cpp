@@ -6,6 +6,7 @@
 #include "race/car.h"
 #include "race/geometry.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_tunables.h"
 #include "core/controls.h"
 #include "core/game_state.h"
@@ -24,7 +25,7 @@ float DecayPower() { return 60.0f / static_cast<float>(UpdatesPerSecond); }
 // f^p, with the common case of 60 updates a second kept exact and cheap.
 float Decay(float f, float p) { return p == 1.0f ? f : std::pow(f, p); }
 
-bool EliminatorOrSurvival() { return IsEliminationRace(RaceType); }
+bool EliminatorOrSurvival() { return IsEliminationRace(Race().settings.type); }
 
 }  // namespace
 
@@ -32,13 +33,13 @@ bool TCar::InOffSpell() const { return GameTime < randomoffspell + kOffSpellMs; 
 
 void TCar::Update() {
   DoEngineSound();
-  if (!Track || Track->racestatus == 0) return;
+  if (!RaceTrack() || RaceTrack()->racestatus == 0) return;
 
   int c = DrivenByComputer() ? 0 : controller;
   if (RaceIsOver() && (c == 1 || c == 2)) {
     c = 0;
     if (!handedover) {
-      nextwp = TTrack::GetWayPoint(1, Track->l_waypoints[myracingline]);
+      nextwp = TTrack::GetWayPoint(1, RaceTrack()->l_waypoints[myracingline]);
       handedover = true;
     }
   }
@@ -77,9 +78,9 @@ void TCar::DriveHuman(float t, int player) {
 // The player's ship keeps a waypoint too, so that the running order and the finish
 // handover know where it is heading.
 void TCar::FollowRacingLine() {
-  const TWayPointList& line = Track->l_waypoints[myracingline];
+  const TWayPointList& line = RaceTrack()->l_waypoints[myracingline];
   if (line.empty()) return;
-  if (!nextwp) nextwp = TTrack::GetWayPoint(1, Track->l_waypoints[0]);
+  if (!nextwp) nextwp = TTrack::GetWayPoint(1, RaceTrack()->l_waypoints[0]);
   const float ix = static_cast<float>(static_cast<int>(x)), iy = static_cast<float>(static_cast<int>(y));
   const TWayPoint* nearest = TTrack::GetNearestWaypoint(ix, iy, line, 0);
   if (nearest && Distance(x, y, static_cast<float>(nearest->x), static_cast<float>(nearest->y)) < 150) {
@@ -188,8 +189,8 @@ void TCar::UpdateShieldAlpha() {
 }
 
 int TCar::GetTerrain(int level, float x, float y) {
-  if (!Track || !Track->tileset || level < 0 || level >= kTrackLevels) return 0;
-  const TTrack& track = *Track;
+  if (!RaceTrack() || !RaceTrack()->tileset || level < 0 || level >= kTrackLevels) return 0;
+  const TTrack& track = *RaceTrack();
   const float size = track.mastertilesize;
   int tx = std::clamp(static_cast<int>(x / size), 0, track.trackw - 1);
   int ty = std::clamp(static_cast<int>(y / size), 0, track.trackh - 1);

@@ -11,6 +11,7 @@
 #include "platform/render_driver.h"
 #include "race/car.h"
 #include "race/format_time.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/race_hud.h"
 #include "race/race_views.h"
@@ -83,7 +84,7 @@ void DrawRaceOverLine(const TCar& ship) {
 }
 
 void DrawLapTexts(const TCar& ship) {
-  const TTrack& track = *Track;
+  const TTrack& track = *RaceTrack();
   if (track.mode == kModeEditing) return;
   if (RaceHud.LapLabel.empty()) RaceHud.LapLabel = TLocale::getText("Lap") + " ";
   const int shown = std::min(ship.lapscomplete, track.totallaps - 1);
@@ -117,7 +118,7 @@ void DrawHeldWeapon(const TCar& ship) {
 }
 
 void DrawDamageMeter(const TCar& ship) {
-  if (RaceType == kRaceEliminator) return;
+  if (Race().settings.type == kRaceEliminator) return;
   SetColor(255, 0, 0);
   DrawImage(ImgDamageMeter.get(), float(ScreenW / 2 - 32), 69);
   const float damage = std::max(0.0f, std::min(ship.damage, 100.0f));
@@ -142,7 +143,7 @@ float SlideStep() {
 }
 
 void SlideTowards(float& y, float target, float step) {
-  if (Track->racestatus == 0 || std::abs(target - y) <= step) {
+  if (RaceTrack()->racestatus == 0 || std::abs(target - y) <= step) {
     y = target;
   } else {
     y += y < target ? step : -step;
@@ -225,7 +226,7 @@ bool DrawSplitResults() {
 }
 
 void TCar::DrawRaceInfo() {
-  if (!Track) return;
+  if (!RaceTrack()) return;
   ResetState();
   if (SplitScreen()) {
     DrawRaceOverLine(*this);

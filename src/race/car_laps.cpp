@@ -5,6 +5,7 @@
 
 #include "race/car.h"
 #include "race/geometry.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 #include "race/screen_message.h"
@@ -47,8 +48,8 @@ int GridTileFirstPlace(const std::string& tileName) {
 }  // namespace
 
 void TCar::CheckWayLines() {
-  if (!Track) return;
-  for (const TWayLine& line : Track->l_waylines) {
+  if (!RaceTrack()) return;
+  for (const TWayLine& line : RaceTrack()->l_waylines) {
     if (!Crosses(*this, line)) continue;
     if (line.id == lastwayline + 1) {
       lastwayline = line.id;
@@ -57,14 +58,14 @@ void TCar::CheckWayLines() {
         lapscomplete = 0;
       }
     } else if (line.id == 1) {
-      if (lastwayline == static_cast<int>(Track->l_waylines.size())) {
+      if (lastwayline == static_cast<int>(RaceTrack()->l_waylines.size())) {
         lastwayline = 1;
-        if (lapscomplete < Track->totallaps) FinishLap();
+        if (lapscomplete < RaceTrack()->totallaps) FinishLap();
       }
-      if (RaceType != kRaceEliminator && damagetaken == 0) CheckAchievementOf(this, 2);
+      if (Race().settings.type != kRaceEliminator && damagetaken == 0) CheckAchievementOf(this, 2);
       damagetaken = 0;
-      if (lapscomplete == Track->totallaps && racefinishtime == 0) {
-        racefinishtime = GameTime - Track->racestarttime;
+      if (lapscomplete == RaceTrack()->totallaps && racefinishtime == 0) {
+        racefinishtime = GameTime - RaceTrack()->racestarttime;
         Log(name + ": " + std::to_string(racefinishtime));
         if (shotsfired == 0) CheckAchievementOf(this, 17);
       }
@@ -81,32 +82,32 @@ void TCar::FinishLap() {
   UpdateRaceInfoTable();
   if (lastlaptime < bestlaptime || bestlaptime == 0) {
     bestlaptime = lastlaptime;
-    if (bestlaptime < Track->laprecord || Track->laprecord == 0) {
-      Track->laprecord = bestlaptime;
-      Track->lapholder = name;
-      QueueAnnouncement(VoiceNewRecord.get());
+    if (bestlaptime < RaceTrack()->laprecord || RaceTrack()->laprecord == 0) {
+      RaceTrack()->laprecord = bestlaptime;
+      RaceTrack()->lapholder = name;
+      Announce(VoiceNewRecord.get());
     }
   }
-  if (RaceType == kRaceEliminator) {
+  if (Race().settings.type == kRaceEliminator) {
     const int n = LivingShips();
     if (position == n - 1) {
       for (TCar* s : list()) {
         if (s->position == n) s->AddDamage(100, 1, "elimination");
       }
     }
-    if (n == 2) Track->totallaps = lapscomplete;
-  } else if (RaceType == kRaceSurvival) {
+    if (n == 2) RaceTrack()->totallaps = lapscomplete;
+  } else if (Race().settings.type == kRaceSurvival) {
     if (damage < 100) damage = std::max(0.0f, damage - 5);
-    if (LivingShips() == 1) Track->totallaps = lapscomplete;
+    if (LivingShips() == 1) RaceTrack()->totallaps = lapscomplete;
   }
-  if (lapscomplete == Track->totallaps - 1 && IsHuman()) {
-    QueueAnnouncement(VoiceFinalLap.get());
+  if (lapscomplete == RaceTrack()->totallaps - 1 && IsHuman()) {
+    Announce(VoiceFinalLap.get());
     TScreenMessage::CreateFor(controller, 150, TLocale::getText("Final Lap"), 1500, 1.0f);
   }
 }
 
 void TCar::UpdatePositionsAll() {
-  CompareMode = 2;
+  Race().compareMode = 2;
   SortList();
   int place = 1;
   for (TCar* s : list()) s->position = place++;
@@ -119,12 +120,12 @@ int CompareRunning(const TCar& self, const TCar& other) {
   if (other.damage >= 100) return -1;
   if (other.lapscomplete < self.lapscomplete) return -1;
   if (other.lapscomplete > self.lapscomplete) return 1;
-  const TWayLine* wO = Track->GetWayLine(other.lastwayline);
-  const TWayLine* wS = Track->GetWayLine(self.lastwayline);
+  const TWayLine* wO = RaceTrack()->GetWayLine(other.lastwayline);
+  const TWayLine* wS = RaceTrack()->GetWayLine(self.lastwayline);
   if (!wO || !wS) return -1;
   if (wO->id < wS->id) return -1;
   if (wO->id > wS->id) return 1;
-  const TWayPointList& line = Track->l_waypoints[self.myracingline];
+  const TWayPointList& line = RaceTrack()->l_waypoints[self.myracingline];
   const TWayPoint* pO = other.NearestOnLine(self.myracingline);
   const TWayPoint* pS = self.NearestOnLine(self.myracingline);
   // No points on the line: nothing more to tell them apart by.
@@ -154,11 +155,11 @@ int CompareGrid(const TCar& self, const TCar& other) {
 }  // namespace
 
 int TCar::Compare(const TCar& other) const {
-  switch (CompareMode) {
+  switch (Race().compareMode) {
     case 1:
       return CompareGrid(*this, other);
     case 2:
-      return Track ? CompareRunning(*this, other) : 0;
+      return RaceTrack() ? CompareRunning(*this, other) : 0;
     case 3:
       return pts < other.pts ? 1 : -1;
     default:
@@ -168,8 +169,8 @@ int TCar::Compare(const TCar& other) const {
 
 void TCar::ResetStartingPositions() {
   Log("ResetStartingPositions");
-  if (!Track || !Track->tileset) return;
-  CompareMode = 1;
+  if (!RaceTrack() || !RaceTrack()->tileset) return;
+  Race().compareMode = 1;
   SortList();
   for (TCar* s : list()) {
     s->racefinishtime = 0;
@@ -177,7 +178,7 @@ void TCar::ResetStartingPositions() {
   }
 
   bool anyLine = false;
-  for (const auto& line : Track->l_waypoints) anyLine = anyLine || !line.empty();
+  for (const auto& line : RaceTrack()->l_waypoints) anyLine = anyLine || !line.empty();
   if (anyLine) {
     int place = 1;
     for (TCar* s : list()) {
@@ -187,11 +188,11 @@ void TCar::ResetStartingPositions() {
   }
 
   static constexpr int kOffsets[4][2] = {{208, 81}, {144, 177}, {80, 81}, {16, 177}};
-  const auto& tiles = Track->tileset->tracktile_array;
-  const int size = static_cast<int>(Track->mastertilesize);
-  for (int cx = 0; cx < Track->trackw; ++cx) {
-    for (int cy = 0; cy < Track->trackh; ++cy) {
-      const TTileData& cell = Track->tile_level[1][cx][cy];
+  const auto& tiles = RaceTrack()->tileset->tracktile_array;
+  const int size = static_cast<int>(RaceTrack()->mastertilesize);
+  for (int cx = 0; cx < RaceTrack()->trackw; ++cx) {
+    for (int cy = 0; cy < RaceTrack()->trackh; ++cy) {
+      const TTileData& cell = RaceTrack()->tile_level[1][cx][cy];
       if (cell.id < 0 || cell.id >= static_cast<int>(tiles.size())) continue;
       const int first = GridTileFirstPlace(tiles[cell.id]->name);
       if (first < 0) continue;

@@ -9,6 +9,7 @@
 #include "core/game_media.h"
 #include "core/game_state.h"
 #include "core/random.h"
+#include "race/race.h"
 #include "track/track.h"
 #include "core/game_types.h"
 
@@ -40,7 +41,7 @@ void Sparks(int x, int y, const std::string& colour) {
 }  // namespace
 
 void TCar::DoEngineSound() {
-  if (Track->racestatus == 0 && !IsHuman()) return;
+  if (RaceTrack()->racestatus == 0 && !IsHuman()) return;
   terrain = GetTerrain(1, x, y);
   if (terrain != oldterrain) {
     if (chn_MyTerrain) chn_MyTerrain->Stop();
@@ -53,8 +54,8 @@ void TCar::DoEngineSound() {
       }
     }
   }
-  if (terrain == kOffTrack) Sparks(int(x), int(y), Track->s_Colour);
-  if (terrain == kPitLane && RaceType != kRaceEliminator && RaceType != kRaceSurvival) Sparks(int(x), int(y), "$FF00FF00");
+  if (terrain == kOffTrack) Sparks(int(x), int(y), RaceTrack()->s_Colour);
+  if (terrain == kPitLane && Race().settings.type != kRaceEliminator && Race().settings.type != kRaceSurvival) Sparks(int(x), int(y), "$FF00FF00");
   if (chn_MyTerrain) {
     float rate = 1.0f;
     if (terrain == kTarmac && topspeed != 0) rate = 1 + std::fabs(speed / float(topspeed));

@@ -4,6 +4,7 @@
 
 #include "core/state_bytes.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "track/track.h"
 
 namespace {
@@ -31,8 +32,8 @@ const char* CauseOf(int number) {
 constexpr int kPitList = kRacingLines;
 
 const TWayPointList* ListNumbered(int list) {
-  if (!Track || list < 0 || list > kPitList) return nullptr;
-  return list == kPitList ? &Track->l_pitwaypoints : &Track->l_waypoints[size_t(list)];
+  if (!RaceTrack() || list < 0 || list > kPitList) return nullptr;
+  return list == kPitList ? &RaceTrack()->l_pitwaypoints : &RaceTrack()->l_waypoints[size_t(list)];
 }
 
 void PutWayPoint(TStateWriter& out, const TWayPoint* point) {

@@ -6,6 +6,7 @@
 #include "platform/draw_state.h"
 #include "platform/render_driver.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_tunables.h"
 #include "core/colour.h"
 #include "core/draw_helpers.h"
@@ -26,7 +27,7 @@ constexpr float kBlurMinScale = 0.1f;
 // The race map draws a 256-pixel tile as 16 pixels.
 constexpr float kMapDivisor = 16;
 
-float ViewScale() { return Track ? Track->scale : 1.0f; }
+float ViewScale() { return RaceTrack() ? RaceTrack()->scale : 1.0f; }
 
 bool NearScreen(float px, float py) {
   return px > -kMargin && px < float(ScreenW) + kMargin && py > -kMargin && py < float(ScreenH) + kMargin;
@@ -46,8 +47,8 @@ void TCar::Draw(float tween) {
   SetScale(s, s);
   const float wx = x * tween + oldx * (1 - tween);
   const float wy = y * tween + oldy * (1 - tween);
-  const float prevx = Track ? Track->prevcamerax : CameraX;
-  const float prevy = Track ? Track->prevcameray : CameraY;
+  const float prevx = RaceTrack() ? RaceTrack()->prevcamerax : CameraX;
+  const float prevy = RaceTrack() ? RaceTrack()->prevcameray : CameraY;
   const float px = CameraX * tween + prevx * (1 - tween) + wx * s;
   const float py = CameraY * tween + prevy * (1 - tween) + wy * s;
 
@@ -118,8 +119,8 @@ void TCar::DrawAllMini() {
 }
 
 void TCar::DrawMini() {
-  const float ox = Track ? float(Track->mapoffsetx) : 0;
-  const float oy = Track ? float(Track->mapoffsety) : 0;
+  const float ox = RaceTrack() ? float(RaceTrack()->mapoffsetx) : 0;
+  const float oy = RaceTrack() ? float(RaceTrack()->mapoffsety) : 0;
   const float mx = ox + x / kMapDivisor;
   const float my = oy + y / kMapDivisor;
   SetAlpha(damage >= 100 ? 0.25f : 1.0f);

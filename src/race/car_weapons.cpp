@@ -4,6 +4,7 @@
 #include "platform/audio_driver.h"
 #include "race/car.h"
 #include "race/geometry.h"
+#include "race/race.h"
 #include "race/screen_message.h"
 #include "race/weapon.h"
 #include "race/weapon_pickup.h"
@@ -82,7 +83,7 @@ void UseWeapon(TCar& ship) {
 // Announces the weapon to the player: its voice and its name in the middle of the screen.
 void AnnouncePickUp(int player, int w) {
   TScreenMessage::ClearFor(player);
-  QueueAnnouncement(WeaponVoice(w));
+  Announce(WeaponVoice(w));
   TScreenMessage::CreateFor(player, 100, WeaponPickUpName(w), kPickUpMessageTime, kPickUpMessageScale);
 }
 }  // namespace
@@ -100,9 +101,9 @@ void TCar::FireWeapon() {
 }
 
 void TCar::CheckPickUps() {
-  if (RaceIsOver() || !Track) return;
+  if (RaceIsOver() || !RaceTrack()) return;
   const TWeaponTunables& tune = TWeapon::Tunables();
-  for (TTileData& pad : Track->l_objects) {
+  for (TTileData& pad : RaceTrack()->l_objects) {
     if (pad.life >= GameTime) continue;
     if (Distance(x, y, static_cast<float>(pad.parentx), static_cast<float>(pad.parenty)) >= kPadReach) continue;
     TSound* sound = nullptr;

@@ -7,6 +7,7 @@
 
 #include "race/car.h"
 #include "race/geometry.h"
+#include "race/race.h"
 #include "race/race_tunables.h"
 #include "core/game_state.h"
 #include "core/log.h"
@@ -22,13 +23,13 @@ float WaypointDistance(const TCar& ship, const TWayPoint& point) {
   return Distance(ship.x, ship.y, static_cast<float>(point.x), static_cast<float>(point.y));
 }
 
-int CheckpointCount() { return static_cast<int>(Track->l_waylines.size()); }
+int CheckpointCount() { return static_cast<int>(RaceTrack()->l_waylines.size()); }
 
 int Progress(const TCar& ship) { return ship.lapscomplete * CheckpointCount() + ship.lastwayline; }
 
 bool WantsPit(const TCar& ship) {
-  if (IsEliminationRace(RaceType)) return false;
-  const int left = Track->totallaps - ship.lapscomplete;
+  if (IsEliminationRace(Race().settings.type)) return false;
+  const int left = RaceTrack()->totallaps - ship.lapscomplete;
   return (ship.damage > 30 && left > 4) || (ship.damage > 50 && left > 2) || (ship.damage > 75 && left > 1);
 }
 
@@ -38,12 +39,12 @@ bool IsDroppedWeapon(int weapon) { return weapon == 5 || weapon == 7 || weapon =
 
 void TCar::DriveComputer(float t, int roadclear) {
   const float s = StepFactor();
-  const TWayPointList& line = Track->l_waypoints[myracingline];
-  const TWayPointList& pits = Track->l_pitwaypoints;
+  const TWayPointList& line = RaceTrack()->l_waypoints[myracingline];
+  const TWayPointList& pits = RaceTrack()->l_pitwaypoints;
   gassing = 0;
   if (!nextwp) nextwp = TTrack::GetWayPoint(1, line);
 
-  const int left = Track->totallaps - lapscomplete;
+  const int left = RaceTrack()->totallaps - lapscomplete;
   const bool wantpit = WantsPit(*this);
   if (wantpit && !pitting && left > 1) {
     const TWayPoint* entry = TTrack::GetWayPoint(1, pits);
@@ -70,7 +71,7 @@ void TCar::DriveComputer(float t, int roadclear) {
     // The race's own update count stands in for the millisecond clock: a spell then falls
     // on the same update when the race is replayed.
     const int update = GameTime / std::max(1, UpdateInterval);
-    if (update % id == 1 && Rand(1, 5000) == 1) {
+    if (update % id == 1 && RaceRand(1, 5000) == 1) {
       randomoffspell = GameTime;
       Log("Random spell:" + std::to_string(id));
     }
@@ -104,7 +105,7 @@ void TCar::DriveComputer(float t, int roadclear) {
     if (wantpit && lastwayline > CheckpointCount() - 2) dir2wp *= 3;
 
     const double a = std::fabs(dir2wp);
-    switch (Difficulty) {
+    switch (Race().settings.difficulty) {
       case 1:
         limitspeed = 0.994 - std::fabs(dir2wp / RaceTune.comspeed_easy);
         break;
@@ -162,15 +163,15 @@ int TCar::CheckRoadClear() {
 }
 
 void TCar::GetNewRacingLine() {
-  if (!Track) return;
+  if (!RaceTrack()) return;
   bool usable = false;
-  for (const auto& line : Track->l_waypoints) usable = usable || line.size() > 1;
+  for (const auto& line : RaceTrack()->l_waypoints) usable = usable || line.size() > 1;
   // A track without a line of two points: stay on line 0 and coast.
   if (!usable) {
     myracingline = 0;
     return;
   }
   do {
-    myracingline = Rand(1, 10) - 1;
-  } while (Track->l_waypoints[myracingline].size() <= 1);
+    myracingline = RaceRand(1, 10) - 1;
+  } while (RaceTrack()->l_waypoints[myracingline].size() <= 1);
 }

@@ -6,6 +6,7 @@
 #include "platform/draw_state.h"
 #include "platform/render_driver.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "track/track.h"
 
 namespace {
@@ -24,10 +25,10 @@ TImage* ShipPicture(int team) {
 
 void DrawGhostShip(const TGhostPoint& at, int team, float tween) {
   TImage* picture = ShipPicture(team);
-  if (!picture || !Track) return;
-  const float s = Track->scale;
-  const float px = CameraX * tween + Track->prevcamerax * (1 - tween) + at.x * s;
-  const float py = CameraY * tween + Track->prevcameray * (1 - tween) + at.y * s;
+  if (!picture || !RaceTrack()) return;
+  const float s = RaceTrack()->scale;
+  const float px = CameraX * tween + RaceTrack()->prevcamerax * (1 - tween) + at.x * s;
+  const float py = CameraY * tween + RaceTrack()->prevcameray * (1 - tween) + at.y * s;
   // Added light, pale blue: a ghost shows on a dark ground and on a bright road alike.
   SetDrawState(150, 220, 255, kGhostAlpha, kBlendLight);
   SetScale(s, s);

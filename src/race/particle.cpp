@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "core/random.h"
 #include "core/settings.h"
+#include "race/race.h"
 #include "track/track.h"
 
 // The tuning file's value, for a game that never ran its start-up (tools and tests).
@@ -61,7 +62,8 @@ void TParticle::ClearAll() {
 
 void TParticle::CreateParticle(int x, int y, float angle, float speed, float alpha, float scale, int r, int g, int b,
                                int typ, int im) {
-  if (DetailLevel == 0) return;
+  // A race nobody watches leaves no sparks behind in the game's.
+  if (DetailLevel == 0 || !Race().seen()) return;
   std::vector<TParticle>& particles = list();
   // "More than": with the limit reached one more is still made.
   if (particles.size() > size_t(MaxParticles)) return;
@@ -162,7 +164,7 @@ TImage* TParticle::Picture() const {
 }
 
 void TParticle::DrawParticle() const {
-  const float s = Track ? Track->scale : 1.0f;
+  const float s = RaceTrack() ? RaceTrack()->scale : 1.0f;
   SetScale(s * scale, s * scale);
   SetRotation(HeadingDegrees(yvel, xvel));
   SetAlpha(a);

@@ -11,6 +11,7 @@
 #include "race/car.h"
 #include "race/format_time.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "race/race_views.h"
 #include "race/screen_message.h"
@@ -25,21 +26,20 @@
 #include "track/track.h"
 #include "core/game_types.h"
 
-int CountdownStep = 3;
 
 namespace {
 
 constexpr int kPointsByPlace[8] = {10, 8, 6, 5, 4, 3, 2, 1};
 
-int TournamentRaceNumber() { return RaceHooks.tournamentRaceNumber ? RaceHooks.tournamentRaceNumber() : 1; }
+int TournamentRaceNumber() { return Race().hooks.tournamentRaceNumber ? Race().hooks.tournamentRaceNumber() : 1; }
 
 std::string RaceTitle() {
-  if (RaceType != kRaceTournament) return Track->name;
-  return TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()) + " : " + Track->name;
+  if (Race().settings.type != kRaceTournament) return RaceTrack()->name;
+  return TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()) + " : " + RaceTrack()->name;
 }
 
 void SortForResults() {
-  TCar::CompareMode = 1;
+  Race().compareMode = 1;
   TCar::SortList();
 }
 
@@ -54,11 +54,11 @@ void PlaceInResultOrder() {
 // A faster record stored meanwhile (by another copy of the game on the same save folder)
 // stays: only a slower or empty row is replaced.
 int WriteLapRecord() {
-  const std::string trackName = SqlText(Track->name);
-  const std::string time = std::to_string(Track->laprecord);
+  const std::string trackName = SqlText(RaceTrack()->name);
+  const std::string time = std::to_string(RaceTrack()->laprecord);
   return DbChange({"DELETE FROM records WHERE trackname = '" + trackName + "' AND (laprecord > " + time +
                        " OR laprecord <= 0 OR laprecord IS NULL)",
-                   "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(Track->lapholder) +
+                   "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(RaceTrack()->lapholder) +
                        "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"});
 }
 
@@ -67,7 +67,7 @@ int WriteLapRecord() {
 int RecordSetter() {
   for (int player : {1, 2}) {
     const TCar* ship = TCar::SelectPlayerCar(player);
-    if (ship && Track->lapholder == ship->name) return player;
+    if (ship && RaceTrack()->lapholder == ship->name) return player;
   }
   return 0;
 }
@@ -75,22 +75,22 @@ int RecordSetter() {
 // A record either person set is asked a name for; without a way to ask (a headless race) it
 // stays under the ship's name. Only the track's record goes in, never a second one.
 void SettleLapRecord() {
-  const int stored = DbGetIntWhere("laprecord", "records", "trackname", Track->name);
+  const int stored = DbGetIntWhere("laprecord", "records", "trackname", RaceTrack()->name);
   const int setter = RecordSetter();
-  if (stored != Track->laprecord && setter != 0 && RaceHooks.storeLapRecord) RaceHooks.storeLapRecord(setter);
-  if (Track->laprecord > 0 && !WriteLapRecord() && stored != Track->laprecord && RaceHooks.messageBox) {
-    RaceHooks.messageBox("CMESSAGE_RECORDNOTSAVED");
+  if (stored != RaceTrack()->laprecord && setter != 0 && Race().hooks.storeLapRecord) Race().hooks.storeLapRecord(setter);
+  if (RaceTrack()->laprecord > 0 && !WriteLapRecord() && stored != RaceTrack()->laprecord && Race().hooks.messageBox) {
+    Race().hooks.messageBox("CMESSAGE_RECORDNOTSAVED");
   }
 }
 
 void MessageBox(const std::string& key) {
-  if (RaceHooks.messageBox) RaceHooks.messageBox(key);
+  if (Race().hooks.messageBox) Race().hooks.messageBox(key);
 }
 
 void ShowRaceTypeResult() {
   const TCar* player = TCar::SelectPlayerCar();
   if (!player) return;
-  switch (RaceType) {
+  switch (Race().settings.type) {
     case 1:
     case 2:
       if (player->position == 1) CheckAchievement(1);
@@ -118,28 +118,28 @@ void ShowRaceTypeResult() {
 
 void StartMessage(const std::string& text, TSound* voice) {
   TScreenMessage::CreateForAll(1.0f / 3, text, 750, 2.0f);
-  QueueAnnouncement(voice);
+  Announce(voice);
 }
 
 // The banner's fade from the time on the grid: 20 at first, less by 0.6 a second.
 float BannerFade() {
-  const int onGrid = Track->gridstarttime > 0 ? std::max(0, GameTime - Track->gridstarttime) : 0;
+  const int onGrid = RaceTrack()->gridstarttime > 0 ? std::max(0, GameTime - RaceTrack()->gridstarttime) : 0;
   return 20 - 0.6f * static_cast<float>(onGrid) / 1000;
 }
 
 void DrawStartBanner() {
-  if (GameTime >= Track->gridstarttime + 6000) return;
+  if (GameTime >= RaceTrack()->gridstarttime + 6000) return;
   const float fade = BannerFade();
   SetDrawState(0, 192, 0, fade > 1 ? 0.5f : fade * 0.5f, kBlendAlpha);
   DrawRect(0, static_cast<float>(ScreenH - 130), static_cast<float>(ScreenW), 100);
   SetColor(255, 255, 255);
   const float centre = static_cast<float>(ScreenW / 2);
-  if (RaceType == kRaceTournament) {
+  if (Race().settings.type == kRaceTournament) {
     DrawTextAligned(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), centre,
                     static_cast<float>(ScreenH - 110), 1, 0, 0.4f, fade);
   }
-  DrawTextAligned(Track->name, centre, static_cast<float>(ScreenH - 80), 1, 0, 1.0f, fade);
-  const std::string music = RaceHooks.musicTitle ? RaceHooks.musicTitle() : "";
+  DrawTextAligned(RaceTrack()->name, centre, static_cast<float>(ScreenH - 80), 1, 0, 1.0f, fade);
+  const std::string music = Race().hooks.musicTitle ? Race().hooks.musicTitle() : "";
   DrawTextAligned("Music : " + music, centre, static_cast<float>(ScreenH - 50), 1, 0, 0.4f, fade);
 }
 
@@ -173,11 +173,11 @@ std::vector<RaceResultRow> RaceResultRows() {
 }
 
 void UpdateRaceInfoTable() {
-  if (!RaceHooks.showRaceInfo) {
+  if (!Race().hooks.showRaceInfo) {
     PlaceInResultOrder();
     return;
   }
-  RaceHooks.showRaceInfo(RaceTitle(), RaceResultRows());
+  Race().hooks.showRaceInfo(RaceTitle(), RaceResultRows());
 }
 
 void FinishRace() {
@@ -188,7 +188,7 @@ void FinishRace() {
   for (TCar* ship : TCar::list()) {
     Log(ship->name + " " + std::to_string(ship->racefinishtime));
     if (ship->controller == 0 && ship->damage < 100 && ship->racefinishtime <= 0) {
-      ship->racefinishtime = t + Rand(500, 2500);
+      ship->racefinishtime = t + RaceRand(500, 2500);
     }
     t = ship->racefinishtime;
   }
@@ -204,7 +204,7 @@ namespace {
 
 // The track idle and everything the race held let go.
 void LetGoOfRace() {
-  Track->mode = kModeIdle;
+  RaceTrack()->mode = kModeIdle;
   SoundQueue.clear();
   TCar::ResetChannelsAll();
   TScreenMessage::ClearAll();
@@ -215,11 +215,11 @@ void LetGoOfRace() {
 
 void QuitRace() {
   FinishRace();
-  // A race the player left (RaceType 0) counts for nothing, its lap record included.
-  if (RaceType != kRaceNone) SettleLapRecord();
+  // A race the player left (Race().settings.type 0) counts for nothing, its lap record included.
+  if (Race().settings.type != kRaceNone) SettleLapRecord();
   ShowRaceTypeResult();
   LetGoOfRace();
-  if (RaceHooks.updateAchievements) RaceHooks.updateAchievements();
+  if (Race().hooks.updateAchievements) Race().hooks.updateAchievements();
 }
 
 void CallOffRace() { LetGoOfRace(); }
@@ -230,31 +230,31 @@ void EndReplayedRace() {
 }
 
 void UpdateStartSequence() {
-  if (!Track || Track->mode != kModeRacing || Track->racestatus != 0) return;
+  if (!RaceTrack() || RaceTrack()->mode != kModeRacing || RaceTrack()->racestatus != 0) return;
   for (const int player : {1, 2}) {
     if (TCar* ship = TCar::SelectPlayerCar(player)) ship->shieldalpha = 1;
   }
-  if (Track->gridstarttime == 0) Track->gridstarttime = GameTime;
-  const int since = GameTime - Track->gridstarttime;
-  if (since > 3000 && CountdownStep == 3) {
+  if (RaceTrack()->gridstarttime == 0) RaceTrack()->gridstarttime = GameTime;
+  const int since = GameTime - RaceTrack()->gridstarttime;
+  if (since > 3000 && Race().countdownStep == 3) {
     StartMessage("3", VoiceCount3.get());
-    CountdownStep = 2;
+    Race().countdownStep = 2;
   }
-  if (since > 4000 && CountdownStep == 2) {
+  if (since > 4000 && Race().countdownStep == 2) {
     StartMessage("2", VoiceCount2.get());
-    CountdownStep = 1;
+    Race().countdownStep = 1;
   }
-  if (since > 5000 && CountdownStep == 1) {
+  if (since > 5000 && Race().countdownStep == 1) {
     StartMessage("1", VoiceCount1.get());
-    CountdownStep = 0;
+    Race().countdownStep = 0;
   }
   const bool debugStart = DebugMode && KeyHit(49);
-  if ((since > 6000 && CountdownStep == 0) || debugStart) {
+  if ((since > 6000 && Race().countdownStep == 0) || debugStart) {
     StartMessage(TLocale::getText("GO!"), VoiceGo.get());
-    CountdownStep = 3;
-    Track->racestatus = 1;
-    Track->racestarttime = GameTime;
-    if (RaceHooks.startSignal) RaceHooks.startSignal();
+    Race().countdownStep = 3;
+    RaceTrack()->racestatus = 1;
+    RaceTrack()->racestarttime = GameTime;
+    if (Race().hooks.startSignal) Race().hooks.startSignal();
   }
 }
 
@@ -264,32 +264,32 @@ void DrawInfo() {
 }
 
 void DrawViewInfo() {
-  if (!Track) return;
+  if (!RaceTrack()) return;
   TCar* shown = TCar::CameraShipId() > 0 ? TCar::SelectCameraCar() : TCar::SelectPlayerCar(ViewedPlayer());
   if (shown) shown->DrawRaceInfo();
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
 }
 
 void DrawGridBanner() {
-  if (!Track) return;
-  if (Track->mode == kModeRacing && Track->racestatus == 0) DrawStartBanner();
+  if (!RaceTrack()) return;
+  if (RaceTrack()->mode == kModeRacing && RaceTrack()->racestatus == 0) DrawStartBanner();
   SetDrawState(255, 255, 255, 1.0f, kBlendLight);
 }
 
 void InstallRaceTrackHooks() {
-  if (!Track) return;
-  Track->hooks.resetCars = [] {
+  if (!RaceTrack()) return;
+  RaceTrack()->hooks.resetCars = [] {
     TCar::ResetCarsAll(0);
     TCar::ResetStartingPositions();
   };
-  Track->hooks.clearParticles = [] { TParticle::ClearAll(); };
-  Track->hooks.playerShipPosition = [](float& x, float& y) {
+  RaceTrack()->hooks.clearParticles = [] { TParticle::ClearAll(); };
+  RaceTrack()->hooks.playerShipPosition = [](float& x, float& y) {
     const TCar* player = TCar::SelectCameraCar();
     if (!player) return false;
     x = player->x;
     y = player->y;
     return true;
   };
-  Track->hooks.controlDown = [](int control) { return ControlDown(control) != 0; };
-  Track->hooks.keyDown = [](int key) { return KeyDown(key) != 0; };
+  RaceTrack()->hooks.controlDown = [](int control) { return ControlDown(control) != 0; };
+  RaceTrack()->hooks.keyDown = [](int key) { return KeyDown(key) != 0; };
 }

@@ -7,9 +7,6 @@
 
 class TImage;
 
-// Start-sequence state: the countdown step (3 again after each start).
-extern int CountdownStep;
-
 // Points for a finishing place: 10, 8, 6, 5, 4, 3, 2, 1, then 0.
 int GetPositionPoints(int place);
 
@@ -32,7 +29,7 @@ struct RaceResultRow {
 
 // Sorts the ships into finishing order, numbers their positions, and describes each row.
 std::vector<RaceResultRow> RaceResultRows();
-// Sorts the results and hands them to the results screen (RaceHooks.showRaceInfo); without
+// Sorts the results and hands them to the results screen (Race().hooks.showRaceInfo); without
 // a screen (a headless race) only the order and the places change.
 void UpdateRaceInfoTable();
 // Gives every computer ship still racing an estimated finish time, then awards the points.

@@ -1,11 +1,11 @@
 #include "race/race_hooks.h"
 
 #include "race/car.h"
+#include "race/race.h"
 
-TRaceHooks RaceHooks;
 
 void CheckAchievement(int event) {
-  if (RaceHooks.checkAchievement) RaceHooks.checkAchievement(event);
+  if (Race().hooks.checkAchievement) Race().hooks.checkAchievement(event);
 }
 
 void CheckAchievementOf(const TCar* ship, int event) {

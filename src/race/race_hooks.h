@@ -32,8 +32,6 @@ struct TRaceHooks {
   std::function<void(int controller, float strength, int ms)> shake;
 };
 
-extern TRaceHooks RaceHooks;
-
 // Calls the achievement hook when it is set.
 void CheckAchievement(int event);
 // An achievement event of a ship's doing: achievements are player 1's, so only player 1's

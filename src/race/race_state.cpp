@@ -6,9 +6,8 @@
 #include <cstdio>
 
 #include "core/game_state.h"
-#include "core/game_time.h"
-#include "core/random.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/seats.h"
 #include "race/weapon.h"
@@ -24,7 +23,7 @@ void SaveClockAndNumbers(TStateWriter& out) {
   out.Put(RaceClockNow());
   out.Put(GameTime);
   out.Part("random numbers");
-  for (const uint32_t word : SaveRnd().State()) out.Put(word);
+  for (const uint32_t word : Race().random.State()) out.Put(word);
 }
 
 void LoadClockAndNumbers(TStateReader& in) {
@@ -32,31 +31,29 @@ void LoadClockAndNumbers(TStateReader& in) {
   in.Get(GameTime);
   std::array<uint32_t, 4> words{};
   for (uint32_t& word : words) in.Get(word);
-  RandomGenerator generator;
-  generator.SetState(words);
-  RestoreRnd(generator);
+  Race().random.SetState(words);
 }
 
 void SaveSettings(TStateWriter& out) {
   out.Part("race settings");
-  out.Put(RaceType), out.Put(Difficulty), out.Put(LapCount);
-  out.Put(TCar::CompareMode);
+  out.Put(Race().settings.type), out.Put(Race().settings.difficulty), out.Put(Race().settings.laps);
+  out.Put(Race().compareMode);
   out.Part("seats");
-  for (const TSeat& seat : RaceSeats()) out.Put(seat.hands);
+  for (const TSeat& seat : Race().seats) out.Put(seat.hands);
   out.Part("start sequence");
-  out.Put(CountdownStep);
+  out.Put(Race().countdownStep);
 }
 
 void LoadSettings(TStateReader& in) {
-  in.Get(RaceType), in.Get(Difficulty), in.Get(LapCount);
-  in.Get(TCar::CompareMode);
-  for (TSeat& seat : RaceSeats()) {
+  in.Get(Race().settings.type), in.Get(Race().settings.difficulty), in.Get(Race().settings.laps);
+  in.Get(Race().compareMode);
+  for (TSeat& seat : Race().seats) {
     in.Get(seat.hands);
     if (seat.hands != TSeatHands::Own && seat.hands != TSeatHands::Computer) {
       throw TStateRefusal("a seat's hands are unknown");
     }
   }
-  in.Get(CountdownStep);
+  in.Get(Race().countdownStep);
 }
 
 // The ships in race order, each by its id.
@@ -108,10 +105,10 @@ void LoadWeapons(TStateReader& in) {
 
 void Load(const TSavedRace& saved) {
   TStateReader in(saved.bytes);
-  if (!Track) throw TStateRefusal("there is no track to put the race on");
+  if (!RaceTrack()) throw TStateRefusal("there is no track to put the race on");
   LoadClockAndNumbers(in);
   LoadSettings(in);
-  Track->LoadRaceState(in);
+  RaceTrack()->LoadRaceState(in);
   LoadShips(in);
   LoadWeapons(in);
   if (!in.AtEnd()) throw TStateRefusal("the saved race is longer than a race");
@@ -129,41 +126,60 @@ const char* PartOf(const TStateMarks& marks, size_t offset, int& index) {
 
 }  // namespace
 
-void SaveRace(TSavedRace& saved, TStateMarks* marks) {
+namespace {
+
+// Runs fn with race in place: the race's ships and track answer for it while it is saved or
+// put back, whichever race was in place before.
+template <class Fn>
+auto InPlace(TRace& race, Fn fn) {
+  if (&race == &Race()) return fn();
+  const TRaceInPlace place(race);
+  return fn();
+}
+
+void Save(TSavedRace& saved, TStateMarks* marks) {
   TStateWriter out(saved.bytes, marks);
   SaveClockAndNumbers(out);
   SaveSettings(out);
-  if (Track) Track->SaveRaceState(out);
+  if (RaceTrack()) RaceTrack()->SaveRaceState(out);
   SaveShips(out);
   SaveWeapons(out);
 }
 
-TSavedRace SaveRace() {
+}  // namespace
+
+void SaveRace(TRace& race, TSavedRace& saved, TStateMarks* marks) {
+  InPlace(race, [&] { Save(saved, marks); });
+}
+
+TSavedRace SaveRace(TRace& race) {
   TSavedRace saved;
-  SaveRace(saved);
+  SaveRace(race, saved);
   return saved;
 }
 
-std::string RestoreRace(const TSavedRace& saved) {
-  // The race as it stands, to go back to on a refusal; one buffer for every restore, so that
-  // rolling back allocates nothing.
-  static TSavedRace before;
-  SaveRace(before);
-  try {
-    Load(saved);
-    return "";
-  } catch (const TStateRefusal& refusal) {
-    Load(before);
-    return refusal.what();
-  }
+std::string RestoreRace(TRace& race, const TSavedRace& saved) {
+  return InPlace(race, [&saved]() -> std::string {
+    // The race as it stands, to go back to on a refusal; one buffer for every restore, so
+    // that rolling back allocates nothing.
+    static TSavedRace before;
+    Save(before, nullptr);
+    try {
+      Load(saved);
+      return "";
+    } catch (const TStateRefusal& refusal) {
+      Load(before);
+      return refusal.what();
+    }
+  });
 }
 
 uint64_t HashSavedRace(const TSavedRace& saved) { return XXH3_64bits(saved.bytes.data(), saved.bytes.size()); }
 
-uint64_t HashRace() {
+uint64_t HashRace(TRace& race) {
   // One buffer for every hash: a hash every few steps allocates nothing.
   static TSavedRace scratch;
-  SaveRace(scratch);
+  SaveRace(race, scratch);
   return HashSavedRace(scratch);
 }
 

@@ -16,16 +16,18 @@ struct TSavedRace {
   std::vector<uint8_t> bytes;
 };
 
+class TRace;
+
 // The race as it stands into saved (its buffer reused); marks, when given, gets where each
 // part begins.
-void SaveRace(TSavedRace& saved, TStateMarks* marks = nullptr);
-TSavedRace SaveRace();
+void SaveRace(TRace& race, TSavedRace& saved, TStateMarks* marks = nullptr);
+TSavedRace SaveRace(TRace& race);
 // The race put back as saved. A saved race this race cannot take (cut short, another track,
 // a ship or weapon it does not know) leaves the race as it was and gives the reason; "" when
 // it was put back.
-std::string RestoreRace(const TSavedRace& saved);
+std::string RestoreRace(TRace& race, const TSavedRace& saved);
 // 64 bits over every value of the race (the bytes a save writes), the same on every machine.
-uint64_t HashRace();
+uint64_t HashRace(TRace& race);
 uint64_t HashSavedRace(const TSavedRace& saved);
 // The hash as the logs and the command line print it: 16 hexadecimal digits.
 std::string HashText(uint64_t hash);

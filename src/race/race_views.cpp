@@ -3,6 +3,7 @@
 #include "platform/draw_state.h"
 #include "race/car.h"
 #include "core/game_state.h"
+#include "race/race.h"
 #include "track/track.h"
 
 namespace {
@@ -26,12 +27,12 @@ bool WantSplit() {
 }
 
 void PutCamerasOnShips() {
-  if (!Track) return;
+  if (!RaceTrack()) return;
   for (TRaceView& view : State().views) {
     const TInRaceView current(view, false);
-    Track->UpdateCamera();
-    Track->prevcamerax = CameraX;
-    Track->prevcameray = CameraY;
+    RaceTrack()->UpdateCamera();
+    RaceTrack()->prevcamerax = CameraX;
+    RaceTrack()->prevcameray = CameraY;
   }
 }
 
@@ -88,14 +89,14 @@ const TRaceView* ViewOfPlayer(int player) {
 int ViewedPlayer() { return State().viewedPlayer; }
 
 void UpdateRaceCameras() {
-  if (!Track) return;
+  if (!RaceTrack() || !Race().seen()) return;
   if (!SplitScreen()) {
-    Track->UpdateCamera();
+    RaceTrack()->UpdateCamera();
     return;
   }
   for (TRaceView& view : State().views) {
     const TInRaceView current(view, false);
-    Track->UpdateCamera();
+    RaceTrack()->UpdateCamera();
   }
 }
 
@@ -107,17 +108,17 @@ TInRaceView::TInRaceView(TRaceView& view, bool drawing)
       player_(State().viewedPlayer),
       cameraX_(CameraX),
       cameraY_(CameraY),
-      prevCameraX_(Track ? Track->prevcamerax : 0),
-      prevCameraY_(Track ? Track->prevcameray : 0) {
+      prevCameraX_(RaceTrack() ? RaceTrack()->prevcamerax : 0),
+      prevCameraY_(RaceTrack() ? RaceTrack()->prevcameray : 0) {
   State().viewedPlayer = view.player;
   if (view.whole) return;
   ScreenW = view.w;
   ScreenH = view.h;
   CameraX = view.cameraX;
   CameraY = view.cameraY;
-  if (Track) {
-    Track->prevcamerax = view.prevCameraX;
-    Track->prevcameray = view.prevCameraY;
+  if (RaceTrack()) {
+    RaceTrack()->prevcamerax = view.prevCameraX;
+    RaceTrack()->prevcameray = view.prevCameraY;
   }
   if (!drawing) return;
   GetViewport(viewportX_, viewportY_, viewportW_, viewportH_);
@@ -131,11 +132,11 @@ TInRaceView::~TInRaceView() {
   if (view_.whole) return;
   view_.cameraX = CameraX;
   view_.cameraY = CameraY;
-  if (Track) {
-    view_.prevCameraX = Track->prevcamerax;
-    view_.prevCameraY = Track->prevcameray;
-    Track->prevcamerax = prevCameraX_;
-    Track->prevcameray = prevCameraY_;
+  if (RaceTrack()) {
+    view_.prevCameraX = RaceTrack()->prevcamerax;
+    view_.prevCameraY = RaceTrack()->prevcameray;
+    RaceTrack()->prevcamerax = prevCameraX_;
+    RaceTrack()->prevcameray = prevCameraY_;
   }
   CameraX = cameraX_;
   CameraY = cameraY_;

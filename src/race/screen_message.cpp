@@ -4,6 +4,7 @@
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
 #include "core/log.h"
+#include "race/race.h"
 #include "race/race_views.h"
 
 bool TScreenMessage::listMade = false;
@@ -21,6 +22,7 @@ std::vector<TScreenMessage>& TScreenMessage::list() {
 }
 
 void TScreenMessage::Create(int x, int y, const std::string& message, int delaytime, float scale, int owner) {
+  if (!Race().seen()) return;
   TScreenMessage created;
   created.x = x;
   created.y = y;

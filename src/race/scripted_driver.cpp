@@ -9,6 +9,7 @@
 #include "race/car.h"
 #include "race/geometry.h"
 #include "core/game_state.h"
+#include "race/race.h"
 #include "track/track.h"
 
 namespace {
@@ -35,8 +36,8 @@ float AngleToPoint(const TCar& ship, const TWayPoint& point) {
 }
 
 const TWayPointList* LineOf(const TCar& ship) {
-  if (!Track || ship.myracingline < 0 || ship.myracingline >= kRacingLines) return nullptr;
-  const TWayPointList& line = Track->l_waypoints[static_cast<size_t>(ship.myracingline)];
+  if (!RaceTrack() || ship.myracingline < 0 || ship.myracingline >= kRacingLines) return nullptr;
+  const TWayPointList& line = RaceTrack()->l_waypoints[static_cast<size_t>(ship.myracingline)];
   return line.empty() ? nullptr : &line;
 }
 
@@ -77,13 +78,13 @@ int TScriptedDriver::ReactionUpdates() const {
 }
 
 bool TScriptedDriver::Waiting() const {
-  return kind_ == TDriverKind::Standing && GameTime < Track->racestarttime + kStandingWaitMs;
+  return kind_ == TDriverKind::Standing && GameTime < RaceTrack()->racestarttime + kStandingWaitMs;
 }
 
 void TScriptedDriver::Think() {
   const TCar* ship = TCar::SelectPlayerCar();
   TControlStates now{};
-  if (ship && Track && Track->racestatus == 1 && !ship->RaceIsOver() && !Waiting()) {
+  if (ship && RaceTrack() && RaceTrack()->racestatus == 1 && !ship->RaceIsOver() && !Waiting()) {
     if (firstDamage_ < 0) firstDamage_ = ship->damage;
     now = Decide(*ship);
   }

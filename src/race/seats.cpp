@@ -1,12 +1,9 @@
 #include "race/seats.h"
 
-std::array<TSeat, kSeatCount>& RaceSeats() {
-  static std::array<TSeat, kSeatCount> seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
-  return seats;
-}
+#include "race/race.h"
 
 TSeat* SeatOf(int player) {
-  for (TSeat& seat : RaceSeats()) {
+  for (TSeat& seat : Race().seats) {
     if (seat.player == player) return &seat;
   }
   return nullptr;

@@ -17,8 +17,6 @@ struct TSeat {
 
 inline constexpr int kSeatCount = 2;
 
-// The race's seats, player 1's first.
-std::array<TSeat, kSeatCount>& RaceSeats();
 // The seat of player 1 or 2; null for any other number.
 TSeat* SeatOf(int player);
 // True while the computer driver holds the wheel of that player's seat.

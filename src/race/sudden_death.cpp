@@ -1,6 +1,7 @@
 #include "race/sudden_death.h"
 
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_tunables.h"
 #include "race/screen_message.h"
 #include "core/game_state.h"
@@ -9,8 +10,8 @@
 #include "track/track.h"
 
 void UpdateSuddenDeath() {
-  if (RaceType != kRaceSurvival || !Track || Track->racestatus != 1) return;
-  const int racing = GameTime - Track->racestarttime;
+  if (Race().settings.type != kRaceSurvival || !RaceTrack() || RaceTrack()->racestatus != 1) return;
+  const int racing = GameTime - RaceTrack()->racestarttime;
   const int after = static_cast<int>(RaceTune.suddendeath_after);
   if (racing < after) return;
   if (racing - UpdateInterval < after && TCar::SelectPlayerCar()) {

@@ -10,6 +10,7 @@
 #include "race/car.h"
 #include "race/geometry.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "core/draw_helpers.h"
 #include "core/game_media.h"
@@ -32,10 +33,7 @@ TWeaponTunables& TuneStore() {
 }
 }  // namespace
 
-std::vector<std::unique_ptr<TWeapon>>& TWeapon::list() {
-  static std::vector<std::unique_ptr<TWeapon>> weapons;
-  return weapons;
-}
+std::vector<std::unique_ptr<TWeapon>>& TWeapon::list() { return Race().weapons; }
 
 void TWeapon::LoadTunables() { TuneStore() = ReadWeaponTunables(); }
 
@@ -57,7 +55,7 @@ void TWeapon::UpdateAll() {
 
 void TWeapon::DrawAll(float tween) {
   SetDrawState(255, 255, 255, 1.0f, kLightBlend);
-  const float scale = Track ? Track->scale : 1.0f;
+  const float scale = RaceTrack() ? RaceTrack()->scale : 1.0f;
   SetScale(scale, scale);
   for (const auto& weapon : list()) {
     if (!weapon->expired) weapon->Draw(tween);
@@ -90,9 +88,9 @@ void TWeapon::MoveForward() {
 }
 
 bool TWeapon::CheckWalls() {
-  if (!Track) return false;
+  if (!RaceTrack()) return false;
   const TWayPoint* previous = nullptr;
-  for (const TWayPoint& point : Track->l_wallpoints) {
+  for (const TWayPoint& point : RaceTrack()->l_wallpoints) {
     if (point.id > 0 && previous) {
       const auto cross = TInterceptPoint::Intersect(oldx, oldy, x, y, static_cast<float>(point.x),
                                                     static_cast<float>(point.y), static_cast<float>(previous->x),
@@ -182,9 +180,9 @@ void TWeapon::CreditHit(int destroyed, const TCar& victim, int achievementEvent)
 }
 
 void TWeapon::Draw(float tween) {
-  const float scale = Track ? Track->scale : 1.0f;
-  const float viewx = Track ? CameraX * tween + Track->prevcamerax * (1 - tween) : CameraX;
-  const float viewy = Track ? CameraY * tween + Track->prevcameray * (1 - tween) : CameraY;
+  const float scale = RaceTrack() ? RaceTrack()->scale : 1.0f;
+  const float viewx = RaceTrack() ? CameraX * tween + RaceTrack()->prevcamerax * (1 - tween) : CameraX;
+  const float viewy = RaceTrack() ? CameraY * tween + RaceTrack()->prevcameray * (1 - tween) : CameraY;
   const float px = (x * tween + oldx * (1 - tween)) * scale + viewx;
   const float py = (y * tween + oldy * (1 - tween)) * scale + viewy;
   if (px <= -kDrawMargin || py <= -kDrawMargin || px >= static_cast<float>(ScreenW) + kDrawMargin ||

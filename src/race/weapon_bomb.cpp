@@ -4,6 +4,7 @@
 #include "race/car.h"
 #include "race/geometry.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "race/weapon.h"
 #include "core/game_media.h"
@@ -28,7 +29,7 @@ TWeapon_Bomb* TWeapon_Bomb::Create(TCar& ship) {
   if (ship.damage == 100) {
     // A wreck: it goes off at the next update, quietly.
     bomb->timer = GameTime - fuse;
-  } else if (ship.IsHuman()) {
+  } else if (ship.IsHuman() && Race().seen()) {
     BombZoomEnd = GameTime + fuse + kZoomAfterBlast;
   } else {
     PlaySound(SndBomb.get(), ship.chn_MyFX)->SetVolume(ship.GetVolume());

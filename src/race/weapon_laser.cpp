@@ -1,6 +1,7 @@
 // The laser: a bolt that bounces off walls a few times (more in survival races).
 #include "platform/audio_driver.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/weapon.h"
 #include "core/game_media.h"
 #include "core/game_state.h"
@@ -26,7 +27,7 @@ void TWeapon_Laser::Update() {
   if (CheckWalls()) {
     bouncecount += 1;
     PlaySound(SndRicochet.get(), Channel1)->SetVolume(GetVolume());
-    if (bouncecount > (RaceType == kRaceSurvival ? kBouncesSurvival : kBounces)) return Expire(2);
+    if (bouncecount > (Race().settings.type == kRaceSurvival ? kBouncesSurvival : kBounces)) return Expire(2);
   }
   if (TCar* ship = CheckShips(kHitRadius)) {
     CreditHit(ship->Hit(kHitLaser, 0, 0), *ship, kEventKill);

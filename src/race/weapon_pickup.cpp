@@ -1,5 +1,6 @@
 #include "race/weapon_pickup.h"
 
+#include "race/race.h"
 #include "track/track.h"
 
 #include "locale/locale.h"
@@ -18,16 +19,16 @@ constexpr int kTrailingFrom = 10;
 int DrawForSurvival(const TCar& ship) {
   int w = 0;
   do {
-    w = Rand(kFirstWeapon, kLastWeapon);
+    w = RaceRand(kFirstWeapon, kLastWeapon);
   } while (w == ship.lastpickup || w == kWeaponShield);
   return w;
 }
 
 int DrawOnce(const TCar& ship) {
-  int w = Rand(kFirstWeapon, kLastWeapon);
-  if (ship.position == 1 && w == kWeaponShield) w = Rand(kFirstWeapon, kLastWeapon);
+  int w = RaceRand(kFirstWeapon, kLastWeapon);
+  if (ship.position == 1 && w == kWeaponShield) w = RaceRand(kFirstWeapon, kLastWeapon);
   if (ship.position > kTrailingFrom) {
-    const int r = Rand(1, 4);
+    const int r = RaceRand(1, 4);
     if (r == 1 && ship.weaponshieldalpha == 0) w = kWeaponShield;
     if (r == 2) w = kWeaponTurbo;
   }
@@ -41,7 +42,7 @@ bool Refused(const TCar& ship, int w) {
 }  // namespace
 
 int DrawPickUpWeapon(const TCar& ship) {
-  if (RaceType == kRaceSurvival) return DrawForSurvival(ship);
+  if (Race().settings.type == kRaceSurvival) return DrawForSurvival(ship);
   int w = 0;
   do {
     w = DrawOnce(ship);

@@ -25,6 +25,7 @@
 #include "platform/input.h"
 #include "progress/achievement.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_views.h"
 #include "race/format_time.h"
 #include "race/particle.h"
@@ -119,14 +120,14 @@ void FillTrackLook() {
 }
 
 void FillRaceHooks() {
-  RaceHooks.musicTitle = [] { return MusicTitle(); };
-  RaceHooks.startSignal = [] {
+  Race().hooks.musicTitle = [] { return MusicTitle(); };
+  Race().hooks.startSignal = [] {
     if (TChannel* music = MusicChannel()) music->SetPaused(0);
   };
-  RaceHooks.messageBox = [](const std::string& key) { MessageBox(key, 0); };
-  RaceHooks.storeLapRecord = AskLapRecordHolder;
-  RaceHooks.showRaceInfo = ShowRaceInfo;
-  RaceHooks.shake = RumblePlayerPad;
+  Race().hooks.messageBox = [](const std::string& key) { MessageBox(key, 0); };
+  Race().hooks.storeLapRecord = AskLapRecordHolder;
+  Race().hooks.showRaceInfo = ShowRaceInfo;
+  Race().hooks.shake = RumblePlayerPad;
   RaceHud.drawInterface = [] { kui_GUI::Refresh(); };
   // The shoot presses of the whole race are still pending when the results come into view.
   RaceHud.resultsOpened = [] {
@@ -144,7 +145,7 @@ void FillRaceHooks() {
 
 void ClearHooks() {
   TrackLook = TTrackLook{};
-  RaceHooks = TRaceHooks{};
+  Race().hooks = TRaceHooks{};
   RaceHud.drawInterface = nullptr;
   RaceHud.resultsOpened = nullptr;
   SetRaceInterface(nullptr);

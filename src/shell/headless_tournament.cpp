@@ -19,6 +19,7 @@
 #include "progress/tournament_run.h"
 #include "progress/tournament_standings.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "shell/achievement_setup.h"
 #include "shell/command_line.h"
@@ -91,13 +92,13 @@ void PrintUnlocked(const Unlockables& before, const Unlockables& after) {
 // store), wired to the race, and let go afterwards with their pictures and channel.
 class AchievementsInPlay {
  public:
-  AchievementsInPlay() : saved_(RaceHooks) { SetUpAchievements(); }
+  AchievementsInPlay() : saved_(Race().hooks) { SetUpAchievements(); }
   AchievementsInPlay(const AchievementsInPlay&) = delete;
   AchievementsInPlay& operator=(const AchievementsInPlay&) = delete;
   ~AchievementsInPlay() {
     TAchievement::ClearAll();
-    RaceHooks.checkAchievement = saved_.checkAchievement;
-    RaceHooks.updateAchievements = saved_.updateAchievements;
+    Race().hooks.checkAchievement = saved_.checkAchievement;
+    Race().hooks.updateAchievements = saved_.updateAchievements;
   }
 
  private:
@@ -119,11 +120,11 @@ bool RunTournamentRace(const std::string& track) {
 TTournamentCalls HeadlessCalls(HeadlessRun& run) {
   TTournamentCalls calls;
   calls.runRace = [&run](const std::string& track) {
-    std::printf("Race %d : %s\n", RaceHooks.tournamentRaceNumber(), track.c_str());
+    std::printf("Race %d : %s\n", Race().hooks.tournamentRaceNumber(), track.c_str());
     if (RunTournamentRace(track)) return;
     TellNoSuchTrack(track);
     run.trackMissing = true;
-    RaceType = kRaceNone;  // as if the player had left: the rest of the tournament is skipped
+    RaceType = Race().settings.type = kRaceNone;  // as if the player had left: the rest of the tournament is skipped
   };
   calls.showStandings = [] {
     const std::vector<StandingRow> rows = TournamentStandings();

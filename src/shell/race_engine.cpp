@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/game_time.h"
 #include "core/log.h"
+#include "race/race.h"
 #include "shell/resource_counts.h"
 #include "track/track.h"
 #include "core/game_types.h"

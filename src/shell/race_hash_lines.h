@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "race/race.h"
 #include "shell/race_session.h"
 
 class TRaceHashLines : public TRaceStepTap {

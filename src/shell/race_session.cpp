@@ -6,6 +6,7 @@
 
 #include "race/car.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_tunables.h"
 #include "race/race_views.h"
 #include "race/format_time.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kShips = 12;
 
-uint64_t raceSeed = 0;
 
 // The headless pass: no drawing, but the start sequence still runs once a pass as it does
 // once a frame on screen, then the virtual clock moves on by one step.
@@ -55,35 +55,31 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
 
 }  // namespace
 
-TComputerAtTheWheel::TComputerAtTheWheel(bool everyPlayer, bool secondPlayer) : before_(RaceSeats()) {
+TComputerAtTheWheel::TComputerAtTheWheel(bool everyPlayer, bool secondPlayer) : before_(Race().seats) {
   if (everyPlayer) SetSeatHands(1, TSeatHands::Computer);
   if (everyPlayer || secondPlayer) SetSeatHands(2, TSeatHands::Computer);
 }
 
-TComputerAtTheWheel::~TComputerAtTheWheel() { RaceSeats() = before_; }
+TComputerAtTheWheel::~TComputerAtTheWheel() { Race().seats = before_; }
 
 ScriptAtTheControls::ScriptAtTheControls(const TScriptedDriver* driver) { SetControlSource(driver); }
 
 ScriptAtTheControls::~ScriptAtTheControls() { SetControlSource(nullptr); }
 
-std::vector<TRaceStepTap*>& StepTaps() {
-  static std::vector<TRaceStepTap*> taps;
-  return taps;
-}
-
 TStepTapScope::TStepTapScope(TRaceStepTap* tap) : tap_(tap) {
-  if (tap_) StepTaps().push_back(tap_);
+  if (tap_) Race().taps.push_back(tap_);
 }
 
 TStepTapScope::~TStepTapScope() {
-  if (tap_) std::erase(StepTaps(), tap_);
+  if (tap_) std::erase(Race().taps, tap_);
 }
 
-uint64_t RaceSeed() { return raceSeed; }
+uint64_t RaceSeed() { return Race().seed; }
 
 void SeedRace(std::optional<uint64_t> seed) {
-  raceSeed = seed ? *seed : NextSeed();
-  SeedRnd(raceSeed);
+  // A race of its own (a track check) draws its seed from its own numbers, not the game's.
+  Race().seed = seed ? *seed : Race().seen() ? NextSeed() : Race().random.NextSeed();
+  Race().random.Seed(Race().seed);
 }
 
 void EnsureRaceTrack() {
@@ -103,31 +99,31 @@ namespace {
 // The race start's state before the track is put on its grid.
 void ReadyRaceStart(const std::string& trackName) {
   TWeapon::ClearAll();
-  CountdownStep = 3;
+  Race().countdownStep = 3;
   Log("Race:" + trackName);
   StartRaceClock();
-  Track->mode = kModeRacing;
-  Track->racestatus = 0;
+  RaceTrack()->mode = kModeRacing;
+  RaceTrack()->racestatus = 0;
 }
 
 // Races that end by elimination, and the time trial that ends when the player leaves it, have
 // no lap limit to speak of.
-void SetRaceLaps() { Track->totallaps = IsEliminationRace(RaceType) || RaceType == kRaceTimeTrial ? 99 : LapCount; }
+void SetRaceLaps() {
+  const TRaceSettings& race = Race().settings;
+  RaceTrack()->totallaps = IsEliminationRace(race.type) || race.type == kRaceTimeTrial ? 99 : race.laps;
+}
 
 // The time trial: the player's ship alone on the track, and no weapon pads.
 void ReadyTimeTrialShips() {
-  if (RaceType == kRaceTimeTrial) TCar::RaceAlone(TCar::SelectHumanCar());
+  if (Race().settings.type == kRaceTimeTrial) TCar::RaceAlone(TCar::SelectHumanCar());
 }
 void ReadyTimeTrialTrack() {
-  if (RaceType == kRaceTimeTrial) RemoveWeaponPads(*Track);
+  if (Race().settings.type == kRaceTimeTrial) RemoveWeaponPads(*RaceTrack());
 }
 
-}  // namespace
-
-void ReadyShips(const RaceOptions& options) {
-  RaceType = options.type;
-  Difficulty = options.difficulty;
-  LapCount = options.laps;
+// The race's settings and its field as the options say, the menus' choice left alone.
+void ReadyField(const RaceOptions& options) {
+  Race().settings = {options.type, options.difficulty, options.laps};
   CreateShipsOnce();
   TCar::RaceAllShips();
   EnsureRaceTrack();
@@ -135,11 +131,12 @@ void ReadyShips(const RaceOptions& options) {
   TCar::SetHumanRacers(options.ship, options.ship2);
 }
 
-bool LoadRaceTrack(const std::string& trackName) {
+// The track loaded for the race as set, its grid, laps and seed.
+bool LoadTrackForRace(const std::string& trackName) {
   ReadyRaceStart(trackName);
   ReadyTimeTrialShips();
-  if (!Track->LoadTrack(trackName, 1)) {
-    Track->mode = kModeIdle;
+  if (!RaceTrack()->LoadTrack(trackName, 1)) {
+    RaceTrack()->mode = kModeIdle;
     TCar::RaceAllShips();
     return false;
   }
@@ -149,38 +146,67 @@ bool LoadRaceTrack(const std::string& trackName) {
   return true;
 }
 
+}  // namespace
+
+void ChooseRace(const RaceOptions& options) {
+  RaceType = options.type;
+  Difficulty = options.difficulty;
+  LapCount = options.laps;
+}
+
+void ReadyShips(const RaceOptions& options) {
+  ChooseRace(options);
+  ReadyField(options);
+}
+
+bool LoadRaceTrack(const std::string& trackName) {
+  Race().settings = {RaceType, Difficulty, LapCount};
+  return LoadTrackForRace(trackName);
+}
+
 bool PrepareRace(const RaceOptions& options) {
   ReadyShips(options);
   return LoadRaceTrack(options.track);
 }
 
-void StartRaceOnTrack(const RaceOptions& options) {
-  ReadyShips(options);
-  ReadyRaceStart(Track->name);
-  Track->PutOnGrid(0);
+void StartRaceOnTrack(const RaceOptions& options, std::optional<uint64_t> seed) {
+  ReadyField(options);
+  ReadyRaceStart(RaceTrack()->name);
+  RaceTrack()->PutOnGrid(0);
   SetRaceLaps();
-  SeedRace();
+  SeedRace(seed);
 }
 
-void StepRace() {
-  if (!Track) return;
-  ArrangeRaceViews(ScreenW, ScreenH);
-  Track->UpdateTrackScale();
-  // Each half of a split screen has a camera of its own besides the shared one.
-  if (SplitScreen()) UpdateRaceCameras();
-  if (Track->mode != kModeRacing) return;
+void StepRace(TRace& race) {
+  if (&race != &Race()) {
+    const TRaceInPlace place(race);
+    StepRace(race);
+    return;
+  }
+  TTrack* track = race.track();
+  if (!track) return;
+  // What only a watched race needs: its views, the zoom and the cameras.
+  if (race.seen()) {
+    ArrangeRaceViews(ScreenW, ScreenH);
+    track->UpdateTrackScale();
+    // Each half of a split screen has a camera of its own besides the shared one.
+    if (SplitScreen()) UpdateRaceCameras();
+  }
+  if (track->mode != kModeRacing) return;
   ReadRaceClock();
   // By index: a tap may run steps of its own with the taps set aside (the sync test).
-  for (size_t i = 0; i < StepTaps().size(); ++i) StepTaps()[i]->BeforeStep();
+  for (size_t i = 0; i < race.taps.size(); ++i) race.taps[i]->BeforeStep();
   TCar::UpdateAll();
   TWeapon::UpdateAll();
-  TParticle::UpdateParticlesAll();
+  if (race.seen()) TParticle::UpdateParticlesAll();
   // The start sequence is timed in steps too, so the start signal falls on the same update
   // however the frames fell.
   UpdateStartSequence();
   TickRaceClock();
-  for (size_t i = 0; i < StepTaps().size(); ++i) StepTaps()[i]->AfterStep();
+  for (size_t i = 0; i < race.taps.size(); ++i) race.taps[i]->AfterStep();
 }
+
+void StepRace() { StepRace(Race()); }
 
 void StepRaceHeadless() {
   StepRace();
@@ -190,9 +216,9 @@ void StepRaceHeadless() {
 TTrackCheckCalls TrackCheckCalls(std::function<bool(float done)> progress) {
   TTrackCheckCalls calls;
   calls.startRace = [](int laps, int difficulty) {
-    if (!Track) return false;
+    if (!RaceTrack()) return false;
     RaceOptions race;
-    race.track = Track->name;
+    race.track = RaceTrack()->name;
     race.ship = 0;
     race.type = kRaceNormal;
     race.difficulty = difficulty;
@@ -200,7 +226,8 @@ TTrackCheckCalls TrackCheckCalls(std::function<bool(float done)> progress) {
     StartRaceOnTrack(race);
     return true;
   };
-  calls.step = StepRaceHeadless;
+  // The check's race runs on its own clock: the game's, virtual or not, does not move.
+  calls.step = [] { StepRace(); };
   calls.allShipsDone = AllShipsDone;
   calls.progress = std::move(progress);
   return calls;

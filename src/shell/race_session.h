@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "progress/track_check.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/seats.h"
 
@@ -28,7 +29,9 @@ struct RaceOptions {
   int laps = 3;
 };
 
-// The options' race type, difficulty and laps into the game state, the ships made once and
+// The options' race type, difficulty and laps as the game's choice (as the menus make it).
+void ChooseRace(const RaceOptions& options);
+// The options' race type, difficulty and laps chosen and taken by the race, the ships made once and
 // reset, and the chosen ones made player 1's and player 2's (0: nobody).
 void ReadyShips(const RaceOptions& options);
 // Puts the options into the game state, resets the ships, makes the chosen one the
@@ -42,22 +45,14 @@ bool LoadRaceTrack(const std::string& trackName);
 // A race on the one track as it stands in memory, no file read (the editor's work, or the
 // track a check copies): the options' type, difficulty and laps, the ships reset (the
 // player's by options.ship, 0 for none) and put on the track's grid.
-void StartRaceOnTrack(const RaceOptions& options);
-// One simulation step of the race engine while racing: the track, then (on the race clock)
-// the step's tap, the ships, the weapons, the particles and the start sequence.
+void StartRaceOnTrack(const RaceOptions& options, std::optional<uint64_t> seed = std::nullopt);
+// One simulation step of the race while racing: the track, then (on the race clock) the
+// taps, the ships, the weapons, the particles and the start sequence. The race is put in
+// place for the step when it is not there already.
+void StepRace(TRace& race);
+// A step of the race in place.
 void StepRace();
 
-// Something that acts at every racing step: before the ships move (the replay's recorder
-// notes the controls, its player sets them, the time trial follows the lap) and after the
-// step (the hash lines, the sync test). The race steps every tap in the order they came.
-class TRaceStepTap {
- public:
-  virtual ~TRaceStepTap() = default;
-  virtual void BeforeStep() {}
-  virtual void AfterStep() {}
-};
-// The taps of the race being run.
-std::vector<TRaceStepTap*>& StepTaps();
 // A tap on the race for the scope's length (none for null).
 class TStepTapScope {
  public:
@@ -73,8 +68,8 @@ class TStepTapScope {
 // in the middle of a race records nothing of it.
 class TStepTapsSetAside {
  public:
-  TStepTapsSetAside() { kept_.swap(StepTaps()); }
-  ~TStepTapsSetAside() { kept_.swap(StepTaps()); }
+  TStepTapsSetAside() { kept_.swap(Race().taps); }
+  ~TStepTapsSetAside() { kept_.swap(Race().taps); }
   TStepTapsSetAside(const TStepTapsSetAside&) = delete;
   TStepTapsSetAside& operator=(const TStepTapsSetAside&) = delete;
 

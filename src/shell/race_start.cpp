@@ -13,6 +13,7 @@
 #include "platform/gamepads.h"
 #include "platform/joystick.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/race_hud.h"
 #include "shell/gamepad_notices.h"
@@ -71,7 +72,7 @@ void PauseRace() {
 }
 
 void AbandonRace() {
-  RaceType = kRaceNone;
+  RaceType = Race().settings.type = kRaceNone;
   if (Track && Track->mode != kModeIdle) QuitRace();
 }
 
@@ -111,7 +112,7 @@ void RunRecordedRace(RaceEngineClient& client, const std::string& recordTo, TRac
   const bool recorded = RaceRecorder().Recording();
   RaceRecorder().Stop();
   // A race the player left (from the pause screen or by closing the window) is not kept.
-  if (RaceType == kRaceNone || !recorded) return;
+  if (Race().settings.type == kRaceNone || !recorded) return;
   const TReplay replay = RaceRecorder().Take(TReplayEnding::Finished);
   SaveRaceReplay(replay);
   if (!recordTo.empty() && !WriteReplayFile(recordTo, replay)) Log("Replay could not be written: " + recordTo, kLogError);
@@ -144,7 +145,7 @@ void EndTimeTrial() {
 }
 
 void RunRaceInWindow(RaceEngineClient& client, const std::string& recordTo) {
-  if (RaceType == kRaceTimeTrial) {
+  if (Race().settings.type == kRaceTimeTrial) {
     // A time trial raced one ship: the next race has the whole field again.
     RunTimeTrial(client, recordTo, std::nullopt);
   } else {

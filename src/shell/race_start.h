@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "race/race.h"
 #include "shell/race_engine.h"
 #include "race/ghost_lap.h"
 #include "shell/race_session.h"

@@ -5,6 +5,7 @@
 #include "platform/audio_driver.h"
 #include "race/car.h"
 #include "race/engine_fingerprint.h"
+#include "race/race.h"
 #include "track/track.h"
 #include "track/track_file.h"
 #include "race/screen_message.h"
@@ -64,7 +65,7 @@ TReplayPlayback::TReplayPlayback(const TReplay& replay)
     : replay_(replay),
       cursor_(replay.controls),
       cursor2_(replay.controls2),
-      seatsBefore_(RaceSeats()),
+      seatsBefore_(Race().seats),
       tap_(this) {
   SetControlSource(this);
   const bool every = replay.computerDrove & TReplay::kComputerDroveAllPlayers;
@@ -74,7 +75,7 @@ TReplayPlayback::TReplayPlayback(const TReplay& replay)
 }
 
 TReplayPlayback::~TReplayPlayback() {
-  RaceSeats() = seatsBefore_;
+  Race().seats = seatsBefore_;
   SetControlSource(nullptr);
 }
 
@@ -104,12 +105,12 @@ TKeepTheMusic::~TKeepTheMusic() {
   if (Track) std::swap(startMusic_, Track->hooks.startMusic);
 }
 
-TQuietRaceHooks::TQuietRaceHooks(bool keepMusic) : saved_(RaceHooks) {
+TQuietRaceHooks::TQuietRaceHooks(bool keepMusic) : saved_(Race().hooks) {
   TRaceHooks quiet;
   if (keepMusic) {
     quiet.startSignal = saved_.startSignal;
     quiet.musicTitle = saved_.musicTitle;
   }
   quiet.tournamentRaceNumber = saved_.tournamentRaceNumber;
-  RaceHooks = quiet;
+  Race().hooks = quiet;
 }

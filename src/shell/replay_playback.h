@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/controls.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "race/replay.h"
 #include "race/seats.h"
@@ -74,7 +75,7 @@ class TKeepTheMusic {
 class TQuietRaceHooks {
  public:
   explicit TQuietRaceHooks(bool keepMusic);
-  ~TQuietRaceHooks() { RaceHooks = saved_; }
+  ~TQuietRaceHooks() { Race().hooks = saved_; }
   TQuietRaceHooks(const TQuietRaceHooks&) = delete;
   TQuietRaceHooks& operator=(const TQuietRaceHooks&) = delete;
 

@@ -18,9 +18,9 @@ void TReplayRecorder::Begin() {
   replay_.track = Track ? Track->name : std::string();
   replay_.trackChecksum = TrackFileChecksum(replay_.track);
   replay_.settingsChecksum = EngineSettingsFingerprint();
-  replay_.raceType = RaceType;
-  replay_.difficulty = Difficulty;
-  replay_.laps = LapCount;
+  replay_.raceType = Race().settings.type;
+  replay_.difficulty = Race().settings.difficulty;
+  replay_.laps = Race().settings.laps;
   replay_.seed = RaceSeed();
   replay_.startedAt = static_cast<int64_t>(std::time(nullptr));
   replay_.ships = TakeGridSnapshot();

@@ -2,6 +2,7 @@
 // step, and how it ended.
 #pragma once
 
+#include "race/race.h"
 #include "race/replay.h"
 #include "shell/race_session.h"
 

@@ -6,6 +6,7 @@
 #include "platform/audio_driver.h"
 #include "race/car.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_hud.h"
 #include "race/screen_message.h"
 
@@ -17,12 +18,12 @@ constexpr int kSavedEveryMs = 2000;
 
 TReplayScrubber::TReplayScrubber(TReplayPlayback& playback)
     : playback_(playback), every_(uint32_t(std::max(1, kSavedEveryMs / std::max(1, UpdateInterval)))) {
-  SaveRace(kept_[playback_.Done()]);
+  SaveRace(Race(), kept_[playback_.Done()]);
 }
 
 void TReplayScrubber::Note() {
   const uint32_t done = playback_.Done();
-  if (done % every_ == 0 && !kept_.contains(done)) SaveRace(kept_[done]);
+  if (done % every_ == 0 && !kept_.contains(done)) SaveRace(Race(), kept_[done]);
 }
 
 void TReplayScrubber::JumpTo(uint32_t update) {
@@ -31,7 +32,7 @@ void TReplayScrubber::JumpTo(uint32_t update) {
   // The saved race at or before the update: put back when it saves steps, always going back.
   auto saved = std::prev(kept_.upper_bound(update));
   if (update < now || saved->first > now) {
-    RestoreRace(saved->second);
+    RestoreRace(Race(), saved->second);
     playback_.Seek(saved->first);
   }
   RunTo(update);

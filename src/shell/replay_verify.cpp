@@ -12,6 +12,7 @@
 #include "race/car.h"
 #include "race/lap_path_recorder.h"
 #include "race/race_control.h"
+#include "race/race.h"
 #include "race/race_state.h"
 #include "shell/command_line.h"
 #include "shell/race_engine.h"
@@ -71,7 +72,7 @@ void PrintSeats(const TReplay& replay) {
     std::puts(line.c_str());
   }
   // The whole race as it ended, the same on every machine that ran it.
-  std::printf("hash %s\n", HashText(HashRace()).c_str());
+  std::printf("hash %s\n", HashText(HashRace(Race())).c_str());
 }
 
 bool WriteGhost(const std::string& path, const TGhostLap& lap) {

@@ -5,6 +5,7 @@
 #include "core/game_time.h"
 #include "core/game_types.h"
 #include "platform/audio_driver.h"
+#include "race/race.h"
 #include "shell/replay_playback.h"
 
 namespace {
@@ -27,7 +28,7 @@ void TSyncTest::BeforeStep() { noted_ = {ControlsOf(1), ControlsOf(2)}; }
 void TSyncTest::AfterStep() {
   const int step = RaceStepNumber();
   TKept& now = Kept(step);
-  SaveRace(now.race);
+  SaveRace(Race(), now.race);
   now.hash = HashSavedRace(now.race);
   now.step = step;
   now.controls = noted_;
@@ -51,12 +52,12 @@ void TSyncTest::RunAgain(int fromStep, int toStep) {
   SetSoundsMuted(true);
   const TControlSource* before = CurrentControlSource();
   SetControlSource(this);
-  const std::string refused = RestoreRace(Kept(fromStep).race);
+  const std::string refused = RestoreRace(Race(), Kept(fromStep).race);
   for (int step = fromStep + 1; refused.empty() && step <= toStep; ++step) {
     const TKept& expected = Kept(step);
     playing_ = expected.controls;
     StepRace();
-    if (HashRace() != expected.hash) {
+    if (HashRace(Race()) != expected.hash) {
       NoteMismatch(step, expected);
       break;
     }
@@ -72,7 +73,7 @@ void TSyncTest::RunAgain(int fromStep, int toStep) {
 void TSyncTest::NoteMismatch(int step, const TKept& expected) {
   TSavedRace again;
   TStateMarks marks;
-  SaveRace(again, &marks);
+  SaveRace(Race(), again, &marks);
   ++mismatches_;
   firstMismatch_ = "step " + std::to_string(step) + ": " + FirstDifference(again, marks, expected.race) + " differs";
 }

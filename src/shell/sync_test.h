@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/controls.h"
+#include "race/race.h"
 #include "race/race_state.h"
 #include "shell/race_session.h"
 

@@ -15,6 +15,7 @@
 #include "platform/joystick.h"
 #include "race/car.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 #include "race/race_hud.h"
@@ -69,15 +70,15 @@ bool StartTestDrive() {
     return false;
   }
   Log("TestDrive");
-  Snapshot() = TEditorSnapshot{*Track, CameraX, CameraY, RaceHooks};
+  Snapshot() = TEditorSnapshot{*Track, CameraX, CameraY, Race().hooks};
   // A track of one's own is no place to earn achievements, records or results: the drive
   // settles nothing.
-  RaceHooks.checkAchievement = nullptr;
-  RaceHooks.updateAchievements = nullptr;
-  RaceHooks.storeLapRecord = nullptr;
-  RaceHooks.showRaceInfo = nullptr;
+  Race().hooks.checkAchievement = nullptr;
+  Race().hooks.updateAchievements = nullptr;
+  Race().hooks.storeLapRecord = nullptr;
+  Race().hooks.showRaceInfo = nullptr;
   ClearRaceLeftovers();
-  CountdownStep = 3;
+  Race().countdownStep = 3;
   ResetRaceHud();
   TCar::ResetCarsAll(1);
   TCar::SetHumanRacer(kTestDriveShip, 0);
@@ -103,7 +104,7 @@ void EndTestDrive() {
   CameraY = snapshot.cameraY;
   Track->prevcamerax = CameraX;
   Track->prevcameray = CameraY;
-  RaceHooks = snapshot.hooks;
+  Race().hooks = snapshot.hooks;
   Snapshot().reset();
   Track->mode = kModeEditing;
   Track->editing = 1;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "race/ghost_lap.h"
+#include "race/race.h"
 #include "shell/race_session.h"
 
 class TTimeTrial : public TRaceStepTap {

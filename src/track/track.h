@@ -145,6 +145,8 @@ class TTrack {
   // The camera before this update's step, for drawing between two updates.
   float prevcamerax = 0.0f, prevcameray = 0.0f;
   TTrackHooks hooks;
+  // False for a copy nobody looks at (a track check's): its zoom and the camera stay still.
+  bool watched = true;
 
  private:
   void ShowMessage(const std::string& key);

@@ -46,6 +46,7 @@ void TTrack::UpdateMapExtent() {
   actualtrackh = (maxy - miny) * kMiniCell;
   Log("actualtrackw = " + std::to_string(actualtrackw));
   Log("actualtrackh = " + std::to_string(actualtrackh));
+  if (!watched) return;
   CameraX = -minx * mastertilesize;
   CameraY = -miny * mastertilesize;
 }
@@ -62,6 +63,7 @@ float TTrack::TargetZoom() const {
 }
 
 void TTrack::UpdateZoom(float step) {
+  if (!watched) return;
   if (mode == kModeEditing || mode == kModeEditorMenu) {
     scale = 1.0f;
     return;
@@ -84,6 +86,7 @@ void TTrack::UpdateZoom(float step) {
 }
 
 void TTrack::UpdateCamera() {
+  if (!watched) return;
   prevcamerax = CameraX;
   prevcameray = CameraY;
   if (mode == kModeEditing) {

@@ -13,6 +13,7 @@
 #include "locale/locale.h"
 #include "platform/file_system.h"
 #include "progress/achievement.h"
+#include "race/race.h"
 #include "race/race_fixture.h"
 #include "race/screen_message.h"
 #include "support/temp_folder.h"
@@ -33,11 +34,11 @@ class AchievementTest : public RaceTest {
     TScreenMessage::ClearAll();
     ASSERT_EQ(TLocale::LoadFromBLF(std::string(QX_DATA_DIR) + "/Languages/QX.blf"), 1);
     TAchievement::SetUp();
-    RaceHooks.checkAchievement = [](int event) { TAchievement::CheckAchievement(event); };
-    RaceHooks.updateAchievements = [] { TAchievement::UpdateDatabase(); };
+    Race().hooks.checkAchievement = [](int event) { TAchievement::CheckAchievement(event); };
+    Race().hooks.updateAchievements = [] { TAchievement::UpdateDatabase(); };
   }
   void TearDown() override {
-    RaceHooks = TRaceHooks{};
+    Race().hooks = TRaceHooks{};
     TAchievement::ClearAll();
     TScreenMessage::ClearAll();
     SetLogging(0);

@@ -4,6 +4,7 @@
 #include "progress/tournament_run.h"
 #include "progress/tournament_standings.h"
 #include "progress_fixture.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 
@@ -29,7 +30,7 @@ class TournamentRunTest : public ProgressTest {
   TTournamentCalls Racing(const std::vector<int>& playerPlaces) {
     TTournamentCalls calls = Recording();
     calls.runRace = [this, playerPlaces](const std::string& track) {
-      const int race = RaceHooks.tournamentRaceNumber();
+      const int race = Race().hooks.tournamentRaceNumber();
       log_.push_back("race " + std::to_string(race) + " " + track);
       int place = 1;
       for (TCar* ship : TCar::list()) {
@@ -53,7 +54,7 @@ TEST_F(TournamentRunTest, RacesInOrderThenTheResultAndTheAchievements) {
   EXPECT_EQ(log_, (std::vector<std::string>{"race 1 T1", "continue", "race 2 T2", "continue", "race 3 T3",
                                             "celebrate", "achievements"}));
   EXPECT_EQ(TCar::SelectById(kPlayer)->pts, 30) << "points start from nothing";
-  EXPECT_FALSE(RaceHooks.tournamentRaceNumber) << "the race number is the tournament's only";
+  EXPECT_FALSE(Race().hooks.tournamentRaceNumber) << "the race number is the tournament's only";
 }
 
 // Three wins with every point: the special medal, the next tournament on easy alone, and the

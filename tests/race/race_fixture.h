@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 #include "race/race_tunables.h"
@@ -24,8 +25,8 @@ class RaceTest : public testing::Test {
     UpdatesPerSecond = 60;
     GameSpeed = 60;
     UpdateInterval = 16;
-    RaceType = kRaceNormal;
-    Difficulty = kDifficultyNormal;
+    RaceType = Race().settings.type = kRaceNormal;
+    Difficulty = Race().settings.difficulty = kDifficultyNormal;
     GameTime = 100000;
     ScreenW = 800;
     ScreenH = 600;
@@ -45,14 +46,14 @@ class RaceTest : public testing::Test {
     Track->racestatus = 1;
     Track->totallaps = 3;
     SetSurface(kRoad);
-    TCar::CompareMode = 0;
+    Race().compareMode = 0;
   }
 
   void TearDown() override {
     TCar::list().clear();
     CarStore().clear();
     Track.reset();
-    RaceType = kRaceNormal;
+    RaceType = Race().settings.type = kRaceNormal;
   }
 
   // Every cell of level 1 holds the one tile, whose pattern is all colour.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "race/geometry.h"
+#include "race/race.h"
 #include "race_fixture.h"
 #include "core/game_types.h"
 
@@ -128,16 +129,16 @@ TEST_F(CollisionTest, TheShieldWeaponAbsorbsAHitWithoutSlowingTheShip) {
 
 TEST_F(CollisionTest, ShieldedPlayerHitByAMissileChecksItsAchievement) {
   std::vector<int> events;
-  RaceHooks.checkAchievement = [&](int event) { events.push_back(event); };
+  Race().hooks.checkAchievement = [&](int event) { events.push_back(event); };
   TCar& ship = AddShip(1000, 1000, 1);
   ship.weaponshieldalpha = 10;
   ship.Hit(6, 0, 0);
-  RaceHooks.checkAchievement = nullptr;
+  Race().hooks.checkAchievement = nullptr;
   EXPECT_EQ(events, std::vector<int>{14});
 }
 
 TEST_F(CollisionTest, InEliminatorHitsSlowButDoNoDamage) {
-  RaceType = kRaceEliminator;
+  RaceType = Race().settings.type = kRaceEliminator;
   RaceTune.weapondamage_missile = 40;
   TCar& ship = AddShip();
   ship.speed = 10;
@@ -201,7 +202,7 @@ TEST_F(CollisionTest, KnocksToHumanShipsShakeTheirPadsByTheDamageDone) {
     int ms;
   };
   std::vector<TShake> shakes;
-  RaceHooks.shake = [&](int controller, float strength, int ms) { shakes.push_back({controller, strength, ms}); };
+  Race().hooks.shake = [&](int controller, float strength, int ms) { shakes.push_back({controller, strength, ms}); };
   TCar& player = AddShip(1000, 1000, 1);
   TCar& second = AddShip(1200, 1000, 2);
   TCar& computer = AddShip(1400, 1000, 0);
@@ -221,17 +222,17 @@ TEST_F(CollisionTest, KnocksToHumanShipsShakeTheirPadsByTheDamageDone) {
   EXPECT_FLOAT_EQ(shakes[0].strength, 1.0f) << "destruction, hardest";
   player.AddDamage(10, 0, "missile");
   EXPECT_EQ(shakes.size(), 1u) << "a wreck feels nothing more";
-  RaceHooks.shake = nullptr;
+  Race().hooks.shake = nullptr;
 }
 
 TEST_F(CollisionTest, SecondKillOfThePlayerChecksTheAchievement) {
   std::vector<int> events;
-  RaceHooks.checkAchievement = [&](int event) { events.push_back(event); };
+  Race().hooks.checkAchievement = [&](int event) { events.push_back(event); };
   TCar& player = AddShip(1000, 1000, 1);
   player.AddKill();
   EXPECT_TRUE(events.empty());
   player.AddKill();
-  RaceHooks.checkAchievement = nullptr;
+  Race().hooks.checkAchievement = nullptr;
   EXPECT_EQ(events, std::vector<int>{15});
   EXPECT_EQ(player.kills, 2);
 }

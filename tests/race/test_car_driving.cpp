@@ -1,6 +1,7 @@
 // The driving step: speed caps, braking and reversing, heading wrap, surfaces, destruction.
 #include <cmath>
 
+#include "race/race.h"
 #include "race/seats.h"
 #include "platform/input_events.h"
 #include "race/geometry.h"
@@ -81,7 +82,7 @@ class SurfaceTest : public DrivingTest, public testing::WithParamInterface<Surfa
 
 TEST_P(SurfaceTest, PatternColourGivesTerrainAndPitRepair) {
   const SurfaceCase& c = GetParam();
-  RaceType = c.raceType;
+  RaceType = Race().settings.type = c.raceType;
   SetSurface(c.colour);
   TCar& ship = AddShip();
   ship.damage = 50;
@@ -187,7 +188,7 @@ TEST_F(DrivingTest, TheComputerDrivesThePlayersShipWhileAskedTo) {
     EXPECT_EQ(player.gassing, computerDrives) << computerDrives;
     EXPECT_TRUE(player.IsHuman());
   }
-  RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
+  Race().seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
 }
 
 // Controller 2 is a human too, at player 2's own keys.

@@ -1,4 +1,5 @@
 // Checkpoint lines, lap counting, the running and grid orders, race types and the finish.
+#include "race/race.h"
 #include "race_fixture.h"
 #include "core/game_types.h"
 
@@ -83,7 +84,7 @@ TEST_F(LapTest, TheLastLapFinishesTheShipWithItsRaceTime) {
 }
 
 TEST_F(LapTest, EliminatorTakesOutTheLastShipWhenTheSecondLastCompletesALap) {
-  RaceType = kRaceEliminator;
+  RaceType = Race().settings.type = kRaceEliminator;
   Track->totallaps = 99;
   for (int i = 0; i < 12; ++i) AddShip(1000, 1000);
   TCar& secondLast = *TCar::list()[10];
@@ -97,7 +98,7 @@ TEST_F(LapTest, EliminatorTakesOutTheLastShipWhenTheSecondLastCompletesALap) {
 }
 
 TEST_F(LapTest, EliminatorWithTwoLeftEndsTheRaceForTheWinner) {
-  RaceType = kRaceEliminator;
+  RaceType = Race().settings.type = kRaceEliminator;
   Track->totallaps = 99;
   TCar& leader = AddShip();
   TCar& second = AddShip();
@@ -113,7 +114,7 @@ TEST_F(LapTest, EliminatorWithTwoLeftEndsTheRaceForTheWinner) {
 }
 
 TEST_F(LapTest, SurvivalRepairsFivePerLapDownToZero) {
-  RaceType = kRaceSurvival;
+  RaceType = Race().settings.type = kRaceSurvival;
   Track->totallaps = 99;
   TCar& ship = AddShip();
   AddShip();
@@ -179,7 +180,7 @@ TEST_F(LapTest, GridOrderIsFinishingOrderThenPreviousPlace) {
   a.position = 1;
   b.racefinishtime = 50000;
   c.racefinishtime = 40000;
-  TCar::CompareMode = 1;
+  Race().compareMode = 1;
   TCar::SortList();
   EXPECT_EQ(TCar::list()[0], &c);
   EXPECT_EQ(TCar::list()[1], &b);

@@ -38,7 +38,7 @@ TEST_F(DriverTest, PitDecisionByDamageAndLapsLeft) {
   for (const PitCase& c : cases) {
     TearDown();
     SetUp();
-    RaceType = c.raceType;
+    RaceType = Race().settings.type = c.raceType;
     Track->totallaps = 10;
     TCar& ship = Driver(c.damage, 10 - c.lapsLeft);
     ship.DriveComputer(3, 3);
@@ -59,7 +59,7 @@ TEST_F(DriverTest, LeavingThePitLaneRejoinsTheRacingLine) {
 }
 
 TEST_F(DriverTest, HardDriverOnAStraightWithThePlayerCloseKeepsFullSpeed) {
-  Difficulty = kDifficultyHard;
+  Difficulty = Race().settings.difficulty = kDifficultyHard;
   TCar& ship = Driver(0, 1);
   TCar& player = AddShip(500, 1000, 1);
   player.lapscomplete = 1;
@@ -70,7 +70,7 @@ TEST_F(DriverTest, HardDriverOnAStraightWithThePlayerCloseKeepsFullSpeed) {
 }
 
 TEST_F(DriverTest, LeadingThePlayerByTenCheckpointsHoldsBack) {
-  Difficulty = kDifficultyNormal;
+  Difficulty = Race().settings.difficulty = kDifficultyNormal;
   Track->totallaps = 10;
   TCar& ship = Driver(0, 4);
   TCar& player = AddShip(500, 1000, 1);
@@ -85,7 +85,7 @@ TEST_F(DriverTest, LeadingThePlayerByTenCheckpointsHoldsBack) {
 // A destroyed or finished player makes no more progress: waiting for it would hold the
 // whole field to a crawl until the end.
 TEST_F(DriverTest, APlayerWhoseRaceIsOverIsNotWaitedFor) {
-  Difficulty = kDifficultyHard;
+  Difficulty = Race().settings.difficulty = kDifficultyHard;
   Track->totallaps = 10;
   TCar& ship = Driver(0, 4);
   TCar& player = AddShip(500, 1000, 1);
@@ -98,7 +98,7 @@ TEST_F(DriverTest, APlayerWhoseRaceIsOverIsNotWaitedFor) {
 }
 
 TEST_F(DriverTest, EasyDriverNeverDrivesAtFullSpeed) {
-  Difficulty = kDifficultyEasy;
+  Difficulty = Race().settings.difficulty = kDifficultyEasy;
   TCar& ship = Driver(0, 1);
   ship.DriveComputer(3, 3);
   EXPECT_LE(ship.limitspeed, 0.994);

@@ -6,6 +6,7 @@
 #include "core/game_db.h"
 #include "core/game_state.h"
 #include "platform/audio_driver.h"
+#include "race/race.h"
 #include "race/screen_message.h"
 #include "race_fixture.h"
 
@@ -17,7 +18,7 @@ class StartSequenceTest : public RaceTest {
     RaceTest::SetUp();
     Track->racestatus = 0;
     Track->gridstarttime = 0;
-    CountdownStep = 3;
+    Race().countdownStep = 3;
     TScreenMessage::ClearAll();
     SoundQueue.clear();
   }
@@ -52,7 +53,7 @@ TEST_F(StartSequenceTest, CountsDownThreeTwoOneThenStartsAtSixSeconds) {
   At(6001);
   EXPECT_EQ(Track->racestatus, 1);
   EXPECT_EQ(Track->racestarttime, start_ + 6001);
-  EXPECT_EQ(CountdownStep, 3);
+  EXPECT_EQ(Race().countdownStep, 3);
   EXPECT_EQ(SoundQueue.size(), 4u);
 }
 
@@ -71,11 +72,11 @@ class RaceEndTest : public RaceTest {
     ASSERT_EQ(OpenGameDb(":memory:"), 0);  // SQLite's OK
     GameDb->Query("CREATE TABLE records(trackname TEXT PRIMARY KEY, laprecord INTEGER, lapholder TEXT)");
     Track->name = "Ruze";
-    RaceHooks.messageBox = [this](const std::string& key) { boxes_.push_back(key); };
-    RaceHooks.checkAchievement = [this](int event) { events_.push_back(event); };
+    Race().hooks.messageBox = [this](const std::string& key) { boxes_.push_back(key); };
+    Race().hooks.checkAchievement = [this](int event) { events_.push_back(event); };
   }
   void TearDown() override {
-    RaceHooks = TRaceHooks{};
+    Race().hooks = TRaceHooks{};
     CloseGameDb();
     RaceTest::TearDown();
   }
@@ -126,7 +127,7 @@ TEST_F(RaceEndTest, ACalledOffRaceLetsGoOfWhatItHeldAndSettlesNothing) {
 
 TEST_F(RaceEndTest, APlayersNewRecordAsksForTheHoldersName) {
   int asked = 0;
-  RaceHooks.storeLapRecord = [&](int) {
+  Race().hooks.storeLapRecord = [&](int) {
     ++asked;
     Track->lapholder = "Ace";
   };
@@ -149,9 +150,9 @@ TEST_F(RaceEndTest, PlayerTwosNewRecordIsStoredAsPlayerOnesIs) {
     CarStore().clear();
     GameDb->Query("DELETE FROM records");
     std::vector<int> askedFor;
-    RaceHooks.storeLapRecord = nullptr;
+    Race().hooks.storeLapRecord = nullptr;
     if (asking) {
-      RaceHooks.storeLapRecord = [&](int player) {
+      Race().hooks.storeLapRecord = [&](int player) {
         askedFor.push_back(player);
         Track->lapholder = "Bea";
       };
@@ -168,7 +169,7 @@ TEST_F(RaceEndTest, PlayerTwosNewRecordIsStoredAsPlayerOnesIs) {
   }
   // A computer ship's record is nobody's to name.
   int asked = 0;
-  RaceHooks.storeLapRecord = [&](int) { ++asked; };
+  Race().hooks.storeLapRecord = [&](int) { ++asked; };
   Track->laprecord = 28000;
   Track->lapholder = "Krait";
   QuitRace();
@@ -195,7 +196,7 @@ TEST_F(RaceEndTest, AFasterRecordStoredByAnotherCopyOfTheGameStays) {
 TEST_F(RaceEndTest, ARecordThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
   GameDb->Query("INSERT INTO records VALUES('Ruze', 31000, 'Old')");
   GameDb->Query("CREATE TRIGGER refuse BEFORE INSERT ON records BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-  RaceHooks.storeLapRecord = [](int) { Track->lapholder = "Ace"; };
+  Race().hooks.storeLapRecord = [](int) { Track->lapholder = "Ace"; };
   TCar& player = AddShip(1000, 1000, 1);
   player.name = "Ranger";
   Track->laprecord = 30000;
@@ -208,12 +209,12 @@ TEST_F(RaceEndTest, ARecordThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
 
 TEST_F(RaceEndTest, ARaceLeftFromThePauseScreenStoresNoRecord) {
   int asked = 0;
-  RaceHooks.storeLapRecord = [&](int) { ++asked; };
+  Race().hooks.storeLapRecord = [&](int) { ++asked; };
   TCar& player = AddShip(1000, 1000, 1);
   player.name = "Ranger";
   Track->laprecord = 30000;
   Track->lapholder = "Ranger";
-  RaceType = kRaceNone;
+  RaceType = Race().settings.type = kRaceNone;
   QuitRace();
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 0);
@@ -239,7 +240,7 @@ TEST_F(RaceEndTest, EachRaceTypeShowsItsResult) {
     CarStore().clear();
     boxes_.clear();
     events_.clear();
-    RaceType = c.raceType;
+    RaceType = Race().settings.type = c.raceType;
     TCar& player = AddShip(1000, 1000, 1);
     TCar& rival = AddShip();
     TCar& winner = c.playerWins ? player : rival;

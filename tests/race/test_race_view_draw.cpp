@@ -5,6 +5,7 @@
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "race/race.h"
 #include "race/race_hud.h"
 #include "race_fixture.h"
 #include "core/game_media.h"
@@ -123,7 +124,7 @@ TEST_F(RaceViewDrawing, EliminationRacesShowNeitherLapCounterNorItsMeter) {
   };
   for (const HudCase& c : cases) {
     Cls();
-    RaceType = c.raceType;
+    RaceType = Race().settings.type = c.raceType;
     Track->totallaps = c.totallaps;
     ImgDamageMeter = Solid(64, 20, false);
     TCar& player = AddShip(1000, 1000, 1);

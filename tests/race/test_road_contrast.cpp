@@ -16,6 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap_codecs.h"
+#include "race/race.h"
 #include "race/car.h"
 #include "core/game_state.h"
 #include "track/tile_set.h"
@@ -66,7 +67,7 @@ class RoadContrast : public testing::TestWithParam<const char*> {
     ScreenW = kWidth;
     ScreenH = kHeight;
     DebugMode = 0;
-    RaceType = kRaceNormal;
+    RaceType = Race().settings.type = kRaceNormal;
     Track = TTrack::Create();
     Track->tileset = tiles_;
     TrackLook.glow = glow_.get();

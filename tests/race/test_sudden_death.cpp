@@ -2,6 +2,7 @@
 // of two well-shielded ships is decided; other races never wear.
 #include <gtest/gtest.h>
 
+#include "race/race.h"
 #include "race/screen_message.h"
 #include "race/sudden_death.h"
 #include "race_fixture.h"
@@ -14,7 +15,7 @@ class SuddenDeathTest : public RaceTest {
  protected:
   void SetUp() override {
     RaceTest::SetUp();
-    RaceType = kRaceSurvival;
+    RaceType = Race().settings.type = kRaceSurvival;
     Track->totallaps = 99;
     Track->racestarttime = GameTime;
     TScreenMessage::ClearAll();
@@ -67,7 +68,7 @@ TEST_F(SuddenDeathTest, TheWearDecidesADuelAndNamesItsCause) {
 
 TEST_F(SuddenDeathTest, OtherRacesNeverWear) {
   for (int type : {kRaceNormal, kRaceTournament, kRaceEliminator}) {
-    RaceType = type;
+    RaceType = Race().settings.type = type;
     TCar& ship = AddShip();
     WearFrom(kAfter, 5000);
     EXPECT_FLOAT_EQ(ship.damage, 0) << type;

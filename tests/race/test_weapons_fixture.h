@@ -11,6 +11,7 @@
 #include "platform/audio_channel.h"
 #include "race/car.h"
 #include "race/particle.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "race/race_tunables.h"
 #include "race/screen_message.h"
@@ -60,7 +61,7 @@ class WeaponTest : public testing::Test {
     RaceTune.weapondamage_missile = 35;
     RaceTune.weapondamage_mine = 25;
     RaceTune.weapondamage_bomb = 50;
-    RaceType = kRaceNormal;
+    RaceType = Race().settings.type = kRaceNormal;
     GameTime = 100000;
     FxVolume = 1;
     BombZoomEnd = 0;
@@ -68,7 +69,7 @@ class WeaponTest : public testing::Test {
     TParticle::list().clear();
     TScreenMessage::list().clear();
     SeedRnd(11);
-    RaceHooks.checkAchievement = [this](int event) { events_.push_back(event); };
+    Race().hooks.checkAchievement = [this](int event) { events_.push_back(event); };
     for (SoundPtr* sound : {&SndBomb, &SndBoost, &SndWeaponPickUp, &SndRicochet, &SndExplosionMedium,
                             &SndExplosionLarge, &SndLaser, &SndCannon, &SndMine, &SndShield}) {
       *sound = std::make_unique<CountingSound>();
@@ -79,13 +80,13 @@ class WeaponTest : public testing::Test {
     TCar::list().clear();
     CarStore().clear();
     Track.reset();
-    RaceHooks.checkAchievement = nullptr;
+    Race().hooks.checkAchievement = nullptr;
     SoundQueue.clear();
     for (SoundPtr* sound : {&SndBomb, &SndBoost, &SndWeaponPickUp, &SndRicochet, &SndExplosionMedium,
                             &SndExplosionLarge, &SndLaser, &SndCannon, &SndMine, &SndShield}) {
       sound->reset();
     }
-    RaceType = kRaceNone;
+    RaceType = Race().settings.type = kRaceNone;
   }
 
   static TWeaponTunables Tune() {

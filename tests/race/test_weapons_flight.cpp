@@ -1,6 +1,7 @@
 // Fired weapons in flight: walls, ships, mines, homing and the list they live in.
 #include <cmath>
 
+#include "race/race.h"
 #include "race/geometry.h"
 #include "test_weapons_fixture.h"
 
@@ -61,7 +62,7 @@ class LaserBounceTest : public WeaponTest, public testing::WithParamInterface<Bo
 
 // Between two walls 100 apart the bolt meets a wall every few updates.
 TEST_P(LaserBounceTest, ExpiresOnTheContactAfterTheLastItSurvives) {
-  RaceType = GetParam().raceType;
+  RaceType = Race().settings.type = GetParam().raceType;
   TCar& firer = AddShip(1, 500, 500, 90);
   AddWall(0, 450, 1000, 450);
   AddWall(0, 550, 1000, 550);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "locale/locale.h"
+#include "race/race.h"
 #include "race/weapon_pickup.h"
 #include "test_weapons_fixture.h"
 #include "core/game_types.h"
@@ -179,7 +180,7 @@ TEST_F(PickUpTest, NoSecondShieldWhileOneIsUp) {
 }
 
 TEST_F(PickUpTest, SurvivalNeverHandsOutTheShield) {
-  RaceType = kRaceSurvival;
+  RaceType = Race().settings.type = kRaceSurvival;
   TCar& ship = AddShip(1, 500, 500);
   const auto counts = Draws(ship, 12, 2000);
   EXPECT_EQ(counts[kWeaponShield], 0);

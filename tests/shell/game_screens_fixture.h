@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "race/race.h"
 #include "race/seats.h"
 #include "core/game_db.h"
 #include "core/game_state.h"
@@ -58,7 +59,7 @@ class GameScreens : public testing::Test {
     SetSeatHands(2, TSeatHands::Computer);
   }
   void TearDown() override {
-    RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
+    ::Race().seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
     RacePlayers = 1;
     setup_.reset();
     EndGraphics();

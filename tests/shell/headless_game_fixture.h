@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "shell/command_line.h"
 #include "shell/race_session.h"
 #include "shell/start_up.h"
@@ -36,7 +37,7 @@ class HeadlessGame : public testing::Test {
     ASSERT_TRUE(StartUp(options));
   }
   void TearDown() override {
-    StepTaps().clear();
+    Race().taps.clear();
     SetControlSource(nullptr);
     TCar::ClearAll();
     Track.reset();

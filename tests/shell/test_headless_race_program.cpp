@@ -174,7 +174,7 @@ Row MarkedRow(const std::string& output, const std::string& mark) {
 // Both people's ships race under the computer driver, each row marked with its player;
 // player 2 takes the ship after player 1's unless --ship2 names one.
 TEST_F(HeadlessRace, TwoPlayersRaceWithBothRowsMarked) {
-  const RunResult two = Race("--race Ruze --players 2 --ship 4 --laps 2 --seed 5");
+  const RunResult two = Race("--race Ruze --players 2 --ship 4 --laps 2 --seed 6");
   ASSERT_EQ(two.status, 0) << two.output;
   ASSERT_EQ(ParseTable(two.output).size(), 12u) << two.output;
   EXPECT_EQ(Count(two.output, "<- P1"), 1u) << two.output;

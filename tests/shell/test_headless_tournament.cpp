@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_hooks.h"
 #include "shell/command_line.h"
 #include "shell/headless_tournament.h"
@@ -32,7 +33,7 @@ class HeadlessTournamentRun : public HeadlessGame {
     StartGame(options_);
   }
   void TearDown() override {
-    RaceHooks.startSignal = nullptr;
+    Race().hooks.startSignal = nullptr;
     HeadlessGame::TearDown();
   }
   CommandLineOptions options_;
@@ -40,7 +41,7 @@ class HeadlessTournamentRun : public HeadlessGame {
 
 TEST_F(HeadlessTournamentRun, TheShipsAreDrawnOnceForTheWholeTournament) {
   std::vector<std::map<int, int>> draws;
-  RaceHooks.startSignal = [&draws] {
+  Race().hooks.startSignal = [&draws] {
     std::map<int, int> draw;
     for (const TCar* ship : TCar::list()) draw[ship->id] = ship->randno;
     draws.push_back(draw);

@@ -9,6 +9,7 @@
 #include "progress/ghost_exchange.h"
 #include "progress/leaderboard_client.h"
 #include "race/format_time.h"
+#include "race/race.h"
 #include "race/race_hud.h"
 #include "race/replay_codec.h"
 #include "support/run_game.h"

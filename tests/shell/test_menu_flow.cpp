@@ -27,6 +27,7 @@
 #include "platform/file_system.h"
 #include "progress/tournament.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_hud.h"
 #include "race/screen_message.h"
 #include "shell/command_line.h"

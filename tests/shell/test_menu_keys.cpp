@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "race/race.h"
 #include "race/seats.h"
 #include "core/controls.h"
 #include "core/game_db.h"
@@ -329,7 +330,7 @@ TEST_F(MenuPad, APadRacesFromTheMenusTypesANameOnTheScreensKeyboardAndBindsACont
 // A pad plugged in during a race drives the player's ship within a second; pulled out, the
 // race pauses.
 TEST_F(MenuKeys, APadPluggedInMidRaceDrivesAtOnceAndPullingItOutPauses) {
-  RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
+  ::Race().seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
   std::unique_ptr<TVirtualPad> pad;
   int pluggedAt = 0, drivingAt = 0;
   ToShipTable();

@@ -11,6 +11,7 @@
 #include "core/game_types.h"
 #include "core/random.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_state.h"
 #include "race/weapon.h"
 #include "shell/race_session.h"
@@ -39,28 +40,28 @@ class RaceState : public HeadlessGame {
 TEST_F(RaceState, PutBackAndSteppedOnRunsAsTheRaceThatNeverLeft) {
   Prepare("Ruze", kRaceNormal);
   Steps(2400);
-  const TSavedRace saved = SaveRace();
+  const TSavedRace saved = SaveRace(Race());
   Steps(900);
-  const uint64_t stayed = HashRace();
+  const uint64_t stayed = HashRace(Race());
   const int weaponsFlying = int(TWeapon::list().size());
-  ASSERT_EQ(RestoreRace(saved), "");
-  EXPECT_EQ(HashRace(), HashSavedRace(saved));
+  ASSERT_EQ(RestoreRace(Race(), saved), "");
+  EXPECT_EQ(HashRace(Race()), HashSavedRace(saved));
   Steps(900);
-  EXPECT_EQ(HashRace(), stayed);
+  EXPECT_EQ(HashRace(Race()), stayed);
   EXPECT_EQ(int(TWeapon::list().size()), weaponsFlying);
 }
 
 TEST_F(RaceState, HashIsTheSavedBytesAndMovesWithAnyValue) {
   Prepare("Kefla", kRaceNormal);
   Steps(1200);
-  const uint64_t before = HashRace();
-  EXPECT_EQ(before, HashSavedRace(SaveRace()));
+  const uint64_t before = HashRace(Race());
+  EXPECT_EQ(before, HashSavedRace(SaveRace(Race())));
   TCar::list()[4]->damage += 0.001f;
-  EXPECT_NE(HashRace(), before);
+  EXPECT_NE(HashRace(Race()), before);
   TCar::list()[4]->damage -= 0.001f;
-  EXPECT_EQ(HashRace(), before);
-  Rand(1, 6);
-  EXPECT_NE(HashRace(), before) << "the race's random numbers are part of it";
+  EXPECT_EQ(HashRace(Race()), before);
+  RaceRand(1, 6);
+  EXPECT_NE(HashRace(Race()), before) << "the race's random numbers are part of it";
 }
 
 struct TChange {
@@ -77,7 +78,7 @@ const TChange kChanges[] = {
     {"ShipRacingLine", [] { TCar::SelectById(6)->myracingline ^= 1; }, "ship driver 6"},
     {"Order", [] { std::swap(TCar::list()[0], TCar::list()[1]); }, "ship order"},
     {"Clock", [] { SetRaceClock(RaceClockNow() + 16); }, "clock"},
-    {"RandomNumbers", [] { Rand(1, 6); }, "random numbers"},
+    {"RandomNumbers", [] { RaceRand(1, 6); }, "random numbers"},
     {"Pads", [] { Track->l_objects.back().life += 1; }, "pads"},
     {"RaceStatus", [] { Track->totallaps += 1; }, "track"},
     {"Weapons", [] { TWeapon_Mine::Create(*TCar::list()[0]); }, "weapons"},
@@ -90,10 +91,10 @@ TEST_P(RaceStateDifference, NamesThePartThatDiffers) {
   Steps(900);
   TStateMarks marks;
   TSavedRace before;
-  SaveRace(before, &marks);
-  EXPECT_EQ(FirstDifference(before, marks, SaveRace()), "");
+  SaveRace(Race(), before, &marks);
+  EXPECT_EQ(FirstDifference(before, marks, SaveRace(Race())), "");
   GetParam().apply();
-  EXPECT_EQ(FirstDifference(before, marks, SaveRace()), GetParam().part);
+  EXPECT_EQ(FirstDifference(before, marks, SaveRace(Race())), GetParam().part);
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, RaceStateDifference, testing::ValuesIn(kChanges),
@@ -102,20 +103,20 @@ INSTANTIATE_TEST_SUITE_P(Parts, RaceStateDifference, testing::ValuesIn(kChanges)
 TEST_F(RaceState, ASavedRaceItCannotTakeIsRefusedAndChangesNothing) {
   Prepare("Ruze", kRaceNormal);
   Steps(1800);
-  const TSavedRace good = SaveRace();
+  const TSavedRace good = SaveRace(Race());
   Steps(60);
-  const uint64_t now = HashRace();
+  const uint64_t now = HashRace(Race());
   TSavedRace cut = good;
   cut.bytes.resize(cut.bytes.size() / 2);
   TSavedRace longer = good;
   longer.bytes.push_back(0);
   for (const TSavedRace* bad : {&cut, &longer}) {
-    EXPECT_NE(RestoreRace(*bad), "");
-    EXPECT_EQ(HashRace(), now);
+    EXPECT_NE(RestoreRace(Race(), *bad), "");
+    EXPECT_EQ(HashRace(Race()), now);
   }
   // Another track holds other pads: the same bytes do not fit it.
   Track->l_objects.pop_back();
-  EXPECT_EQ(RestoreRace(good), "the saved race was run on another track");
+  EXPECT_EQ(RestoreRace(Race(), good), "the saved race was run on another track");
 }
 
 // Every built-in track, race type and two seeds, through the grid, the start and the first

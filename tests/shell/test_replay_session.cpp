@@ -11,6 +11,7 @@
 
 #include "race/screen_message.h"
 #include "shell/replay_scrub.h"
+#include "race/race.h"
 #include "race/race_state.h"
 #include "core/game_db.h"
 #include "core/game_state.h"
@@ -179,32 +180,32 @@ TEST_F(ReplaySession, JumpsLandOnTheRaceAsItStoodThere) {
   TReplayPlayback playback(replay);
   TReplayScrubber scrubber(playback);
   std::map<uint32_t, uint64_t> hashes;
-  hashes[0] = HashRace();
+  hashes[0] = HashRace(Race());
   for (int step = 0; step < 1200; ++step) {
     StepRace();
     scrubber.Note();
-    hashes[playback.Done()] = HashRace();
+    hashes[playback.Done()] = HashRace(Race());
   }
   EXPECT_GT(scrubber.SavedRaces(), 5u);
   const uint32_t tenSeconds = uint32_t(10000 / UpdateInterval);
   scrubber.JumpBy(-10000);
   EXPECT_EQ(playback.Done(), 1200 - tenSeconds);
-  EXPECT_EQ(HashRace(), hashes[playback.Done()]);
+  EXPECT_EQ(HashRace(Race()), hashes[playback.Done()]);
   scrubber.JumpTo(0);
   EXPECT_EQ(playback.Done(), 0u);
-  EXPECT_EQ(HashRace(), hashes[0]);
+  EXPECT_EQ(HashRace(Race()), hashes[0]);
   // On from the grid past everything watched so far, then one step as the race stepped.
   scrubber.JumpTo(1000);
-  EXPECT_EQ(HashRace(), hashes[1000]);
+  EXPECT_EQ(HashRace(Race()), hashes[1000]);
   scrubber.JumpBy(2 * 10000);
   const uint32_t at = playback.Done();
   EXPECT_EQ(at, 1000 + 2 * tenSeconds);
   StepRace();
-  const uint64_t afterJump = HashRace();
+  const uint64_t afterJump = HashRace(Race());
   scrubber.JumpTo(0);
   scrubber.JumpTo(at);
   StepRace();
-  EXPECT_EQ(HashRace(), afterJump);
+  EXPECT_EQ(HashRace(Race()), afterJump);
   EXPECT_TRUE(TScreenMessage::list().empty()) << "nothing of what a jump passed is shown";
   // The end is as far as a jump goes.
   scrubber.JumpBy(1000000);

@@ -19,6 +19,7 @@
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
 #include "progress/ship_roster.h"
+#include "race/race.h"
 #include "race/race_fixture.h"
 #include "shell/start_up.h"
 #include "support/folder_snapshot.h"
@@ -72,12 +73,12 @@ class SaveFolderFault : public RaceTest, public testing::WithParamInterface<std:
     ASSERT_EQ(editor_->LoadTrack("Test_Track", 0), 1);
     editor_->hooks.messageBox = [this](const std::string& key) { boxes_.push_back(key); };
     ASSERT_EQ(editor_->SaveTrack("Mine"), 1);
-    RaceHooks.messageBox = [this](const std::string& key) { boxes_.push_back(key); };
+    Race().hooks.messageBox = [this](const std::string& key) { boxes_.push_back(key); };
     boxes_.clear();
     before_ = FolderSnapshot(SaveFolder);
   }
   void TearDown() override {
-    RaceHooks = TRaceHooks{};
+    Race().hooks = TRaceHooks{};
     otherCopy_.reset();
     SetLogging(0);
     CloseLogFile();
@@ -112,7 +113,7 @@ class SaveFolderFault : public RaceTest, public testing::WithParamInterface<std:
         player.name = "Ranger";
         Track->laprecord = 30000;
         Track->lapholder = "Ranger";
-        RaceHooks.storeLapRecord = [](int) { Track->lapholder = "Ace"; };
+        Race().hooks.storeLapRecord = [](int) { Track->lapholder = "Ace"; };
         QuitRace();
         return boxes_ == std::vector<std::string>{"CMESSAGE_RECORDNOTSAVED"};
       }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "race/race.h"
 #include "race/seats.h"
 #include "core/controls.h"
 #include "core/game_state.h"
@@ -74,7 +75,7 @@ class SplitScreenRace : public HeadlessGame {
     SetSeatHands(2, TSeatHands::Computer);
   }
   void TearDown() override {
-    RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
+    Race().seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
     TCar::CameraShipId() = 0;
     ClearRaceViews();
     TScreenMessage::ClearAll();
@@ -173,7 +174,7 @@ TEST_F(SplitScreenRace, TheResultsWaitUntilBothPlayersAreDone) {
 // The couch race: player 2 on the only pad, player 1 on the keyboard and pressing nothing.
 // The pad's right trigger drives player 2's ship, and only that one.
 TEST_F(SplitScreenRace, ThePadDrivesPlayerTwosShipAndOnlyThatOne) {
-  RaceSeats() = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
+  Race().seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
   const TSeatedPlayers seated(2);
   // The window opens the pads in the game; a headless run has none until asked.
   OpenGamepads();

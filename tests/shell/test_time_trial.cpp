@@ -48,6 +48,8 @@ class TimeTrial : public HeadlessGame {
       driver.Think();
       StepRaceHeadless();
     }
+    // The trial notes a lap at the step after it: the last one too.
+    StepRaceHeadless();
     SetControlSource(nullptr);
   }
 };

@@ -21,6 +21,7 @@
 #include "progress/track_layout_check.h"
 #include "progress/track_race_watch.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "race/race_hooks.h"
 #include "race/screen_message.h"
@@ -279,8 +280,8 @@ TEST_F(TrackCheck, LeavesTheTrackTheShipsAndTheGameAsItFoundThem) {
   TScreenMessage::Create(400, 300, "Track saved", 2000, 1);
   // The game's hooks: a results screen or a lap record must not reach the player.
   int resultsShown = 0, recordsStored = 0;
-  RaceHooks.showRaceInfo = [&resultsShown](const std::string&, const std::vector<RaceResultRow>&) { ++resultsShown; };
-  RaceHooks.storeLapRecord = [&recordsStored](int) { ++recordsStored; };
+  Race().hooks.showRaceInfo = [&resultsShown](const std::string&, const std::vector<RaceResultRow>&) { ++resultsShown; };
+  Race().hooks.storeLapRecord = [&recordsStored](int) { ++recordsStored; };
   const std::string bytes = TrackBytes();
   const std::vector<TCar*> order = TCar::list();
   const TTrack* track = Track.get();
@@ -313,8 +314,8 @@ TEST_F(TrackCheck, LeavesTheTrackTheShipsAndTheGameAsItFoundThem) {
   EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), record) << "the check stored no lap record";
   EXPECT_EQ(resultsShown, 0);
   EXPECT_EQ(recordsStored, 0);
-  EXPECT_TRUE(RaceHooks.showRaceInfo) << "the game's hooks are back";
-  RaceHooks = TRaceHooks{};
+  EXPECT_TRUE(Race().hooks.showRaceInfo) << "the game's hooks are back";
+  Race().hooks = TRaceHooks{};
   RandomGenerator expected = random;
   EXPECT_EQ(Rand(1, 1000000), static_cast<int>(1 + expected.Below(1000000))) << "the game's random numbers go on";
 }
