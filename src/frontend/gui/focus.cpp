@@ -101,12 +101,14 @@ void FollowLayer() {
   kui_TGUIState& s = kui_State();
   const void* layer = CurrentLayer();
   if (layer == s.focusLayer) return;
-  if (s.focusLayer) s.focusByLayer[s.focusLayer] = s.focused;
+  const void* left = s.focusLayer;
+  if (left) s.focusByLayer[left] = s.focused;
   s.focusLayer = layer;
   const auto it = s.focusByLayer.find(layer);
   const bool known = it != s.focusByLayer.end() && Contains(Candidates(), it->second);
   s.focused = known ? it->second : FirstChoice();
-  if (s.keyNavigation) DropMenuHits();
+  // The first screen of all has no screen before it: a key pressed as it opens is its own.
+  if (s.keyNavigation && left) DropMenuHits();
 }
 
 // The gadget whose middle lies in the direction pressed, nearest along it; a gadget beside

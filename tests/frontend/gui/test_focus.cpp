@@ -31,7 +31,7 @@ class FocusTest : public PanelGuiTest {
     bottom_ = kui_TButton::Create("btn_bottom", "Bottom", 100, 220, 160, 40, panel_);
     slider_ = kui_TSlider::Create("sld", 100, 300, 120, 1, 0, 10, 1, panel_);
     slider_->SetValue(5);
-    Frame();  // the screen's first frame: a key pressed before it belongs to the screen before
+    Frame();  // the screen's first frame shows the ring
     Drain();
   }
   kui_TGadget* Focused() const { return kui_GUI::FocusRingShown() ? kui_GUI::FocusedGadget() : nullptr; }
@@ -188,7 +188,7 @@ class FocusGadgetsTest : public PanelGuiTest {};
 TEST_F(FocusGadgetsTest, EnterTicksACheckBox) {
   kui_TCheckBox* box = kui_TCheckBox::Create("chk", "Map", 100, 100, 0, panel_);
   Drain();
-  Key(kDown);
+  Frame();
   Key(kEnter);
   EXPECT_EQ(box->GetState(), 1);
   const auto events = Drain();
@@ -203,7 +203,7 @@ TEST_F(FocusGadgetsTest, UpAndDownChooseTableRowsAndEnterGoesOnToTheNextGadget) 
   kui_TButton* ok = kui_TButton::Create("btn_ok", "OK", 100, 300, 100, 30, panel_);
   table->SelectItem(0);
   Drain();
-  Key(kDown);
+  Frame();
   ASSERT_EQ(kui_GUI::FocusedGadget(), table);
   Key(kDown);
   Key(kDown);
@@ -237,7 +237,7 @@ TEST_F(FocusGadgetsTest, EnterOpensAComboBoxArrowsAndEnterChooseEscapeClosesAsIt
   box->AddItem("three", 30);
   box->SelectItem(0);
   Drain();
-  Key(kDown);
+  Frame();
   Key(kEnter);
   EXPECT_EQ(box->gMenu->gHidden, 0);
   EXPECT_EQ(box->gMenu->gY, 122) << "under the box, as a click opens it";
@@ -329,7 +329,7 @@ TEST_F(FocusGadgetsTest, EnterStartsTypingInAFieldWhichThenHasTheKeys) {
 
 TEST_F(FocusGadgetsTest, APadOnAFieldOpensTheOnScreenKeyboardThatTypesAName) {
   kui_TTextField* field = kui_TTextField::Create("txt", "", 100, 100, 200, 22, 0, panel_);
-  Pad(KUI_PAD_DOWN);
+  Frame();
   Pad(KUI_PAD_ACCEPT);
   ASSERT_TRUE(field->Editing());
   ASSERT_TRUE(kui_GUI::OnScreenKeyboardOpen());
@@ -365,7 +365,7 @@ TEST_F(FocusGadgetsTest, APadOnAFieldOpensTheOnScreenKeyboardThatTypesAName) {
 
 TEST_F(FocusGadgetsTest, TheKeyboardStillTypesWhileTheOnScreenOneIsOpen) {
   kui_TTextField* field = kui_TTextField::Create("txt", "", 100, 100, 200, 22, 0, panel_);
-  Pad(KUI_PAD_DOWN);
+  Frame();
   Pad(KUI_PAD_ACCEPT);
   Type("Al");
   Key(kEnter);
