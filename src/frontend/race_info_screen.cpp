@@ -10,27 +10,44 @@
 #include "locale/locale.h"
 #include "core/game_types.h"
 
+namespace {
+
+constexpr int kLastColumn = 4;
+
+}  // namespace
+
 void ShowRaceInfo(const std::string& title, const std::vector<RaceResultRow>& rows) {
   // Shown once: showing it again at each refresh would drop a click in progress.
-  if (kui_CurrentScreenName() != "screen_raceinfo") kui_ShowScreen("screen_raceinfo");
+  const bool opening = kui_CurrentScreenName() != "screen_raceinfo";
+  if (opening) kui_ShowScreen("screen_raceinfo");
   if (auto* label = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_raceinfo/lbl_title"))) label->SetText(title);
   auto* table = dynamic_cast<kui_TTable*>(kui_FindGadget("pan_raceinfo/tbl_info"));
   if (!table) return;
+  // The rows are read: the keys scroll them, and a refresh keeps them where the player put them.
+  table->gKeysScroll = true;
+  const int scrolled = table->ScrollOffset();
   table->ClearItems();
   table->SetImageWidth(1, 32);
   // The last column holds points in a tournament and laps otherwise: headed by what it holds.
   const bool points = RaceType == kRaceTournament;
-  table->SetColumnHeading(3, TLocale::getText(points ? "Points" : "Laps"));
+  table->SetColumnHeading(kLastColumn, TLocale::getText(points ? "Points" : "Laps"));
   // In a race of two each person's row says whose it is; player 1's row is the highlighted one.
   const bool two = std::any_of(rows.begin(), rows.end(), [](const RaceResultRow& row) { return row.human == 2; });
   int playerRow = -1;
   for (const RaceResultRow& row : rows) {
     const std::string last = std::to_string(points ? row.points : row.laps);
     const std::string mark = two && row.human ? "  P" + std::to_string(row.human) : "";
-    table->AddItem({std::to_string(row.place), " " + row.name + mark, row.time, last});
+    table->AddItem({std::to_string(row.place), " " + row.name + mark, row.time, row.bestlap, last});
     const int index = table->CountItems() - 1;
     table->SetImage(index, 1, row.picture);
     if (row.human == 1) playerRow = index;
   }
   if (playerRow >= 0) table->SelectItem(playerRow);
+  // Opening, the player's own row comes into view however far down it is.
+  if (opening && playerRow >= 0) {
+    table->ScrollTo(0);
+    table->KeepInView(playerRow);
+  } else if (!opening) {
+    table->ScrollTo(scrolled);
+  }
 }

@@ -6,6 +6,7 @@
 
 #include "race/race_control.h"
 
-// Shows the results screen and fills its table: place, ship with its picture, time, and the
-// laps (the points in a tournament). The player's row is selected.
+// Shows the results screen and fills its table: place, ship with its picture, time, best lap,
+// and the laps (the points in a tournament). The player's row is selected, and brought into
+// view as the screen opens; the keys scroll the rows, and a refresh keeps them where they are.
 void ShowRaceInfo(const std::string& title, const std::vector<RaceResultRow>& rows);

@@ -3,6 +3,7 @@
 #include "core/game_media.h"
 #include "core/game_state.h"
 #include "frontend/gui/button.h"
+#include "frontend/message_box.h"
 #include "platform/audio_channel.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
@@ -12,6 +13,8 @@ kui_TButton* ExitButton = nullptr;
 TScreenHooks ScreenHooks;
 
 namespace {
+
+bool exitQuits = true;  // the exit button shows the quit picture
 
 void PlayOnInterfaceChannel(TSound* sound) {
   if (!Channel5 || !sound || Channel5->Playing()) return;
@@ -30,9 +33,15 @@ kui_TButton* CreateExitButton() {
 }
 
 void SetExitPicture(bool back) {
+  exitQuits = !back;
   if (ExitButton) ExitButton->SetImage(back ? ImgBackSmall.get() : ImgQuitSmall.get());
   // Escape and a pad's B go back where the arrow does; they never quit the game.
   kui_GUI::SetBackGadget(back ? ExitButton : nullptr);
+}
+
+bool ExitPressGoesAhead(bool byKey) {
+  if (!byKey || !exitQuits) return true;
+  return MessageBox("CMESSAGE_QUITGAME", 1) == 1;
 }
 
 void ShowStartScreen() {

@@ -22,6 +22,10 @@ T* FindGadget(const std::string& path) {
 kui_TButton* CreateExitButton();
 // The quit picture on the start screen, the back picture everywhere else.
 void SetExitPicture(bool back);
+// Whether a press of the exit button goes ahead. A click on the quit picture ends the game at
+// once, as it always has; a key's or a pad's press on it (the ring can rest there) asks
+// "CMESSAGE_QUITGAME" first. The back picture never asks.
+bool ExitPressGoesAhead(bool byKey);
 // The quit picture, then "screen_start".
 void ShowStartScreen();
 // Clears the screen messages and puts the back picture on the exit button, as every button

@@ -143,6 +143,13 @@ void DrawStartBanner() {
   DrawTextAligned("Music : " + music, centre, static_cast<float>(ScreenH - 50), 1, 0, 0.4f, fade);
 }
 
+// The time cell of a ship without a finish time. A time trial has no field to race on: a
+// trial without a lap has no time, and a destroyed one says so.
+std::string UnfinishedTime(const TCar& ship) {
+  if (RaceType == kRaceTimeTrial) return ship.damage < 100 ? FormatTime(0, 0) : TLocale::getText("Destroyed");
+  return TLocale::getText(ship.damage < 100 ? "Racing" : "Eliminated");
+}
+
 }  // namespace
 
 int GetPositionPoints(int place) { return place >= 1 && place <= 8 ? kPointsByPlace[place - 1] : 0; }
@@ -159,7 +166,7 @@ std::vector<RaceResultRow> RaceResultRows() {
       row.time = FormatTime(ship->racefinishtime, 0);
       row.points = GetPositionPoints(place);
     } else {
-      row.time = TLocale::getText(ship->damage < 100 ? "Racing" : "Eliminated");
+      row.time = UnfinishedTime(*ship);
     }
     row.bestlap = FormatTime(ship->bestlaptime, 0);
     row.laps = ship->lapscomplete < 0 ? 0 : ship->lapscomplete;

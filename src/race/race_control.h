@@ -13,7 +13,8 @@ int GetPositionPoints(int place);
 struct RaceResultRow {
   int place = 0;
   std::string name;
-  // The finish time in the long form, or "Racing" / "Eliminated".
+  // The finish time in the long form, or "Racing" / "Eliminated" (a time trial: no time, or
+  // "Destroyed").
   std::string time;
   std::string bestlap;
   int laps = 0;

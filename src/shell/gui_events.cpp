@@ -231,7 +231,7 @@ const std::map<std::string, TAction>& Actions() {
 int Select(kui_TGadget* source) {
   PlayClick();
   if (!source) return 0;
-  if (source == ExitButton) return BackOrQuit();
+  if (source == ExitButton) return ExitPressGoesAhead(kui_EventByKey()) ? BackOrQuit() : 0;
   // The toolkit's own path lookup names the gadget, the way the skin spells it or not.
   for (const auto& [path, action] : Actions()) {
     if (kui_FindGadget(path) != source) continue;

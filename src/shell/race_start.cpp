@@ -140,7 +140,12 @@ int StartTimeTrial(const std::string& trackName, const TGhostLap& ghost) {
 
 void EndTimeTrial() {
   RaceRecorder().Hold();
-  if (TCar* player = TCar::SelectPlayerCar()) Track->totallaps = std::max(0, player->lapscomplete);
+  if (TCar* player = TCar::SelectPlayerCar()) {
+    Track->totallaps = std::max(0, player->lapscomplete);
+    // The trial ends where its last lap did, and its time is its laps', as a finished race's
+    // is; without a lap it has none (-1), so that the drive home cannot make one up.
+    player->racefinishtime = player->lapscomplete > 0 ? player->lapstarttime - Track->racestarttime : -1;
+  }
   if (Track->mode == kModePaused) PauseRace();
 }
 

@@ -108,12 +108,13 @@ void FillChoices(const TExampleImages& images) {
 void FillResults(const TExampleImages& images) {
   const char* const drivers[] = {"Player", "Neon", "Krait", "Roza", "Octo", "Vio"};
   const char* const times[] = {"01:32:440", "01:33:015", "01:35:902", "01:36:120", "Racing", "Eliminated"};
+  const char* const bestLaps[] = {"00:29:870", "00:30:112", "00:30:954", "00:31:006", "00:31:540", "00:33:208"};
   const char* const points[] = {"10", "8", "6", "5", "0", "0"};
   if (auto* table = Find<kui_TTable>("pan_raceinfo/tbl_info")) {
     for (int i = 0; i < 6; ++i) {
       TImage* ship = size_t(i) < images.ships.size() ? images.ships[size_t(i)].get() : nullptr;
       const std::string time = i < 4 ? times[i] : TLocale::getText(times[i]);
-      table->AddItem({std::to_string(i + 1), drivers[i], time, points[i]}, 0, {}, {nullptr, ship});
+      table->AddItem({std::to_string(i + 1), drivers[i], time, bestLaps[i], points[i]}, 0, {}, {nullptr, ship});
     }
     table->SelectItem(0);
   }

@@ -241,7 +241,7 @@ std::set<std::string> SkinKeys() {
 std::set<std::string> GameKeys() {
   std::set<std::string> keys = {
       "Tag_NationId", "settings_Window", "settings_FullScreen", "settings_Graphics", "settings_Low", "settings_High",
-      "settings_JOYFOUND", "settings_JOYNOTFOUND", "CMESSAGE_QUITRACE", "CMESSAGE_QUITEDITOR", "CMESSAGE_DELETE",
+      "settings_JOYFOUND", "settings_JOYNOTFOUND", "CMESSAGE_QUITRACE", "CMESSAGE_QUITEDITOR", "CMESSAGE_QUITGAME", "CMESSAGE_DELETE",
       "CMESSAGE_TOURNAMENTLOCKED", "CMESSAGE_TOURNAMENTUNLOCKED", "CMESSAGE_SHIPLOCKED", "CMESSAGE_SHIPSUNLOCKED",
       "CMESSAGE_NEWRECORD", "CMESSAGE_NAMETOOSHORT", "CMESSAGE_EDITORWARNING_GRID",
       "CMESSAGE_EDITORWARNING_RACINGLINES", "CMESSAGE_EDITORWARNING_PITLANE", "CMESSAGE_EDITORWARNING_CHECKPOINTS",
@@ -251,7 +251,7 @@ std::set<std::string> GameKeys() {
       "CMESSAGE_LEADERBOARDNOTSUBMITTED", "CMESSAGE_LEADERBOARDREFUSED", "CMESSAGE_CANNOTCONNECT", "CMESSAGE_LEADERBOARDERROR", "CMESSAGE_GETKEY", "CMESSAGE_NOTYET",
       "CMESSAGE_OPTIONSNOTSAVED", "CMESSAGE_RECORDNOTSAVED", "CMESSAGE_PROGRESSNOTSAVED", "CMESSAGE_DATABASEBROKEN",
       "CMESSAGE_DATABASEUNUSABLE", "Yes", "No", "OK",
-      "Continue", "Tournament", "Achievement!", "Your Time", "This week", "Refresh", "Upload", "Racing", "Eliminated", "Lap",
+      "Continue", "Tournament", "Achievement!", "Your Time", "This week", "Refresh", "Upload", "Racing", "Eliminated", "Destroyed", "Lap",
       "Final Lap", "GO!", "Lap Record", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
       "High", "Very High", "Left", "Right", "Up", "Down", "Accelerate", "Brake", "Pause", "Shoot", "None",
       "tla_JoyAxis", "tla_JoyButton", "tla_JoyHat"};

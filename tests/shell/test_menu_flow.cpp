@@ -57,7 +57,7 @@ TEST_F(MenuFlow, AQuickRaceFromTheStartScreenToTheResultsAndBack) {
   WaitForResults();
   std::string lastHeading;
   robot_.Then([&lastHeading] {
-    lastHeading = HeadingOf("pan_raceinfo/tbl_info", 3);
+    lastHeading = HeadingOf("pan_raceinfo/tbl_info", 4);
     return true;
   });
   robot_.Click("pan_raceinfo/btn_continue");
@@ -299,7 +299,7 @@ TEST_F(MenuFlow, ATournamentFromTheMenusRacesEveryTrackAndStoresItsOutcome) {
     WaitForResults();
     if (race == 1) {
       robot_.Then([&headings] {
-        headings.push_back(HeadingOf("pan_raceinfo/tbl_info", 3));
+        headings.push_back(HeadingOf("pan_raceinfo/tbl_info", 4));
         return true;
       });
     }

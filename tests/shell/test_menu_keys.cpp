@@ -43,11 +43,23 @@ class MenuKeys : public GameScreens {
     RemoveInputListener(listener_);
     GameScreens::TearDown();
   }
-  // Once the screen shows: the first key shows the ring on its first gadget, Enter presses it.
+  // Once the screen shows: the ring is on its first gadget, and Enter presses it.
   void FirstOn(const std::string& screen) {
     robot_.WaitForScreen(screen);
-    robot_.PressKey(kDown);
     robot_.PressKey(kEnter);
+  }
+  // The start screen's cross by keys asks first; Enter answers yes.
+  void QuitByKeys() {
+    TabTo("pan_exitgame/btn_ExitGame");
+    WaitForQuestion("CMESSAGE_QUITGAME");
+    robot_.PressKey(kEnter);
+  }
+  void WaitForQuestion(const std::string& key) {
+    robot_.Then([this, key] {
+      if (!MessageBoxOpen || LabelText("pan_messageboxfore/lbl_Description") != TLocale::getText(key)) return false;
+      robot_.messages.push_back(key);
+      return true;
+    });
   }
   // Tab until the ring is on the gadget, then Enter.
   void TabTo(const std::string& path, int key = kEnter) {
@@ -82,11 +94,9 @@ TEST_F(MenuKeys, FromTheStartScreenToARaceAndBackTheOptionsAndANameByKeysAlone) 
   FirstOn("screen_chooseracetype");  // Normal Race
   FirstOn("screen_choosedifficulty");  // Easy
   robot_.WaitForScreen("screen_choosetrack");
-  robot_.PressKey(kDown);   // the ring on the track table
-  robot_.PressKey(kEnter);  // its row chosen, the ring on to OK
+  robot_.PressKey(kEnter);  // the ring starts on the track table: its row chosen, on to OK
   robot_.PressKey(kEnter);
   robot_.WaitForScreen("screen_chooseship");
-  robot_.PressKey(kDown);
   robot_.PressKey(kEnter);
   robot_.PressKey(kEnter);  // Race!
   robot_.HoldKeyUntil(Controls[kControlShoot], [] { return Track && Track->gridstarttime != 0; });
@@ -110,12 +120,53 @@ TEST_F(MenuKeys, FromTheStartScreenToARaceAndBackTheOptionsAndANameByKeysAlone) 
   TabTo("pan_options/chk_rumble");
   TabTo("pan_options/btn_ok");
   robot_.WaitForScreen("screen_start");
-  TabTo("pan_exitgame/btn_ExitGame");
+  QuitByKeys();
   Play();
   EXPECT_EQ(mouseEvents_, 0) << "not one mouse event";
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Kay");
   EXPECT_EQ(DbGetInt("laps", "options", 1), 5) << "the laps slider one step up from 3";
   EXPECT_EQ(DbGetInt("rumble", "options", 1), 0) << "rumble ticked off";
+}
+
+// A key belongs to the screen it was pressed on: Escape, which does nothing on the start
+// screen, does not press the back arrow of the next. Each screen opens with the ring on its
+// first button, Down only moves it, and the start screen's cross by keys asks before it quits
+// (a click on it still quits at once).
+TEST_F(MenuKeys, AKeyIsTheScreensItWasPressedOnAndTheCrossByKeysAsksFirst) {
+  robot_.WaitForScreen("screen_start");
+  robot_.Wait(10);
+  robot_.PressKey(kEscape);
+  robot_.Wait(5);
+  FirstOn("screen_start");  // Quick Race
+  robot_.WaitForScreen("screen_chooseracetype");
+  robot_.Wait(30);
+  robot_.PressKey(kDown);
+  robot_.Wait(30);
+  robot_.Then([] {
+    EXPECT_EQ(kui_CurrentScreenName(), "screen_chooseracetype") << "neither Escape nor Down left the screen";
+    EXPECT_TRUE(kui_GUI::FocusRingShown());
+    EXPECT_EQ(kui_GUI::FocusedGadget(), kui_FindGadget("pan_chooseracetype/btn_eliminator")) << "Down moved the ring";
+    return true;
+  });
+  robot_.PressKey(kEscape);
+  robot_.WaitForScreen("screen_start");
+  robot_.PressKey(kUp);  // from Quick Race up to the cross
+  robot_.Then([] { return kui_GUI::FocusedGadget() == kui_FindGadget("pan_exitgame/btn_ExitGame"); });
+  robot_.PressKey(kEnter);
+  WaitForQuestion("CMESSAGE_QUITGAME");
+  robot_.PressKey(kEscape);  // no
+  robot_.Wait(30);
+  robot_.Then([] {
+    EXPECT_FALSE(MessageBoxOpen);
+    EXPECT_EQ(kui_CurrentScreenName(), "screen_start") << "the game goes on";
+    return true;
+  });
+  robot_.PressKey(kEnter);  // the ring still on the cross
+  WaitForQuestion("CMESSAGE_QUITGAME");
+  robot_.PressKey(kEnter);  // yes
+  Play();
+  EXPECT_EQ(robot_.messages, (std::vector<std::string>{"CMESSAGE_QUITGAME", "CMESSAGE_QUITGAME"}));
+  EXPECT_TRUE(robot_.Done()) << "the game ended at the second yes";
 }
 
 std::string ButtonText(const std::string& path) {
@@ -137,13 +188,11 @@ TEST_F(MenuKeys, TwoPlayersChooseTheirShipsAndRaceByKeysAlone) {
   TabTo("pan_chooseracetype/btn_normalrace");
   FirstOn("screen_choosedifficulty");  // Easy
   robot_.WaitForScreen("screen_choosetrack");
-  robot_.PressKey(kDown);
   robot_.PressKey(kEnter);
   robot_.PressKey(kEnter);
   robot_.WaitForScreen("screen_chooseship");
   robot_.Then([&] { return LabelText(kHeading) == "Player 1: choose ship"; });
-  robot_.PressKey(kDown);   // the ring on the table
-  robot_.PressKey(kEnter);  // the first ship, the ring on to OK
+  robot_.PressKey(kEnter);  // the ring starts on the table: the first ship, the ring on to OK
   robot_.PressKey(kEnter);  // player 1 takes it
   robot_.Then([&] { return LabelText(kHeading) == "Player 2: choose ship"; });
   robot_.Then([&] {
@@ -213,7 +262,7 @@ TEST_F(MenuKeys, TwoPlayersChooseTheirShipsAndRaceByKeysAlone) {
     return true;
   });
   robot_.Wait(100);
-  TabTo("pan_exitgame/btn_ExitGame");
+  QuitByKeys();
   Play();
   EXPECT_EQ(mouseEvents_, 0);
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "Duo");
@@ -240,7 +289,6 @@ TEST_F(MenuPad, APadRacesFromTheMenusTypesANameOnTheScreensKeyboardAndBindsACont
     return false;
   });
   robot_.Wait(10);
-  PadTap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
   PadTap(SDL_CONTROLLER_BUTTON_A);  // Quick Race
   robot_.WaitForScreen("screen_chooseracetype");
   PadTap(SDL_CONTROLLER_BUTTON_B);  // back
@@ -248,12 +296,10 @@ TEST_F(MenuPad, APadRacesFromTheMenusTypesANameOnTheScreensKeyboardAndBindsACont
   PadTap(SDL_CONTROLLER_BUTTON_A);
   for (const char* screen : {"screen_chooseracetype", "screen_choosedifficulty"}) {
     robot_.WaitForScreen(screen);
-    PadTap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     PadTap(SDL_CONTROLLER_BUTTON_A);
   }
   for (const char* screen : {"screen_choosetrack", "screen_chooseship"}) {
     robot_.WaitForScreen(screen);
-    PadTap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     PadTap(SDL_CONTROLLER_BUTTON_A);  // the row, and on to OK
     PadTap(SDL_CONTROLLER_BUTTON_A);
   }
@@ -321,6 +367,8 @@ TEST_F(MenuPad, APadRacesFromTheMenusTypesANameOnTheScreensKeyboardAndBindsACont
     return true;
   });
   PadTap(SDL_CONTROLLER_BUTTON_A);
+  WaitForQuestion("CMESSAGE_QUITGAME");
+  PadTap(SDL_CONTROLLER_BUTTON_A);  // the ring on Yes
   Play();
   EXPECT_EQ(mouseEvents_, 0);
   EXPECT_EQ(DbGetStringWhere("lapholder", "records", "trackname", "Test_Track"), "QW");

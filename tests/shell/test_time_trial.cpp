@@ -13,11 +13,15 @@
 #include "platform/file_system.h"
 #include "platform/graphics.h"
 #include "progress/ghost_library.h"
+#include "locale/locale.h"
 #include "race/car.h"
+#include "race/format_time.h"
+#include "race/race_control.h"
 #include "race/scripted_driver.h"
 #include "race/weapon_pickup.h"
 #include "shell/command_line.h"
 #include "shell/race_session.h"
+#include "shell/race_start.h"
 #include "shell/replay_recorder.h"
 #include "shell/start_up.h"
 #include "shell/time_trial.h"
@@ -107,6 +111,54 @@ TEST_F(TimeTrial, RacingASlowerGhostFromTheBoardKeepsOnesOwnFasterOne) {
   ASSERT_TRUE(trial.Ghost());
   EXPECT_LT(trial.Ghost()->laptime, 600000) << "the lap that beat the raced ghost is raced next";
   EXPECT_EQ(LoadGhost("Test_Track", own.trackChecksum)->laptime, 1000) << "one's own faster ghost stays kept";
+}
+
+// Left from the pause screen, a trial's results show the time of its laps and its best lap,
+// and keep them while the ship is driven home over the line once more.
+TEST_F(TimeTrial, TheResultsShowTheTimeOfTheLapsAndTheBestLap) {
+  TTimeTrial trial;
+  Drive(trial, 2);
+  const TCar* player = TCar::SelectPlayerCar();
+  const int lapsTime = player->lapstarttime - Track->racestarttime;
+  EndTimeTrial();
+  const int lineCrossed = player->lapstarttime;
+  for (int step = 0; step < 20000 && player->lapstarttime == lineCrossed; ++step) StepRaceHeadless();
+  ASSERT_NE(player->lapstarttime, lineCrossed) << "driven home over the line";
+  const RaceResultRow row = RaceResultRows().front();
+  EXPECT_EQ(row.time, FormatTime(lapsTime, 0));
+  EXPECT_EQ(row.bestlap, FormatTime(player->bestlaptime, 0));
+  EXPECT_NE(row.bestlap, FormatTime(0, 0));
+  EXPECT_EQ(row.laps, 2);
+}
+
+// A trial destroyed reads so, with the laps it made and its best lap; one left before its
+// first lap has no time, even once the drive home crosses the line.
+TEST_F(TimeTrial, ADestroyedTrialAndOneWithoutALapReadSensibly) {
+  TTimeTrial trial;
+  Drive(trial, 1);
+  TCar* player = TCar::SelectPlayerCar();
+  player->AddDamage(100, 1, "wall");
+  RaceResultRow row = RaceResultRows().front();
+  EXPECT_EQ(row.time, TLocale::getText("Destroyed"));
+  EXPECT_EQ(row.bestlap, FormatTime(player->bestlaptime, 0));
+  EXPECT_EQ(row.laps, 1);
+
+  RaceOptions race;
+  race.track = "Test_Track";
+  race.ship = 6;
+  race.type = kRaceTimeTrial;
+  ASSERT_TRUE(PrepareRace(race));
+  player = TCar::SelectPlayerCar();
+  TTimeTrial second;
+  Drive(second, 0);  // over the start line, no lap yet
+  EndTimeTrial();
+  const int lineCrossed = player->lapstarttime;
+  for (int step = 0; step < 20000 && player->lapstarttime == lineCrossed; ++step) StepRaceHeadless();
+  ASSERT_NE(player->lapstarttime, lineCrossed) << "driven home over the line";
+  row = RaceResultRows().front();
+  EXPECT_EQ(row.time, FormatTime(0, 0)) << "no lap, no time";
+  EXPECT_EQ(row.bestlap, FormatTime(0, 0));
+  EXPECT_EQ(row.laps, 0);
 }
 
 TEST_F(TimeTrial, ABrokenGhostFileIsNoGhost) {

@@ -9,6 +9,7 @@ namespace {
 struct TEventQueue {
   std::deque<kui_TEvent> waiting;
   kui_TEvent current;
+  bool byKey = false;  // inside a kui_TKeyPressScope
 };
 
 TEventQueue& Queue() {
@@ -46,6 +47,7 @@ void kui_PostEvent(int id, kui_TGadget* source, int data, int x, int y, std::any
   event.gX = x;
   event.gY = y;
   event.gExtra = std::move(extra);
+  event.gByKey = Queue().byKey;
   Queue().waiting.push_back(event);
   if (source && source->gParent) source->gParent->AddChildEvent(event);
 }
@@ -67,6 +69,10 @@ int kui_EventData() { return Queue().current.gData; }
 int kui_EventX() { return Queue().current.gX; }
 int kui_EventY() { return Queue().current.gY; }
 const std::any& kui_EventExtra() { return Queue().current.gExtra; }
+bool kui_EventByKey() { return Queue().current.gByKey; }
+
+kui_TKeyPressScope::kui_TKeyPressScope() : outer_(Queue().byKey) { Queue().byKey = true; }
+kui_TKeyPressScope::~kui_TKeyPressScope() { Queue().byKey = outer_; }
 
 std::string kui_EventExtraText() {
   const std::string* text = std::any_cast<std::string>(&Queue().current.gExtra);

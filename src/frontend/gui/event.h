@@ -24,12 +24,25 @@ class kui_TEvent {
   int gY = 0;
   // A screen (kui_TScreen*), a gadget (kui_TGadget*), a text (std::string) or a row's object.
   std::any gExtra;
+  // Posted by a key or a pad's button pressing the gadget, not by the mouse.
+  bool gByKey = false;
 
   std::string ToString() const;
 };
 
 // Appends to the queue, and hands the event to the source's parent as a child event.
 void kui_PostEvent(int id, kui_TGadget* source, int data = 0, int x = 0, int y = 0, std::any extra = {});
+// While one lives, the events posted are marked as a key's (kui_EventByKey).
+class kui_TKeyPressScope {
+ public:
+  kui_TKeyPressScope();
+  ~kui_TKeyPressScope();
+  kui_TKeyPressScope(const kui_TKeyPressScope&) = delete;
+  kui_TKeyPressScope& operator=(const kui_TKeyPressScope&) = delete;
+
+ private:
+  bool outer_;
+};
 // Takes the oldest event as the current one; its id, or 0 when the queue is empty.
 int kui_PollEvent();
 int kui_EventID();
@@ -38,6 +51,8 @@ int kui_EventData();
 int kui_EventX();
 int kui_EventY();
 const std::any& kui_EventExtra();
+// True when a key or a pad's button made the current event, false for the mouse.
+bool kui_EventByKey();
 // The current event's extra as a text; empty when it holds none.
 std::string kui_EventExtraText();
 // The number of events waiting.

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include "frontend/gui/combo_box.h"
 #include "frontend/gui/combo_menu.h"
 #include "frontend/gui/draw_state_saver.h"
+#include "frontend/gui/event.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/gui_input.h"
 #include "frontend/gui/gui_state.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr int kKeyTab = 9, kKeyEnter = 13, kKeyEscape = 27;
+constexpr int kKeyTab = 9, kKeyEnter = 13, kKeyEscape = 27, kKeyPageUp = 33, kKeyPageDown = 34;
 constexpr int kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40;
 constexpr int kKeyLeftShift = 160, kKeyRightShift = 161;
 
@@ -61,15 +63,11 @@ const void* CurrentLayer() {
   return kui_GUI::CurrentScreen();
 }
 
-// A new screen or pop-up: the ring goes back to where it last was there.
-void FollowLayer() {
-  kui_TGUIState& s = kui_State();
-  const void* layer = CurrentLayer();
-  if (layer == s.focusLayer) return;
-  if (s.focusLayer) s.focusByLayer[s.focusLayer] = s.focused;
-  s.focusLayer = layer;
-  const auto it = s.focusByLayer.find(layer);
-  s.focused = it != s.focusByLayer.end() && Contains(Candidates(), it->second) ? it->second : nullptr;
+// A gadget that Enter opens for typing or choosing rather than presses: a screen's first visit
+// puts the ring past it, so that Enter there still goes on (the settings window's OK, the
+// message box's Yes).
+bool TakesInput(const kui_TGadget* gadget) {
+  return dynamic_cast<const kui_TTextField*>(gadget) || dynamic_cast<const kui_TComboBox*>(gadget);
 }
 
 // The first gadget of the topmost panel that has any: the screen's own panel (its title and
@@ -79,9 +77,38 @@ kui_TGadget* FirstChoice() {
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
     std::vector<kui_TGadget*> own;
     Collect(*it, own);
-    if (!own.empty()) return own.front();
+    if (own.empty()) continue;
+    const auto pressed = std::find_if(own.begin(), own.end(), [](const kui_TGadget* g) { return !TakesInput(g); });
+    return pressed != own.end() ? *pressed : own.front();
   }
   return nullptr;
+}
+
+// Presses still waiting for the menu keys and a pad's menu moves: read and let go.
+void DropMenuHits() {
+  kui_TInput& input = kui_GUI::Input();
+  for (const int key : {kKeyTab, kKeyEnter, kKeyEscape, kKeyPageUp, kKeyPageDown, kKeyLeft, kKeyUp, kKeyRight,
+                        kKeyDown}) {
+    input.KeyHit(key);
+  }
+  for (int action = KUI_PAD_UP; action <= KUI_PAD_PAGEON; ++action) input.PadHit(action);
+}
+
+// A new screen or pop-up: the ring goes back to where it last was there, or on its first
+// visit to its first gadget. A key pressed on the screen left belongs to it: one that did
+// nothing there (Escape on the start screen) must not act here.
+void FollowLayer() {
+  kui_TGUIState& s = kui_State();
+  const void* layer = CurrentLayer();
+  if (layer == s.focusLayer) return;
+  const void* left = s.focusLayer;
+  if (left) s.focusByLayer[left] = s.focused;
+  s.focusLayer = layer;
+  const auto it = s.focusByLayer.find(layer);
+  const bool known = it != s.focusByLayer.end() && Contains(Candidates(), it->second);
+  s.focused = known ? it->second : FirstChoice();
+  // The first screen of all has no screen before it: a key pressed as it opens is its own.
+  if (s.keyNavigation && left) DropMenuHits();
 }
 
 // The gadget whose middle lies in the direction pressed, nearest along it; a gadget beside
@@ -133,7 +160,9 @@ void WatchMouse() {
   kui_TGUIState& s = kui_State();
   kui_TInput& input = kui_GUI::Input();
   const int x = input.MouseX(), y = input.MouseY();
-  if (x != s.lastMouseX || y != s.lastMouseY) s.ringShown = false;
+  // The first reading is where the pointer rests, not a move.
+  const bool known = s.lastMouseX != kui_TGUIState::kMouseUnknown;
+  if (known && (x != s.lastMouseX || y != s.lastMouseY)) s.ringShown = false;
   s.lastMouseX = x;
   s.lastMouseY = y;
 }
@@ -141,6 +170,7 @@ void WatchMouse() {
 struct TMoves {
   int dx = 0, dy = 0;
   int tab = 0;
+  int page = 0;
 };
 
 TMoves ReadMoves() {
@@ -153,6 +183,8 @@ TMoves ReadMoves() {
   if (hit(kKeyLeft, KUI_PAD_LEFT)) moves.dx = -1;
   if (hit(kKeyRight, KUI_PAD_RIGHT)) moves.dx = 1;
   if (input.KeyHit(kKeyTab)) moves.tab = input.KeyDown(kKeyLeftShift) || input.KeyDown(kKeyRightShift) ? -1 : 1;
+  if (hit(kKeyPageUp, KUI_PAD_PAGEBACK)) moves.page = -1;
+  if (hit(kKeyPageDown, KUI_PAD_PAGEON)) moves.page = 1;
   return moves;
 }
 
@@ -182,10 +214,23 @@ bool BackAvailable() {
 }
 
 void Press(kui_TGadget& gadget, bool fromPad) {
-  gadget.PressByKey();
+  {
+    const kui_TKeyPressScope byKey;
+    gadget.PressByKey();
+  }
   // Enter on a row goes on to what follows it (the screen's OK), so two presses choose.
   if (dynamic_cast<kui_TTable*>(&gadget)) kui_State().focused = Neighbour(&gadget, 1, Candidates());
   if (auto* field = dynamic_cast<kui_TTextField*>(&gadget); field && fromPad) kui_OpenKeyboard(field);
+}
+
+// Page Up and Page Down (a pad's shoulders) page the gadget in focus, or else the first list
+// of the screen that pages, wherever the ring is: a table of results is read, not chosen from.
+void Page(int pages, const std::vector<kui_TGadget*>& candidates) {
+  kui_TGadget* focused = kui_State().ringShown ? kui_State().focused : nullptr;
+  if (focused && focused->PageByKey(pages)) return;
+  for (kui_TGadget* gadget : candidates) {
+    if (gadget != focused && gadget->PageByKey(pages)) return;
+  }
 }
 
 }  // namespace
@@ -202,6 +247,8 @@ kui_TGadget* kui_GUI::FocusedGadget() { return kui_State().focused; }
 bool kui_GUI::FocusRingShown() { return kui_State().ringShown && kui_State().focused; }
 
 void kui_GUI::SetFocus(kui_TGadget* gadget) {
+  // The screen just shown is followed first, so that its first visit does not move the ring on.
+  FollowLayer();
   kui_State().focused = gadget;
   kui_State().ringShown = gadget != nullptr;
 }
@@ -231,18 +278,24 @@ void kui_FocusFrame() {
   }
   const std::vector<kui_TGadget*> candidates = Candidates();
   if (!Contains(candidates, s.focused)) s.focused = nullptr;
+  // A screen whose gadgets came after it opened (a list filled late) gets its ring then.
+  if (!s.focused && s.ringShown) s.focused = FirstChoice();
   if (BackAvailable() && input.KeyHit(kKeyEscape) + input.PadHit(KUI_PAD_BACK) > 0) {
+    const kui_TKeyPressScope byKey;
     s.backGadget->PressByKey();
     return;
   }
   const TMoves moves = ReadMoves();
+  if (moves.page != 0) Page(moves.page, candidates);
   const bool moved = moves.dx != 0 || moves.dy != 0 || moves.tab != 0;
   const bool padAccept = input.PadHit(KUI_PAD_ACCEPT) > 0;
   if (!s.ringShown || !s.focused) {
-    // The first key shows the ring where it was, or on the first gadget; it moves nothing.
+    // After the mouse, the first key shows the ring where it was, or on the first gadget; it
+    // moves and presses nothing, and an Enter left waiting meanwhile is let go with it.
     if (!moved && !padAccept) return;
     if (!s.focused) s.focused = FirstChoice();
-    s.ringShown = s.focused != nullptr;
+    if (s.focused) s.ringShown = true;
+    input.KeyHit(kKeyEnter);
     return;
   }
   if (moves.tab != 0) {

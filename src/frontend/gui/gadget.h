@@ -88,6 +88,9 @@ class kui_TGadget {
   // A direction pressed on the gadget in focus (dx, dy each -1, 0 or 1): true when the gadget
   // used it (a slider's value, a table's row), false to move the focus on.
   virtual bool StepByKey(int, int) { return false; }
+  // Page Up (-1) or Page Down (1): true when the gadget paged (a list), false when it has no
+  // pages or is already at that end.
+  virtual bool PageByKey(int) { return false; }
   // Where the gadget stands on the screen now: its position plus every parent's.
   float ScreenLeft() const;
   float ScreenTop() const;

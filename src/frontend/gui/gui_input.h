@@ -2,9 +2,10 @@
 // (kui_PlatformInput); tests drive the toolkit through an input of their own.
 #pragma once
 
-// The moves a gamepad makes in the menus (the d-pad or stick, A, B), as PadHit counts them.
+// The moves a gamepad makes in the menus (the d-pad or stick, A, B, the left and right
+// shoulders paging back and on), as PadHit counts them.
 inline constexpr int KUI_PAD_UP = 0, KUI_PAD_DOWN = 1, KUI_PAD_LEFT = 2, KUI_PAD_RIGHT = 3;
-inline constexpr int KUI_PAD_ACCEPT = 4, KUI_PAD_BACK = 5;
+inline constexpr int KUI_PAD_ACCEPT = 4, KUI_PAD_BACK = 5, KUI_PAD_PAGEBACK = 6, KUI_PAD_PAGEON = 7;
 
 class kui_TInput {
  public:

@@ -49,11 +49,14 @@ struct kui_TGUIState {
   bool keyNavigation = true;
   kui_TGadget* backGadget = nullptr;
   kui_TGadget* focused = nullptr;
-  bool ringShown = false;
+  // The ring shows while the keys are in use: from the start until the mouse moves, and again
+  // from the next key.
+  bool ringShown = true;
   // Where the ring was on each screen (or pop-up) left, so that coming back finds it there.
   const void* focusLayer = nullptr;
   std::map<const void*, kui_TGadget*> focusByLayer;
-  int lastMouseX = -1000000, lastMouseY = -1000000;
+  static constexpr int kMouseUnknown = -1000000;
+  int lastMouseX = kMouseUnknown, lastMouseY = kMouseUnknown;
   kui_TGadget* keyboardField = nullptr;  // the text field the on-screen keyboard types into
   int keyboardRow = 0, keyboardKey = 0;
   bool keyboardCapitals = true;

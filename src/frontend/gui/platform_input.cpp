@@ -15,8 +15,9 @@ void kui_TPlatformInput::FlushKeys() { ::FlushKeys(); }
 int kui_TPlatformInput::KeyDown(int code) { return ::KeyDown(code); }
 
 int kui_TPlatformInput::PadHit(int action) {
-  static constexpr TPadMenu kMoves[] = {TPadMenu::kUp,    TPadMenu::kDown,   TPadMenu::kLeft,
-                                        TPadMenu::kRight, TPadMenu::kAccept, TPadMenu::kBack};
+  static constexpr TPadMenu kMoves[] = {TPadMenu::kUp,     TPadMenu::kDown, TPadMenu::kLeft,
+                                        TPadMenu::kRight,  TPadMenu::kAccept, TPadMenu::kBack,
+                                        TPadMenu::kPageBack, TPadMenu::kPageOn};
   return action >= 0 && action < int(std::size(kMoves)) ? PadMenuHit(kMoves[action]) : 0;
 }
 

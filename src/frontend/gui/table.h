@@ -34,6 +34,9 @@ class kui_TTable : public kui_TGadget {
   std::array<float, 3> gAlphaSets{1, 1, 1};
   std::array<float, 3> gTextAlphaSets{1, 1, 1};
   std::array<int, 2> gBackground{1, 1};
+  // The rows are read, not chosen from (the results): the keys scroll the view and leave the
+  // selection where the game put it.
+  bool gKeysScroll = false;
 
   void AddColumn(int width, const std::string& heading, TImage* image, int imageWidth, int centre);
   int CountColumns() const { return int(gColumns.size()); }
@@ -90,19 +93,33 @@ class kui_TTable : public kui_TGadget {
   void UpdateMouseOver() override;
   void UpdateMouseDown() override;
   void UpdateMouseRelease() override;
-  bool Focusable() const override { return CountItems() > 0; }
+  // A table only read takes the ring only while it has rows out of view.
+  bool Focusable() const override { return CountItems() > 0 && (!gKeysScroll || ScrollMax() > 0); }
   // Up and down choose the row above or below, as a click on it does; false past the ends.
+  // A table only read scrolls a row instead.
   bool StepByKey(int dx, int dy) override;
+  // Page Up and Page Down choose the row a view's height away (or scroll by a view); false
+  // already at that end.
+  bool PageByKey(int pages) override;
   // Chooses the selected row again.
   void PressByKey() override;
   // Scrolls just far enough that the row is in view.
   void KeepInView(int row);
+  // How far the rows are scrolled, in pixels; ScrollTo clamps to the rows there are.
+  int ScrollOffset() const;
+  void ScrollTo(int offset);
 
  private:
   int RowIndex(int row) const { return row == SELECTED_ROW ? gSelected : row; }
   bool ValidRow(int row) const { return row >= 0 && row < CountItems(); }
   bool ValidColumn(int column) const { return column >= 0 && column < CountColumns(); }
   int RowsTop() const { return (gIH + 2) * gHeader; }
+  int RowsInView() const;
+  int ScrollMax() const;
+  // Scrolls by whole rows; false when it could not move at all.
+  bool ScrollRows(int rows);
+  // Chooses a row by key, as a click on it does.
+  void ChooseByKey(int row);
   bool MouseInRows() const;
   void ShareReduction(bool scrollShown);
   void RenderHeading(float x, float y);

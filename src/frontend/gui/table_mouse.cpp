@@ -53,12 +53,27 @@ void kui_TTable::UpdateMouseDown() {
 
 bool kui_TTable::StepByKey(int, int dy) {
   if (dy == 0) return false;
+  if (gKeysScroll) return ScrollRows(dy);
   const int row = gSelected < 0 ? (dy > 0 ? 0 : CountItems() - 1) : gSelected + dy;
   if (!ValidRow(row)) return false;
+  ChooseByKey(row);
+  return true;
+}
+
+bool kui_TTable::PageByKey(int pages) {
+  if (pages == 0 || CountItems() == 0) return false;
+  const int step = pages * RowsInView();
+  if (gKeysScroll) return ScrollRows(step);
+  const int row = std::clamp(gSelected < 0 ? 0 : gSelected + step, 0, CountItems() - 1);
+  if (row == gSelected) return false;
+  ChooseByKey(row);
+  return true;
+}
+
+void kui_TTable::ChooseByKey(int row) {
   SelectItem(row);
   KeepInView(row);
   kui_PostEvent(KUI_EVENT_GADGETSELECT, this, GetData(row), 0, row, GetText(row, 0));
-  return true;
 }
 
 void kui_TTable::PressByKey() {
@@ -66,9 +81,26 @@ void kui_TTable::PressByKey() {
                                          GetText(gSelected, 0));
 }
 
+int kui_TTable::RowsInView() const { return std::max(1, (int(gH) - RowsTop()) / (gIH + 2)); }
+
+int kui_TTable::ScrollMax() const { return std::max(0, gScroll->GetMax() - gScroll->GetRange()); }
+
+bool kui_TTable::ScrollRows(int rows) {
+  const int before = ScrollOffset();
+  ScrollTo(before + rows * (gIH + 2));
+  return ScrollOffset() != before;
+}
+
+int kui_TTable::ScrollOffset() const { return gScroll->GetValue(); }
+
+void kui_TTable::ScrollTo(int offset) {
+  gScroll->SetValue(offset);
+  gOY = -gScroll->GetValue();
+}
+
 void kui_TTable::KeepInView(int row) {
   const int pitch = gIH + 2;
-  const int inView = std::max(1, (int(gH) - RowsTop()) / pitch);
+  const int inView = RowsInView();
   const int top = gScroll->GetValue() / pitch;
   if (row < top) gScroll->SetValue(row * pitch);
   if (row >= top + inView) gScroll->SetValue((row - inView + 1) * pitch);

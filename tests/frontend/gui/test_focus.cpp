@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int kTab = 9, kEnter = 13, kEscape = 27, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+constexpr int kTab = 9, kEnter = 13, kEscape = 27, kPageUp = 33, kPageDown = 34;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
 
 // Three buttons in a column on the left, one to the right of the middle one, a slider below:
 //   [top]
@@ -30,6 +31,7 @@ class FocusTest : public PanelGuiTest {
     bottom_ = kui_TButton::Create("btn_bottom", "Bottom", 100, 220, 160, 40, panel_);
     slider_ = kui_TSlider::Create("sld", 100, 300, 120, 1, 0, 10, 1, panel_);
     slider_->SetValue(5);
+    Frame();  // the screen's first frame shows the ring
     Drain();
   }
   kui_TGadget* Focused() const { return kui_GUI::FocusRingShown() ? kui_GUI::FocusedGadget() : nullptr; }
@@ -38,13 +40,11 @@ class FocusTest : public PanelGuiTest {
   kui_TSlider* slider_ = nullptr;
 };
 
-TEST_F(FocusTest, TheFirstKeyShowsTheRingOnTheFirstGadgetThenKeysMoveItToTheNearest) {
-  Frame();
-  EXPECT_EQ(Focused(), nullptr) << "no ring until a key asks for it";
+TEST_F(FocusTest, AScreenOpensWithTheRingOnItsFirstGadgetAndKeysMoveItToTheNearest) {
+  EXPECT_EQ(Focused(), top_) << "shown from the first visit on";
   Key(kDown);
-  EXPECT_EQ(Focused(), top_) << "the first key moves nothing";
-  Key(kDown);
-  EXPECT_EQ(Focused(), middle_);
+  EXPECT_EQ(Focused(), middle_) << "Down only moves the ring";
+  EXPECT_TRUE(Drain().empty()) << "and presses nothing";
   Key(kRight);
   EXPECT_EQ(Focused(), right_) << "beside it, not the bottom one further down";
   Key(kLeft);
@@ -58,8 +58,6 @@ TEST_F(FocusTest, TheFirstKeyShowsTheRingOnTheFirstGadgetThenKeysMoveItToTheNear
 
 TEST_F(FocusTest, TabGoesThroughEveryGadgetInTurnAndShiftTabBack) {
   Key(kTab);
-  EXPECT_EQ(Focused(), top_);
-  Key(kTab);
   Key(kTab);
   EXPECT_EQ(Focused(), right_);
   input_.held[160] = 1;
@@ -69,18 +67,46 @@ TEST_F(FocusTest, TabGoesThroughEveryGadgetInTurnAndShiftTabBack) {
 }
 
 TEST_F(FocusTest, EnterOrAPressesTheButtonAsAClickDoes) {
-  Key(kDown);
-  Drain();
   Key(kEnter);
   EXPECT_EQ(Names(Drain()), (std::vector<std::string>{"11:btn_top", "12:btn_top"}));
   Pad(KUI_PAD_ACCEPT);
   EXPECT_EQ(Names(Drain()), (std::vector<std::string>{"11:btn_top", "12:btn_top"}));
 }
 
-TEST_F(FocusTest, EnterWithoutTheRingIsLeftToTheGame) {
+TEST_F(FocusTest, EnterWithoutTheRingIsLeftToTheGameAndNoLaterKeyPressesWithIt) {
+  MoveTo(500, 500);
   Key(kEnter);
   EXPECT_TRUE(Drain().empty());
   EXPECT_EQ(input_.hits[kEnter], 1) << "a message box or the settings window reads it";
+  Key(kDown);
+  EXPECT_EQ(Focused(), top_) << "the key after the mouse shows the ring, moving nothing";
+  Frame();
+  EXPECT_TRUE(Drain().empty()) << "the Enter left waiting is not taken as a press";
+}
+
+// A key pressed on one screen belongs to it: Escape that did nothing on the first screen
+// must not press the back gadget of the next, nor an Enter left over press its first button.
+TEST_F(FocusTest, AKeyLeftWaitingOnOneScreenDoesNotActOnTheNext) {
+  // As the game's screens are made: the corner's back gadget on a panel of its own first.
+  kui_TScreen* next = kui_TScreen::Create("next", "");
+  kui_TPanel* corner = kui_TPanel::Create("pan_corner", 0, 0, 50, 50, nullptr);
+  kui_TButton* back = kui_TButton::Create("btn_back", "Back", 10, 10, 30, 30, corner);
+  kui_TPanel* panel = kui_TPanel::Create("pan_next", 100, 100, 600, 400, nullptr);
+  kui_TButton* first = kui_TButton::Create("btn_first", "First", 200, 200, 100, 30, panel);
+  next->AddPanel(corner);
+  next->AddPanel(panel);
+  kui_GUI::SetBackGadget(back);
+  ++input_.hits[kEscape];  // not this screen's: no back gadget shows here
+  ++input_.hits[kEnter];
+  ++input_.padHits[KUI_PAD_BACK];
+  kui_ShowScreen(next, 0);
+  Frame();
+  Frame();
+  EXPECT_TRUE(Drain().empty()) << "neither the back gadget nor the first button pressed";
+  EXPECT_EQ(Focused(), first) << "the screen's own first button, not the corner's";
+  Key(kEnter);
+  EXPECT_EQ(Names(Drain()), (std::vector<std::string>{"11:btn_first", "12:btn_first"}))
+      << "the first visit's ring is pressed by the next Enter";
 }
 
 TEST_F(FocusTest, LeftAndRightMoveTheSliderUpAndDownMoveOn) {
@@ -103,7 +129,6 @@ TEST_F(FocusTest, LeftAndRightMoveTheSliderUpAndDownMoveOn) {
 
 TEST_F(FocusTest, TheFirstMouseMoveHidesTheRingAndTheNextKeyBringsItBack) {
   Key(kDown);
-  Key(kDown);
   ASSERT_EQ(Focused(), middle_);
   MoveTo(500, 500);
   EXPECT_EQ(Focused(), nullptr);
@@ -122,7 +147,6 @@ TEST_F(FocusTest, TheMouseStillClicksAsBefore) {
 
 TEST_F(FocusTest, HiddenGadgetsAndGadgetsOfOtherScreensAreSkipped) {
   middle_->Hide();
-  Key(kDown);
   Key(kDown);
   EXPECT_EQ(Focused(), bottom_);
   kui_TScreen* other = kui_TScreen::Create("other", "");
@@ -155,7 +179,7 @@ TEST_F(FocusTest, OffTheKeysAreLeftAlone) {
   kui_GUI::SetKeyNavigation(false);
   Key(kDown);
   kui_GUI::SetKeyNavigation(true);
-  EXPECT_EQ(Focused(), nullptr);
+  EXPECT_EQ(Focused(), top_) << "the ring did not move";
   EXPECT_EQ(input_.hits[kDown], 1) << "a race reads its own keys";
 }
 
@@ -164,7 +188,7 @@ class FocusGadgetsTest : public PanelGuiTest {};
 TEST_F(FocusGadgetsTest, EnterTicksACheckBox) {
   kui_TCheckBox* box = kui_TCheckBox::Create("chk", "Map", 100, 100, 0, panel_);
   Drain();
-  Key(kDown);
+  Frame();
   Key(kEnter);
   EXPECT_EQ(box->GetState(), 1);
   const auto events = Drain();
@@ -179,7 +203,7 @@ TEST_F(FocusGadgetsTest, UpAndDownChooseTableRowsAndEnterGoesOnToTheNextGadget) 
   kui_TButton* ok = kui_TButton::Create("btn_ok", "OK", 100, 300, 100, 30, panel_);
   table->SelectItem(0);
   Drain();
-  Key(kDown);
+  Frame();
   ASSERT_EQ(kui_GUI::FocusedGadget(), table);
   Key(kDown);
   Key(kDown);
@@ -213,7 +237,7 @@ TEST_F(FocusGadgetsTest, EnterOpensAComboBoxArrowsAndEnterChooseEscapeClosesAsIt
   box->AddItem("three", 30);
   box->SelectItem(0);
   Drain();
-  Key(kDown);
+  Frame();
   Key(kEnter);
   EXPECT_EQ(box->gMenu->gHidden, 0);
   EXPECT_EQ(box->gMenu->gY, 122) << "under the box, as a click opens it";
@@ -233,10 +257,62 @@ TEST_F(FocusGadgetsTest, EnterOpensAComboBoxArrowsAndEnterChooseEscapeClosesAsIt
   EXPECT_EQ(box->SelectedItem(), 1) << "the row moved to stays chosen as a press outside leaves it";
 }
 
+// The results: the rows are read, not chosen. The keys scroll them and leave the selection
+// (the player's row) alone; Page Up and Page Down scroll a view's height wherever the ring is.
+TEST_F(FocusGadgetsTest, ATableOnlyReadScrollsByKeysAndPagesAndLeavesItsSelection) {
+  // 110 high with rows 20 high: a heading and four rows in view, ten rows in all.
+  kui_TTable* table = kui_TTable::Create("tbl", 100, 100, 110, "Driver", 200, nullptr, 0, 20, 1, panel_);
+  for (int row = 0; row < 10; ++row) table->AddItem({"ship " + std::to_string(row)});
+  kui_TButton* ok = kui_TButton::Create("btn_ok", "OK", 100, 300, 100, 30, panel_);
+  table->gKeysScroll = true;
+  table->SelectItem(7);
+  Frame();
+  ASSERT_EQ(kui_GUI::FocusedGadget(), table);
+  Drain();
+  const int pitch = 22;
+  Key(kDown);
+  EXPECT_EQ(table->ScrollOffset(), pitch);
+  Key(kPageDown);
+  EXPECT_EQ(table->ScrollOffset(), 5 * pitch);
+  Pad(KUI_PAD_PAGEON);
+  const int last = table->ScrollOffset();
+  EXPECT_GT(last, 5 * pitch) << "on to the end";
+  EXPECT_LT(last, 9 * pitch) << "no further than the last row at the foot";
+  Key(kUp);
+  EXPECT_EQ(table->ScrollOffset(), last - pitch);
+  Key(kDown);
+  Key(kDown);
+  EXPECT_EQ(kui_GUI::FocusedGadget(), ok) << "past the end the ring moves on";
+  EXPECT_EQ(table->ScrollOffset(), last);
+  Key(kPageUp);
+  EXPECT_EQ(table->ScrollOffset(), last - 4 * pitch) << "paged from the button below";
+  Pad(KUI_PAD_PAGEBACK);
+  EXPECT_EQ(table->ScrollOffset(), 0);
+  EXPECT_EQ(table->SelectedItem(), 7) << "the selection stays the game's";
+  for (const kui_TEvent& e : Drain()) EXPECT_NE(e.gSource, table) << "no row chosen";
+}
+
+TEST_F(FocusGadgetsTest, PageKeysChooseARowAViewAwayInATableToChooseFrom) {
+  kui_TTable* table = kui_TTable::Create("tbl", 100, 100, 110, "Track", 200, nullptr, 0, 20, 1, panel_);
+  for (int row = 0; row < 10; ++row) table->AddItem({"track " + std::to_string(row)});
+  table->SelectItem(0);
+  Frame();
+  Key(kPageDown);
+  EXPECT_EQ(table->SelectedItem(), 4);
+  Key(kPageDown);
+  Key(kPageDown);
+  EXPECT_EQ(table->SelectedItem(), 9) << "the last row, no further";
+  EXPECT_GT(table->ScrollOffset(), 0) << "and in view";
+  Key(kPageUp);
+  EXPECT_EQ(table->SelectedItem(), 5);
+}
+
 TEST_F(FocusGadgetsTest, EnterStartsTypingInAFieldWhichThenHasTheKeys) {
   kui_TTextField* field = kui_TTextField::Create("txt", "Ab", 100, 100, 200, 22, 0, panel_);
   kui_TButton* ok = kui_TButton::Create("btn_ok", "OK", 100, 200, 100, 30, panel_);
-  Key(kDown);
+  Frame();
+  EXPECT_EQ(kui_GUI::FocusedGadget(), ok) << "the first visit passes the field by, so that Enter goes on";
+  Key(kUp);
   Key(kEnter);
   EXPECT_TRUE(field->Editing());
   Type("c");
@@ -253,7 +329,7 @@ TEST_F(FocusGadgetsTest, EnterStartsTypingInAFieldWhichThenHasTheKeys) {
 
 TEST_F(FocusGadgetsTest, APadOnAFieldOpensTheOnScreenKeyboardThatTypesAName) {
   kui_TTextField* field = kui_TTextField::Create("txt", "", 100, 100, 200, 22, 0, panel_);
-  Pad(KUI_PAD_DOWN);
+  Frame();
   Pad(KUI_PAD_ACCEPT);
   ASSERT_TRUE(field->Editing());
   ASSERT_TRUE(kui_GUI::OnScreenKeyboardOpen());
@@ -289,7 +365,7 @@ TEST_F(FocusGadgetsTest, APadOnAFieldOpensTheOnScreenKeyboardThatTypesAName) {
 
 TEST_F(FocusGadgetsTest, TheKeyboardStillTypesWhileTheOnScreenOneIsOpen) {
   kui_TTextField* field = kui_TTextField::Create("txt", "", 100, 100, 200, 22, 0, panel_);
-  Pad(KUI_PAD_DOWN);
+  Frame();
   Pad(KUI_PAD_ACCEPT);
   Type("Al");
   Key(kEnter);
