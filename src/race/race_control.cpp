@@ -146,7 +146,7 @@ void DrawStartBanner() {
 // The time cell of a ship without a finish time. A time trial has no field to race on: a
 // trial without a lap has no time, and a destroyed one says so.
 std::string UnfinishedTime(const TCar& ship) {
-  if (RaceType == kRaceTimeTrial) return ship.damage < 100 ? FormatTime(0, 0) : TLocale::getText("Destroyed");
+  if (Race().settings.type == kRaceTimeTrial) return ship.damage < 100 ? FormatTime(0, 0) : TLocale::getText("Destroyed");
   return TLocale::getText(ship.damage < 100 ? "Racing" : "Eliminated");
 }
 
