@@ -115,10 +115,6 @@ void TCar::SetHumanRacers(int team1, int team2) {
   if (TCar* second = SelectById(team2)) second->controller = 2;
 }
 
-int TCar::HumanCount() {
-  return int(std::count_if(list().begin(), list().end(), [](const TCar* s) { return s->IsHuman(); }));
-}
-
 void TCar::ResetCarsAll(int full) {
   Log("ResetCarsAll");
   for (TCar* s : list()) {

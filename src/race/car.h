@@ -37,8 +37,6 @@ class TCar {
   // A race of two: the computer drives every ship but team1 (player 1's) and team2 (player
   // 2's, controller 2). Two equal teams leave player 2 without a ship.
   static void SetHumanRacers(int team1, int team2);
-  // How many ships people drive in this race: 0, 1 or 2.
-  static int HumanCount();
   // Race state back to the start; full also forgets the finish time and draws a new randno.
   static void ResetCarsAll(int full);
   static void ResetChannelsAll();

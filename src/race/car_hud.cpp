@@ -89,20 +89,20 @@ void DrawLapTexts(const TCar& ship) {
   if (RaceHud.LapLabel.empty()) RaceHud.LapLabel = TLocale::getText("Lap") + " ";
   const int shown = std::min(ship.lapscomplete, track.totallaps - 1);
   const float left = float(ScreenW - 225);
-  RaceHud.LapText = RaceHud.LapLabel + std::to_string(shown + 1) + " / " + std::to_string(track.totallaps);
-  if (track.totallaps < kNoLapLimit) DrawTextAligned(RaceHud.LapText, left, 10, 0, 0, 1, 1);
+  ViewedSeat().hud.lapText = RaceHud.LapLabel + std::to_string(shown + 1) + " / " + std::to_string(track.totallaps);
+  if (track.totallaps < kNoLapLimit) DrawTextAligned(ViewedSeat().hud.lapText, left, 10, 0, 0, 1, 1);
   // Made from the ship each time: the two halves of a split screen show two ships' laps. The
   // race clock stands still while paused, and so does the time.
   // A finished ship driven home shows its last lap, not a lap nobody is racing.
   const bool running = track.mode == kModeRacing || track.mode == kModePaused;
   if (ship.racefinishtime > 0 && ship.lastlaptime > 0) {
-    RaceHud.LapTimeText = FormatTime(ship.lastlaptime, 0);
+    ViewedSeat().hud.lapTimeText = FormatTime(ship.lastlaptime, 0);
   } else if (ship.lapstarttime > 0 && running && ship.lapscomplete >= 0) {
-    RaceHud.LapTimeText = FormatTime(GameTime - ship.lapstarttime, 0);
+    ViewedSeat().hud.lapTimeText = FormatTime(GameTime - ship.lapstarttime, 0);
   } else {
-    RaceHud.LapTimeText = "--:--:--";
+    ViewedSeat().hud.lapTimeText = "--:--:--";
   }
-  DrawTextAligned(RaceHud.LapTimeText, left, 42, 0, 0, 1, 1);
+  DrawTextAligned(ViewedSeat().hud.lapTimeText, left, 42, 0, 0, 1, 1);
   SetColor(0, 150, 0);
   DrawTextAligned(FormatTime(track.laprecord, 0), left, 74, 0, 0, 1, 1);
   if (track.laprecord > 0) DrawTextAligned(track.lapholder, float(ScreenW - 220), 105, 0, 0, 0.4f, 1);
@@ -135,10 +135,11 @@ constexpr int kLongestSlideMs = 100;
 // split screen, drawn one after the other, slide them once. The first time, all the way.
 float SlideStep() {
   const int now = MilliSecs();
-  const bool first = RaceHud.OrderSlideAt == 0;
-  const int since = std::clamp(now - RaceHud.OrderSlideAt, 0, kLongestSlideMs);
+  int& slideAt = ViewedSeat().hud.orderSlideAt;
+  const bool first = slideAt == 0;
+  const int since = std::clamp(now - slideAt, 0, kLongestSlideMs);
   // 0 stands for "not yet": a clock that reads 0 still slides next time.
-  RaceHud.OrderSlideAt = now != 0 ? now : 1;
+  slideAt = now != 0 ? now : 1;
   return first ? float(ScreenH) : kOrderSlidePerSecond * float(since) / 1000;
 }
 
@@ -188,14 +189,14 @@ void DrawRunningOrder(const TCar& shown) {
 }  // namespace
 
 void ResetRaceHud() {
-  RaceHud.LapTimeText = "--:--:--";
-  RaceHud.LapText.clear();
+  for (TSeat& seat : Race().seats) seat.hud = TSeatHud{};
   RaceHud.ResultsRefreshTime = 0;
   RaceHud.ResultsShown = false;
-  RaceHud.OrderSlideAt = 0;
 }
 
-void SnapRunningOrder() { RaceHud.OrderSlideAt = 0; }
+void SnapRunningOrder() {
+  for (TSeat& seat : Race().seats) seat.hud.orderSlideAt = 0;
+}
 
 TImage* WeaponPicture(int weapon) {
   switch (weapon) {

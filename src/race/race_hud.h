@@ -1,5 +1,5 @@
-// The heads-up display's shared state (the lap label made once, the text buffers each frame
-// reuses, when the running order last slid, the results' refresh), and the interface it draws
+// The heads-up display's shared state (the lap label made once, the results' refresh; what
+// each person's display keeps is their seat's), and the interface it draws
 // over the race once the player's race is over (the results screen).
 #pragma once
 
@@ -11,12 +11,6 @@ class TImage;
 struct TRaceHud {
   // "Lap" in the player's language and a space, made on the first frame that needs it.
   std::string LapLabel;
-  // The lap and lap-time texts, made afresh from the HUD's ship every time one is drawn; kept
-  // here so that their buffers are reused.
-  std::string LapTimeText = "--:--:--";
-  std::string LapText;
-  // When the running order last slid (the clock's milliseconds; 0 before the first frame).
-  int OrderSlideAt = 0;
   // When the results table was last filled (GameTime).
   int ResultsRefreshTime = 0;
   // Set once the results have come into the player's view in this race.

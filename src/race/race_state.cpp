@@ -39,7 +39,9 @@ void SaveSettings(TStateWriter& out) {
   out.Put(Race().settings.type), out.Put(Race().settings.difficulty), out.Put(Race().settings.laps);
   out.Put(Race().compareMode);
   out.Part("seats");
-  for (const TSeat& seat : Race().seats) out.Put(seat.hands);
+  // Whether the computer drives, not whose hands are on the keys: a race and its replay (the
+  // recorded controls in the person's place) are one race.
+  for (const TSeat& seat : Race().seats) out.Put(static_cast<uint8_t>(seat.hands == TSeatHands::Computer));
   out.Part("start sequence");
   out.Put(Race().countdownStep);
 }
@@ -48,9 +50,12 @@ void LoadSettings(TStateReader& in) {
   in.Get(Race().settings.type), in.Get(Race().settings.difficulty), in.Get(Race().settings.laps);
   in.Get(Race().compareMode);
   for (TSeat& seat : Race().seats) {
-    in.Get(seat.hands);
-    if (seat.hands != TSeatHands::Own && seat.hands != TSeatHands::Computer) {
-      throw TStateRefusal("a seat's hands are unknown");
+    const auto computer = in.Get<uint8_t>();
+    if (computer > 1) throw TStateRefusal("a seat's hands are unknown");
+    if (computer == 1) {
+      seat.hands = TSeatHands::Computer;
+    } else if (seat.hands == TSeatHands::Computer) {
+      seat.hands = TSeatHands::Own;
     }
   }
   in.Get(Race().countdownStep);

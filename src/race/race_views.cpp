@@ -11,8 +11,10 @@ namespace {
 // 4:3 and narrower split one above the other, so that each half stays wider than tall.
 constexpr int kWideNumerator = 4, kWideDenominator = 3;
 
+// The views themselves live in the seats of the game's race; these are the ones the window shows.
 struct TViewState {
-  std::vector<TRaceView> views;
+  size_t count = 0;
+  std::vector<TRaceView*> views;
   int width = 0, height = 0;
   int viewedPlayer = 1;
 };
@@ -28,8 +30,8 @@ bool WantSplit() {
 
 void PutCamerasOnShips() {
   if (!RaceTrack()) return;
-  for (TRaceView& view : State().views) {
-    const TInRaceView current(view, false);
+  for (TRaceView* view : RaceViews()) {
+    const TInRaceView current(*view, false);
     RaceTrack()->UpdateCamera();
     RaceTrack()->prevcamerax = CameraX;
     RaceTrack()->prevcameray = CameraY;
@@ -59,29 +61,38 @@ std::vector<TRaceView> SplitRects(int width, int height) {
   return halves;
 }
 
-std::vector<TRaceView>& RaceViews() { return State().views; }
+const std::vector<TRaceView*>& RaceViews() { return State().views; }
 
-bool SplitScreen() { return State().views.size() == 2; }
+bool SplitScreen() { return State().count == 2; }
 
 void ArrangeRaceViews(int width, int height) {
   TViewState& state = State();
   const bool split = WantSplit();
-  if (split == SplitScreen() && !state.views.empty() && width == state.width && height == state.height) return;
+  if (split == SplitScreen() && state.count != 0 && width == state.width && height == state.height) return;
   state.width = width;
   state.height = height;
+  auto& seats = Race().seats;
   if (split) {
-    state.views = SplitRects(width, height);
-    PutCamerasOnShips();
+    const std::vector<TRaceView> halves = SplitRects(width, height);
+    for (size_t i = 0; i < halves.size(); ++i) seats[i].view = halves[i];
+    state.count = halves.size();
   } else {
-    state.views.assign(1, TRaceView{1, 0, 0, width, height, 0, 0, 0, 0, true});
+    seats[0].view = TRaceView{1, 0, 0, width, height, 0, 0, 0, 0, true};
+    state.count = 1;
   }
+  state.views.clear();
+  for (size_t i = 0; i < state.count; ++i) state.views.push_back(&seats[i].view);
+  if (split) PutCamerasOnShips();
 }
 
-void ClearRaceViews() { State().views.clear(); }
+void ClearRaceViews() {
+  State().count = 0;
+  State().views.clear();
+}
 
 const TRaceView* ViewOfPlayer(int player) {
-  for (const TRaceView& view : State().views) {
-    if (!view.whole && view.player == player) return &view;
+  for (const TRaceView* view : RaceViews()) {
+    if (!view->whole && view->player == player) return view;
   }
   return nullptr;
 }
@@ -94,8 +105,8 @@ void UpdateRaceCameras() {
     RaceTrack()->UpdateCamera();
     return;
   }
-  for (TRaceView& view : State().views) {
-    const TInRaceView current(view, false);
+  for (TRaceView* view : RaceViews()) {
+    const TInRaceView current(*view, false);
     RaceTrack()->UpdateCamera();
   }
 }

@@ -23,10 +23,11 @@ struct TRaceView {
 // the other otherwise; player 1 left or on top.
 std::vector<TRaceView> SplitRects(int width, int height);
 
-// The views of the race, which the frame draws one by one: the whole window (with the shared
-// camera) while one player or nobody drives; two halves while two people drive and no
-// replay's camera has picked one ship. Empty until the first ArrangeRaceViews.
-std::vector<TRaceView>& RaceViews();
+// The views of the race, each its seat's, which the frame draws one by one: the whole window
+// (with the shared camera, in player 1's seat) while one player or nobody drives; two halves
+// while two people drive and no replay's camera has picked one ship. Empty until the first
+// ArrangeRaceViews.
+const std::vector<TRaceView*>& RaceViews();
 // Two halves.
 bool SplitScreen();
 // Lays the views out for the race as it stands in a width x height window; done again only

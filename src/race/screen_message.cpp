@@ -21,12 +21,12 @@ std::vector<TScreenMessage>& TScreenMessage::list() {
   return messages;
 }
 
-void TScreenMessage::Create(int x, int y, const std::string& message, int delaytime, float scale, int owner) {
+void TScreenMessage::Create(int x, int y, const std::string& message, int delaytime, float scale, int seat) {
   if (!Race().seen()) return;
   TScreenMessage created;
   created.x = x;
   created.y = y;
-  created.owner = owner;
+  created.seat = seat;
   created.message = message;
   created.starttime = GameTime;
   created.delaytime = delaytime;
@@ -52,8 +52,8 @@ void TScreenMessage::CreateForAll(float fy, const std::string& message, int dela
     Create(ScreenW / 2, int(float(ScreenH) * fy + 0.5f), message, delaytime, scale);
     return;
   }
-  for (const TRaceView& view : RaceViews()) {
-    Create(view.w / 2, int(float(view.h) * fy + 0.5f), message, delaytime, scale, view.player);
+  for (const TRaceView* view : RaceViews()) {
+    Create(view->w / 2, int(float(view->h) * fy + 0.5f), message, delaytime, scale, view->player);
   }
 }
 
@@ -62,24 +62,24 @@ void TScreenMessage::ClearFor(int player) {
     ClearAll();
     return;
   }
-  std::erase_if(list(), [player](const TScreenMessage& message) { return message.owner == player; });
+  std::erase_if(list(), [player](const TScreenMessage& message) { return message.seat == player; });
 }
 
 void TScreenMessage::DrawAll() {
   std::vector<TScreenMessage>& messages = list();
-  int previousFinish = 0, previousX = 0, previousY = 0, previousOwner = 0;
+  int previousFinish = 0, previousX = 0, previousY = 0, previousSeat = 0;
   size_t kept = 0;
   for (size_t k = 0; k < messages.size(); ++k) {
     TScreenMessage& message = messages[k];
     if (message.starttime < previousFinish && message.x == previousX && message.y == previousY &&
-        message.owner == previousOwner) {
+        message.seat == previousSeat) {
       message.starttime = previousFinish + kQueueGapMs;
       message.finishtime = message.starttime + message.delaytime;
     }
     previousFinish = message.finishtime;
     previousX = message.x;
     previousY = message.y;
-    previousOwner = message.owner;
+    previousSeat = message.seat;
     if (!message.Draw()) continue;
     if (kept != k) messages[kept] = std::move(message);
     ++kept;
@@ -127,7 +127,7 @@ bool TScreenMessage::Draw() {
     SetColor(255, 255, 255);
     // A player's message stays in that player's half; once the split is over it is drawn
     // where it stands in the window.
-    const TRaceView* view = owner > 0 ? ViewOfPlayer(owner) : nullptr;
+    const TRaceView* view = seat > 0 ? ViewOfPlayer(seat) : nullptr;
     const float ox = view ? float(view->x) : 0, oy = view ? float(view->y) : 0;
     // Drawn at the fading alpha: a fixed alpha of 1 here would hide the fades.
     DrawTextAligned(message, ox + float(x), oy + float(y), 1, 1, CurrentScale(), alfa);

@@ -8,15 +8,16 @@
 class TScreenMessage {
  public:
   int x = 0, y = 0;
-  // 0: the whole window; 1 or 2: that player's half of a split screen, x and y in the half.
-  int owner = 0;
+  // The seat (player 1 or 2) whose half of a split screen it is shown in, x and y in the
+  // half; 0: the whole window, every seat.
+  int seat = 0;
   std::string message;
   int starttime = 0, delaytime = 0, finishtime = 0;
   float alfa = 0;
   float scl = 0;
 
   static std::vector<TScreenMessage>& list();
-  static void Create(int x, int y, const std::string& message, int delaytime, float scale, int owner = 0);
+  static void Create(int x, int y, const std::string& message, int delaytime, float scale, int seat = 0);
   // A message for one player (a ship's controller), centred aboveBottom pixels above the
   // bottom of that player's view: their half of a split screen, else the window.
   static void CreateFor(int player, int aboveBottom, const std::string& message, int delaytime, float scale);

@@ -1,5 +1,6 @@
 #include "race/seats.h"
 
+#include "race/car.h"
 #include "race/race.h"
 
 TSeat* SeatOf(int player) {
@@ -9,6 +10,14 @@ TSeat* SeatOf(int player) {
   return nullptr;
 }
 
+TCar* SeatShip(const TSeat& seat) { return TCar::SelectPlayerCar(seat.player); }
+
+int SeatsTaken() {
+  int taken = 0;
+  for (const TSeat& seat : Race().seats) taken += SeatShip(seat) ? 1 : 0;
+  return taken;
+}
+
 bool ComputerAtTheWheel(int player) {
   const TSeat* seat = SeatOf(player);
   return seat && seat->hands == TSeatHands::Computer;
@@ -16,4 +25,19 @@ bool ComputerAtTheWheel(int player) {
 
 void SetSeatHands(int player, TSeatHands hands) {
   if (TSeat* seat = SeatOf(player)) seat->hands = hands;
+}
+
+std::array<TSeatHands, kSeatCount> AllSeatHands() {
+  std::array<TSeatHands, kSeatCount> hands{};
+  for (size_t i = 0; i < hands.size(); ++i) hands[i] = Race().seats[i].hands;
+  return hands;
+}
+
+void SetAllSeatHands(const std::array<TSeatHands, kSeatCount>& hands) {
+  for (size_t i = 0; i < hands.size(); ++i) Race().seats[i].hands = hands[i];
+}
+
+TSeat& ViewedSeat() {
+  TSeat* seat = SeatOf(ViewedPlayer());
+  return seat ? *seat : Race().seats[0];
 }

@@ -55,16 +55,22 @@ class HeadlessRaceClient : public HeadlessRaceEngineClient {
 
 }  // namespace
 
-TComputerAtTheWheel::TComputerAtTheWheel(bool everyPlayer, bool secondPlayer) : before_(Race().seats) {
+TComputerAtTheWheel::TComputerAtTheWheel(bool everyPlayer, bool secondPlayer) : before_(AllSeatHands()) {
   if (everyPlayer) SetSeatHands(1, TSeatHands::Computer);
   if (everyPlayer || secondPlayer) SetSeatHands(2, TSeatHands::Computer);
 }
 
-TComputerAtTheWheel::~TComputerAtTheWheel() { Race().seats = before_; }
+TComputerAtTheWheel::~TComputerAtTheWheel() { SetAllSeatHands(before_); }
 
-ScriptAtTheControls::ScriptAtTheControls(const TScriptedDriver* driver) { SetControlSource(driver); }
+ScriptAtTheControls::ScriptAtTheControls(const TScriptedDriver* driver) : before_(SeatOf(1)->hands) {
+  SetControlSource(driver);
+  if (driver && before_ == TSeatHands::Own) SetSeatHands(1, TSeatHands::Script);
+}
 
-ScriptAtTheControls::~ScriptAtTheControls() { SetControlSource(nullptr); }
+ScriptAtTheControls::~ScriptAtTheControls() {
+  SetControlSource(nullptr);
+  if (SeatOf(1)->hands == TSeatHands::Script) SetSeatHands(1, before_);
+}
 
 TStepTapScope::TStepTapScope(TRaceStepTap* tap) : tap_(tap) {
   if (tap_) Race().taps.push_back(tap_);

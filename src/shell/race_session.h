@@ -124,6 +124,10 @@ class ScriptAtTheControls {
   ~ScriptAtTheControls();
   ScriptAtTheControls(const ScriptAtTheControls&) = delete;
   ScriptAtTheControls& operator=(const ScriptAtTheControls&) = delete;
+
+ private:
+  // Player 1's seat's hands before the script took them.
+  TSeatHands before_;
 };
 
 // The computer driver at the wheel of the people's seats (every player's, or player 2's
@@ -136,7 +140,7 @@ class TComputerAtTheWheel {
   TComputerAtTheWheel& operator=(const TComputerAtTheWheel&) = delete;
 
  private:
-  std::array<TSeat, kSeatCount> before_;
+  std::array<TSeatHands, kSeatCount> before_;
 };
 
 // What a scripted player's race adds below the table: the race time, every destroyed ship

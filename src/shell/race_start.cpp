@@ -40,7 +40,7 @@ bool PauseAsked() {
 
 // Every player's race is over (finished or destroyed): the results are coming, and pausing
 // no longer makes sense. A race of computer ships alone is never over for this.
-bool PlayersDone() { return TCar::HumanCount() > 0 && !TCar::AnyPlayerRacing(); }
+bool PlayersDone() { return SeatsTaken() > 0 && !TCar::AnyPlayerRacing(); }
 
 // The menus' keys work over the pause screen and the results, never while a player drives.
 void KeepKeysForDriving() { kui_GUI::SetKeyNavigation(Track->mode != kModeRacing || PlayersDone()); }

@@ -81,21 +81,22 @@ void DrawPausedView() {
 void DrawViewDividers() {
   SetDrawState(0, 0, 0, 1, kBlendAlpha);
   SetScale(1, 1);
-  const std::vector<TRaceView>& views = RaceViews();
+  const std::vector<TRaceView*>& views = RaceViews();
   for (size_t i = 1; i < views.size(); ++i) {
-    if (views[i].x > 0) DrawRect(float(views[i].x - 1), float(views[i].y), 3, float(views[i].h));
-    if (views[i].y > 0) DrawRect(float(views[i].x), float(views[i].y - 1), float(views[i].w), 3);
+    const TRaceView& view = *views[i];
+    if (view.x > 0) DrawRect(float(view.x - 1), float(view.y), 3, float(view.h));
+    if (view.y > 0) DrawRect(float(view.x), float(view.y - 1), float(view.w), 3);
   }
   SetDrawState(255, 255, 255, 1, kBlendLight);
 }
 
-// The race, for one player or two alike: each view through its own camera (the whole window
-// for one), then over the whole window the dividers, the start banner and the pause screen or
+// The race, for one player or two alike: each seat's view through its own camera (the whole
+// window for one), then over the whole window the dividers, the start banner and the pause screen or
 // the results of a race of two.
 void DrawRaceViews(float tween) {
   const bool paused = Track->mode == kModePaused;
-  for (TRaceView& view : RaceViews()) {
-    const TInRaceView current(view, true);
+  for (TRaceView* view : RaceViews()) {
+    const TInRaceView current(*view, true);
     SetDrawState(255, 255, 255, 1, kBlendLight);
     if (paused) {
       DrawPausedView();

@@ -65,17 +65,17 @@ TReplayPlayback::TReplayPlayback(const TReplay& replay)
     : replay_(replay),
       cursor_(replay.controls),
       cursor2_(replay.controls2),
-      seatsBefore_(Race().seats),
+      seatsBefore_(AllSeatHands()),
       tap_(this) {
   SetControlSource(this);
   const bool every = replay.computerDrove & TReplay::kComputerDroveAllPlayers;
-  SetSeatHands(1, every ? TSeatHands::Computer : TSeatHands::Own);
+  SetSeatHands(1, every ? TSeatHands::Computer : TSeatHands::Replay);
   const bool second = every || (replay.computerDrove & TReplay::kComputerDrovePlayer2);
-  SetSeatHands(2, second ? TSeatHands::Computer : TSeatHands::Own);
+  SetSeatHands(2, second ? TSeatHands::Computer : TSeatHands::Replay);
 }
 
 TReplayPlayback::~TReplayPlayback() {
-  Race().seats = seatsBefore_;
+  SetAllSeatHands(seatsBefore_);
   SetControlSource(nullptr);
 }
 

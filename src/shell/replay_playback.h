@@ -51,7 +51,7 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
   TReplayCursor cursor2_;
   uint8_t states_[2] = {};
   // The seats' hands as the playback found them, given back after it.
-  std::array<TSeat, kSeatCount> seatsBefore_;
+  std::array<TSeatHands, kSeatCount> seatsBefore_;
   // The race's other taps wait while it plays: a replay records nothing of itself.
   TStepTapsSetAside otherTaps_;
   TStepTapScope tap_;

@@ -9,6 +9,7 @@
 #include "race/engine_fingerprint.h"
 #include "race/replay_codec.h"
 #include "race/replay_ships.h"
+#include "race/seats.h"
 #include "track/track.h"
 #include "track/track_file.h"
 
@@ -33,8 +34,6 @@ void TReplayRecorder::Begin() {
   // A track that cannot be read back (the editor's unsaved work) cannot be replayed.
   recording_ = !replay_.trackChecksum.empty();
   holding_ = false;
-  seated_[0] = replay_.PlayerShip(1) != 0;
-  seated_[1] = replay_.PlayerShip(2) != 0;
 }
 
 namespace {
@@ -53,8 +52,8 @@ void TReplayRecorder::BeforeStep() {
   if (!recording_ || holding_ || replay_.controls.Updates() >= kReplayMaxUpdates) return;
   // With nobody in a seat nothing reads its controls: an empty update costs nothing to note.
   // Both records grow together, one update each a step.
-  replay_.controls.Append(seated_[0] ? HeldControls(1) : 0);
-  replay_.controls2.Append(seated_[1] ? HeldControls(2) : 0);
+  replay_.controls.Append(SeatShip(Race().seats[0]) ? HeldControls(1) : 0);
+  replay_.controls2.Append(SeatShip(Race().seats[1]) ? HeldControls(2) : 0);
 }
 
 TReplay TReplayRecorder::Take(TReplayEnding ending) const {

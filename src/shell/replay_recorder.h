@@ -26,8 +26,6 @@ class TReplayRecorder : public TRaceStepTap {
   TReplay replay_;
   bool recording_ = false;
   bool holding_ = false;
-  // Whether player 1 and player 2 drive a ship in this race.
-  bool seated_[2] = {};
 };
 
 // The recorder of the race being played.

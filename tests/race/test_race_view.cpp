@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "race/seats.h"
 #include "race/format_time.h"
 #include "race/race_hud.h"
 #include "race_fixture.h"
@@ -236,23 +237,23 @@ TEST_F(RunningOrder, LapTimeRunsOnlyAfterTheStartLine) {
   player.lapscomplete = -1;
   player.lapstarttime = GameTime - 5000;
   player.DrawRaceInfo();
-  EXPECT_EQ(RaceHud.LapTimeText, "--:--:--");
+  EXPECT_EQ(ViewedSeat().hud.lapTimeText, "--:--:--");
   player.lapscomplete = 0;
   player.DrawRaceInfo();
-  EXPECT_EQ(RaceHud.LapTimeText, "00:05:000");
-  EXPECT_EQ(RaceHud.LapText, RaceHud.LapLabel + "1 / 3");
+  EXPECT_EQ(ViewedSeat().hud.lapTimeText, "00:05:000");
+  EXPECT_EQ(ViewedSeat().hud.lapText, RaceHud.LapLabel + "1 / 3");
   // The other half of a split screen: a ship still behind the line shows no time, not the
   // time drawn just before for the other player.
   TCar& second = AddShip(900, 1000, 2);
   second.lapscomplete = 0;
   second.lapstarttime = 0;
   second.DrawRaceInfo();
-  EXPECT_EQ(RaceHud.LapTimeText, "--:--:--");
+  EXPECT_EQ(ViewedSeat().hud.lapTimeText, "--:--:--");
   player.lapscomplete = 3;
   player.damage = 0;
   player.dietime = GameTime;  // race over, results not yet due: the HUD still shows the last lap
   player.DrawRaceInfo();
-  EXPECT_EQ(RaceHud.LapText, RaceHud.LapLabel + "3 / 3");
+  EXPECT_EQ(ViewedSeat().hud.lapText, RaceHud.LapLabel + "3 / 3");
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(MenuKeys, TwoPlayersChooseTheirShipsAndRaceByKeysAlone) {
     const TCar* second = TCar::SelectPlayerCar(2);
     EXPECT_TRUE(first && first->id == 1 && first->controller == 1);
     EXPECT_TRUE(second && second->id == 2 && second->controller == 2);
-    EXPECT_EQ(TCar::HumanCount(), 2);
+    EXPECT_EQ(SeatsTaken(), 2);
     EXPECT_EQ(PlayersAtControls(), 2) << "player 2 at the controls for the race";
     return true;
   });

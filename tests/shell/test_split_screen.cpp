@@ -95,21 +95,21 @@ class SplitScreenRace : public HeadlessGame {
 TEST_F(SplitScreenRace, EachHalfFollowsItsOwnPlayersShipAndGivesTheWindowBack) {
   Steps(60 * 10);
   ASSERT_TRUE(SplitScreen());
-  const std::vector<TRaceView>& views = RaceViews();
-  EXPECT_EQ(views[1].x, 640);
+  const std::vector<TRaceView*>& views = RaceViews();
+  EXPECT_EQ(views[1]->x, 640);
   const TCar* first = TCar::SelectPlayerCar(1);
   const TCar* second = TCar::SelectPlayerCar(2);
   ASSERT_TRUE(first && second);
   ASSERT_GT(std::hypot(first->x - second->x, first->y - second->y), 50.0f) << "the ships must be apart to tell the cameras apart";
-  ExpectCameraOnShip(views[0], *first);
-  ExpectCameraOnShip(views[1], *second);
+  ExpectCameraOnShip(*views[0], *first);
+  ExpectCameraOnShip(*views[1], *second);
   // What the halves borrowed is the window's again between steps.
   EXPECT_EQ(ScreenW, 1280);
   EXPECT_EQ(ScreenH, 720);
   EXPECT_EQ(ViewedPlayer(), 1);
   EXPECT_EQ(TCar::SelectCameraCar(), first);
   {
-    const TInRaceView inSecond(RaceViews()[1], true);
+    const TInRaceView inSecond(*RaceViews()[1], true);
     EXPECT_EQ(ScreenW, 640);
     EXPECT_EQ(ViewedPlayer(), 2);
     EXPECT_EQ(TCar::SelectCameraCar(), second);
@@ -128,10 +128,10 @@ TEST_F(SplitScreenRace, AWatchedShipTakesTheWholeWindowAndTheSplitComesBackOnThe
   Steps(1);
   ASSERT_TRUE(SplitScreen());
   // The cameras start on the ships, not where the whole-window camera was.
-  ExpectCameraOnShip(RaceViews()[0], *TCar::SelectPlayerCar(1));
-  ExpectCameraOnShip(RaceViews()[1], *TCar::SelectPlayerCar(2));
+  ExpectCameraOnShip(*RaceViews()[0], *TCar::SelectPlayerCar(1));
+  ExpectCameraOnShip(*RaceViews()[1], *TCar::SelectPlayerCar(2));
   // Drawn between the last two steps: one step's travel apart, not a sweep across the track.
-  EXPECT_LT(std::fabs(RaceViews()[1].prevCameraX - RaceViews()[1].cameraX), 20.0f);
+  EXPECT_LT(std::fabs(RaceViews()[1]->prevCameraX - RaceViews()[1]->cameraX), 20.0f);
 }
 
 TEST_F(SplitScreenRace, APlayersMessageStaysInThatPlayersHalf) {
@@ -142,7 +142,7 @@ TEST_F(SplitScreenRace, APlayersMessageStaysInThatPlayersHalf) {
   TScreenMessage::CreateFor(1, 100, "Mine", 1000, 1);
   ASSERT_EQ(TScreenMessage::list().size(), 2u);
   const TScreenMessage& second = TScreenMessage::list()[0];
-  EXPECT_EQ(second.owner, 2);
+  EXPECT_EQ(second.seat, 2);
   EXPECT_EQ(second.x, 320) << "the middle of player 2's half, in the half";
   EXPECT_EQ(second.y, 620);
   // A new pick-up clears only its own player's message.
