@@ -135,7 +135,7 @@ constexpr int kLongestSlideMs = 100;
 // split screen, drawn one after the other, slide them once. The first time, all the way.
 float SlideStep() {
   const int now = MilliSecs();
-  int& slideAt = ViewedSeat().hud.orderSlideAt;
+  int& slideAt = RaceHud.OrderSlideAt;
   const bool first = slideAt == 0;
   const int since = std::clamp(now - slideAt, 0, kLongestSlideMs);
   // 0 stands for "not yet": a clock that reads 0 still slides next time.
@@ -192,11 +192,10 @@ void ResetRaceHud() {
   for (TSeat& seat : Race().seats) seat.hud = TSeatHud{};
   RaceHud.ResultsRefreshTime = 0;
   RaceHud.ResultsShown = false;
+  RaceHud.OrderSlideAt = 0;
 }
 
-void SnapRunningOrder() {
-  for (TSeat& seat : Race().seats) seat.hud.orderSlideAt = 0;
-}
+void SnapRunningOrder() { RaceHud.OrderSlideAt = 0; }
 
 TImage* WeaponPicture(int weapon) {
   switch (weapon) {

@@ -1,5 +1,5 @@
-// The heads-up display's shared state (the lap label made once, the results' refresh; what
-// each person's display keeps is their seat's), and the interface it draws
+// The heads-up display's shared state (the lap label made once, when the running order last
+// slid, the results' refresh; the texts each person's display reuses are their seat's), and the interface it draws
 // over the race once the player's race is over (the results screen).
 #pragma once
 
@@ -11,6 +11,10 @@ class TImage;
 struct TRaceHud {
   // "Lap" in the player's language and a space, made on the first frame that needs it.
   std::string LapLabel;
+  // When the running order last slid (the clock's milliseconds; 0 before the first frame).
+  // The rows are the ships', the same in both halves of a split screen: they slide once a
+  // frame however many displays show them.
+  int OrderSlideAt = 0;
   // When the results table was last filled (GameTime).
   int ResultsRefreshTime = 0;
   // Set once the results have come into the player's view in this race.

@@ -26,12 +26,11 @@ enum class TSeatHands : uint8_t {
   Replay = 3,
 };
 
-// What a seat's heads-up display keeps between frames: the texts it reuses, and when its
-// running order last slid (the clock's milliseconds; 0 snaps the rows into place).
+// What a seat's heads-up display keeps between frames: the lap and lap-time texts, made
+// afresh from its ship each time and kept here so that their buffers are reused.
 struct TSeatHud {
   std::string lapText;
   std::string lapTimeText = "--:--:--";
-  int orderSlideAt = 0;
 };
 
 struct TSeat {

@@ -3,6 +3,7 @@
 // differ say where, and the sync test finds nothing on any built-in track and race type.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -117,6 +118,71 @@ TEST_F(RaceState, ASavedRaceItCannotTakeIsRefusedAndChangesNothing) {
   // Another track holds other pads: the same bytes do not fit it.
   Track->l_objects.pop_back();
   EXPECT_EQ(RestoreRace(Race(), good), "the saved race was run on another track");
+}
+
+// Whose hands hold the keys is not the race: the same race driven by the person, by a script
+// in their place or by their replay saves and hashes alike. Putting a race back gives the
+// computer the wheel it had, and leaves a script's or a replay's hands named as they were.
+TEST_F(RaceState, ASavedRaceKeepsWhetherTheComputerDrivesNotWhoseHandsAreOnTheKeys) {
+  Prepare("Ruze", kRaceNormal);
+  Steps(600);
+  const uint64_t own = HashRace(Race());
+  for (const TSeatHands hands : {TSeatHands::Script, TSeatHands::Replay}) {
+    SetSeatHands(1, hands);
+    EXPECT_EQ(HashRace(Race()), own);
+  }
+  SetSeatHands(1, TSeatHands::Computer);
+  EXPECT_NE(HashRace(Race()), own);
+  const TSavedRace computer = SaveRace(Race());
+  SetSeatHands(1, TSeatHands::Replay);
+  const TSavedRace replayed = SaveRace(Race());
+  ASSERT_EQ(RestoreRace(Race(), computer), "");
+  EXPECT_EQ(SeatOf(1)->hands, TSeatHands::Computer);
+  ASSERT_EQ(RestoreRace(Race(), replayed), "");
+  EXPECT_EQ(SeatOf(1)->hands, TSeatHands::Own) << "the computer's wheel given back to the person";
+  SetSeatHands(1, TSeatHands::Replay);
+  ASSERT_EQ(RestoreRace(Race(), replayed), "");
+  EXPECT_EQ(SeatOf(1)->hands, TSeatHands::Replay);
+  // A seat's byte that is neither is refused, and the race stays as it was.
+  TSavedRace unknown;
+  TStateMarks marks;
+  SaveRace(Race(), unknown, &marks);
+  const auto seats = std::find_if(marks.begin(), marks.end(), [](const TStateMark& mark) { return mark.part == std::string("seats"); });
+  ASSERT_NE(seats, marks.end());
+  unknown.bytes[seats->offset] = 7;
+  EXPECT_EQ(RestoreRace(Race(), unknown), "a seat's hands are unknown");
+  EXPECT_EQ(SeatOf(1)->hands, TSeatHands::Replay);
+  SetSeatHands(1, TSeatHands::Own);
+}
+
+// A race of its own on a copy of the track runs beside the game's race and leaves it whole:
+// its ships, weapons, clock and random numbers are its own, and stepping it is the same race
+// every time.
+TEST_F(RaceState, ARaceOfItsOwnLeavesTheGamesRaceAsItWas) {
+  Prepare("Kefla", kRaceNormal);
+  Steps(900);
+  const uint64_t game = HashRace(Race());
+  const std::vector<TCar*> gameShips = TCar::list();
+  uint64_t ran[2] = {};
+  for (uint64_t& hash : ran) {
+    TRace own(*Track);
+    own.random.Seed(11);
+    {
+      const TRaceInPlace place(own);
+      EXPECT_TRUE(TCar::list().empty()) << "no ships until the race makes its own";
+      RaceOptions race;
+      race.track = RaceTrack()->name;
+      StartRaceOnTrack(race);
+      EXPECT_EQ(TCar::list().size(), 12u);
+      for (int i = 0; i < 600; ++i) StepRace();
+    }
+    hash = HashRace(own);
+    EXPECT_EQ(HashRace(Race()), game);
+    EXPECT_EQ(TCar::list(), gameShips);
+  }
+  EXPECT_EQ(ran[0], ran[1]);
+  Steps(1);
+  EXPECT_NE(HashRace(Race()), game) << "the game's race steps on from where it was";
 }
 
 // Every built-in track, race type and two seeds, through the grid, the start and the first
