@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "race/car.h"
+#include "race/race.h"
 #include "race/race_control.h"
 #include "shell/command_line.h"
 #include "core/game_state.h"
@@ -52,7 +53,10 @@ struct RaceFigures {
 };
 
 RaceFigures RunOneRace(const std::string& track, int seed, bool record, bool two = false) {
+  // The game's numbers give the race its seed; the race's own, left by the race before, give
+  // the computer ships' spread of stats at the set-up.
   SeedRnd(static_cast<uint64_t>(seed));
+  Race().random.Seed(static_cast<uint64_t>(seed));
   // The race before leaves its points and its finishing order, which would change the grid
   // and who draws which number: each race here starts from the same field.
   TCar::ResetPointsAll();
