@@ -98,7 +98,6 @@ void TCar::FinishLap() {
     if (n == 2) RaceTrack()->totallaps = lapscomplete;
   } else if (Race().settings.type == kRaceSurvival) {
     if (damage < 100) damage = std::max(0.0f, damage - 5);
-    if (LivingShips() == 1) RaceTrack()->totallaps = lapscomplete;
   }
   if (lapscomplete == RaceTrack()->totallaps - 1 && IsHuman()) {
     Announce(VoiceFinalLap.get());

@@ -194,10 +194,12 @@ void FinishRace() {
   int t = 0;
   for (TCar* ship : TCar::list()) {
     Log(ship->name + " " + std::to_string(ship->racefinishtime));
-    if (ship->controller == 0 && ship->damage < 100 && ship->racefinishtime <= 0) {
+    // A computer ship still racing behind one that finished comes home a moment after it;
+    // one that no finisher leads (a race left before anyone finished) keeps no time at all.
+    if (ship->controller == 0 && ship->damage < 100 && ship->racefinishtime <= 0 && t > 0) {
       ship->racefinishtime = t + RaceRand(500, 2500);
     }
-    t = ship->racefinishtime;
+    if (ship->racefinishtime > 0) t = ship->racefinishtime;
   }
   int place = 1;
   for (TCar* ship : TCar::list()) {

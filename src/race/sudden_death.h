@@ -5,6 +5,10 @@
 
 // When the wear starts and how fast it goes are Engine.ini's suddendeath_after (ms after the
 // start signal) and suddendeath_wear (damage a second).
-// Once per update of a survival race: from the moment above every living ship takes its
-// share of wear, and the player is told when it begins. Nothing in other races.
+// Once per update of a survival race: the race ends when one ship is left, and from the moment
+// above every living ship takes its share of wear (never the last one's), and the player is
+// told when it begins. Nothing in other races.
 void UpdateSuddenDeath();
+// A survival race with one living ship left is over: that ship wins, its time taken there and
+// then. False while more (or none) are left.
+bool EndSurvivalWithOneLeft();

@@ -6,6 +6,7 @@
 #include "core/game_db.h"
 #include "core/game_state.h"
 #include "platform/audio_driver.h"
+#include "locale/locale.h"
 #include "race/race.h"
 #include "race/screen_message.h"
 #include "race_fixture.h"
@@ -219,6 +220,35 @@ TEST_F(RaceEndTest, ARaceLeftFromThePauseScreenStoresNoRecord) {
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(DbGetIntWhere("laprecord", "records", "trackname", "Ruze"), 0);
   EXPECT_EQ(Track->mode, kModeIdle);
+}
+
+// The computer ships still racing when the race ends come home a moment after the last
+// finisher ahead of them; with nobody home yet (the player left early) none is given a time,
+// a place's points or a finished look.
+TEST_F(RaceEndTest, ShipsStillRacingAreTimedOnlyBehindAFinisher) {
+  for (const bool anyoneHome : {true, false}) {
+    TCar::list().clear();
+    CarStore().clear();
+    TCar& player = AddShip(1000, 1000, 1);
+    TCar& first = AddShip(1200, 1000);
+    TCar& second = AddShip(1400, 1000);
+    player.lapscomplete = first.lapscomplete = second.lapscomplete = 1;
+    if (anyoneHome) {
+      first.racefinishtime = 90000;
+      first.lapscomplete = 3;
+    }
+    FinishRace();
+    EXPECT_EQ(second.racefinishtime > 0, anyoneHome);
+    if (anyoneHome) {
+      EXPECT_GT(second.racefinishtime, first.racefinishtime);
+      EXPECT_GT(second.pts, 0);
+      EXPECT_EQ(player.racefinishtime, 0) << "a person is never given a time";
+    } else {
+      EXPECT_EQ(first.racefinishtime, 0);
+      EXPECT_EQ(first.pts + second.pts + player.pts, 0);
+      for (const RaceResultRow& row : RaceResultRows()) EXPECT_EQ(row.time, TLocale::getText("Racing")) << row.name;
+    }
+  }
 }
 
 TEST_F(RaceEndTest, EachRaceTypeShowsItsResult) {
