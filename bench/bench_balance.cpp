@@ -46,6 +46,10 @@ struct RaceRun {
   bool playerEliminated = false;
   int playerDestroyedLap = 0;
   float firstDamage = 0;
+  // The table's rows, and those whose time reads "Eliminated": a race that ends with every
+  // row out had no survivor; first place out is a winner nobody saw finish.
+  int rows = 0, rowsOut = 0;
+  bool firstOut = false;
   int computerDestroyed = 0;
   int computerDestroyedByWeapons = 0;
   int kills = 0;
@@ -78,7 +82,7 @@ bool IsWeapon(const std::string& cause) {
 }
 
 void ParseAnswer(const std::string& answer, RaceRun& run) {
-  static const std::regex row(R"(^(\d+)\s+(.{12}) \S+\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+)(  <- player)?$)");
+  static const std::regex row(R"(^(\d+)\s+(.{12}) (\S+)\s+\S+\s+\d+\s+\d+\s+(\d+)\s+(\d+)(  <- player)?$)");
   static const std::regex destroyed(
       R"(^Destroyed: (.*) by (.+) in lap (\d+) at [0-9:]+, ([0-9.]+) of its damage from weapons$)");
   static const std::regex player(
@@ -94,8 +98,12 @@ void ParseAnswer(const std::string& answer, RaceRun& run) {
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
     if (std::regex_match(line, m, row)) {
-      run.kills += std::stoi(m[3]);
-      run.shots += std::stoi(m[4]);
+      const bool out = m[3] == "Eliminated";
+      ++run.rows;
+      run.rowsOut += out;
+      if (m[1] == "1") run.firstOut = out;
+      run.kills += std::stoi(m[4]);
+      run.shots += std::stoi(m[5]);
     } else if (std::regex_match(line, m, destroyed)) {
       losses.push_back({m[1], m[2], std::stof(m[4])});
     } else if (std::regex_match(line, m, player)) {
@@ -206,7 +214,7 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
             const std::vector<const RaceRun*>& runs) {
   if (runs.empty()) return;
   const double n = static_cast<double>(runs.size());
-  int survived = 0, wins = 0, podiums = 0, calledOff = 0, failed = 0, earlyLoss = 0;
+  int survived = 0, wins = 0, podiums = 0, calledOff = 0, failed = 0, earlyLoss = 0, noSurvivor = 0, firstOut = 0;
   double destroyed = 0, byWeapons = 0, kills = 0, shots = 0, worstFirstDamage = 0;
   std::array<double, 4> taken{};
   std::array<double, 3> lostTo{};
@@ -217,6 +225,8 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
     wins += run->place == 1;
     podiums += run->place >= 1 && run->place <= 3;
     calledOff += run->calledOff;
+    noSurvivor += run->rows > 0 && run->rowsOut == run->rows;
+    firstOut += run->firstOut;
     earlyLoss += run->playerDestroyed && !run->playerEliminated && run->playerDestroyedLap <= 1;
     destroyed += run->computerDestroyed;
     byWeapons += run->computerDestroyedByWeapons;
@@ -250,6 +260,7 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
               worstFirstDamage, earlyLoss);
   std::printf("  player's damage per race from walls %.1f, ships %.1f, ground %.1f, weapons %.1f\n", taken[0] / n,
               taken[1] / n, taken[2] / n, taken[3] / n);
+  std::printf("  races with no ship left %d   first place listed as eliminated %d\n", noSurvivor, firstOut);
 }
 
 struct Options {
