@@ -50,6 +50,9 @@ struct RaceRun {
   // row out had no survivor; first place out is a winner nobody saw finish.
   int rows = 0, rowsOut = 0;
   bool firstOut = false;
+  // The first and the last finish time of the table (ms; 0 without one): a ship far behind
+  // the rest drove laps that did not count.
+  int firstFinishMs = 0, lastFinishMs = 0;
   int computerDestroyed = 0;
   int computerDestroyedByWeapons = 0;
   int kills = 0;
@@ -102,6 +105,10 @@ void ParseAnswer(const std::string& answer, RaceRun& run) {
       ++run.rows;
       run.rowsOut += out;
       if (m[1] == "1") run.firstOut = out;
+      if (const int finish = ParseTime(m[3]); finish > 0) {
+        if (run.firstFinishMs == 0 || finish < run.firstFinishMs) run.firstFinishMs = finish;
+        run.lastFinishMs = std::max(run.lastFinishMs, finish);
+      }
       run.kills += std::stoi(m[4]);
       run.shots += std::stoi(m[5]);
     } else if (std::regex_match(line, m, destroyed)) {
@@ -218,9 +225,10 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
   double destroyed = 0, byWeapons = 0, kills = 0, shots = 0, worstFirstDamage = 0;
   std::array<double, 4> taken{};
   std::array<double, 3> lostTo{};
-  std::vector<double> places, minutes;
+  std::vector<double> places, minutes, behind;
   for (const RaceRun* run : runs) {
     if (!run->ok) ++failed;
+    if (run->firstFinishMs > 0) behind.push_back((run->lastFinishMs - run->firstFinishMs) / 1000.0);
     survived += run->playerDestroyed ? 0 : 1;
     wins += run->place == 1;
     podiums += run->place >= 1 && run->place <= 3;
@@ -261,6 +269,10 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
   std::printf("  player's damage per race from walls %.1f, ships %.1f, ground %.1f, weapons %.1f\n", taken[0] / n,
               taken[1] / n, taken[2] / n, taken[3] / n);
   std::printf("  races with no ship left %d   first place listed as eliminated %d\n", noSurvivor, firstOut);
+  if (!behind.empty()) {
+    std::printf("  last finisher behind the winner: median %.0f s, longest %.0f s\n", Median(behind),
+                *std::max_element(behind.begin(), behind.end()));
+  }
 }
 
 struct Options {

@@ -99,6 +99,7 @@ std::string TrackProblemKey(TTrackProblem problem) {
     case TTrackProblem::kCheckpointOutOfOrder: return "CMESSAGE_TRACKCHECK_OUTOFORDER";
     case TTrackProblem::kShipStuckAtWall: return "CMESSAGE_TRACKCHECK_STUCKWALL";
     case TTrackProblem::kShipStuck: return "CMESSAGE_TRACKCHECK_STUCK";
+    case TTrackProblem::kShipMissesCheckpoint: return "CMESSAGE_TRACKCHECK_MISSEDLINE";
     case TTrackProblem::kShipWrecked: return "CMESSAGE_TRACKCHECK_WRECKED";
     case TTrackProblem::kRaceUnfinished: return "CMESSAGE_TRACKCHECK_UNFINISHED";
     case TTrackProblem::kStopped: return "";

@@ -28,6 +28,7 @@ enum class TTrackProblem {
   kCheckpointOutOfOrder,   // line, previous
   kShipStuckAtWall,        // ship, at
   kShipStuck,              // ship, at
+  kShipMissesCheckpoint,   // ship, line, at: the line's middle
   kShipWrecked,            // ship, at
   kRaceUnfinished,         // count: minutes of race
   kStopped                 // the check was called off (the window is closing)

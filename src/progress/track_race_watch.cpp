@@ -35,12 +35,13 @@ void TTrackRaceWatch::Observe() {
   if (!started_) {
     started_ = true;
     startTime_ = progressTime_ = GameTime;
-    for (TShipWatch& w : ships_) w = TShipWatch{w.ship, w.ship->x, w.ship->y, GameTime, false};
+    for (TShipWatch& w : ships_) w = TShipWatch{w.ship, w.ship->x, w.ship->y, GameTime, false, ShipProgress(*w.ship), GameTime};
   }
   for (TShipWatch& w : ships_) {
     WatchCrossings(*w.ship);
     WatchStuck(w);
     WatchWreck(*w.ship);
+    WatchMissedLine(w);
   }
   const int best = FieldProgress();
   if (best > bestProgress_) {
@@ -62,7 +63,10 @@ void TTrackRaceWatch::WatchStuck(TShipWatch& w) {
     return;
   }
   if (Distance(ship.x, ship.y, w.anchorx, w.anchory) > kStuckRadius) {
-    w = TShipWatch{w.ship, ship.x, ship.y, GameTime, false};
+    w.anchorx = ship.x;
+    w.anchory = ship.y;
+    w.anchorTime = GameTime;
+    w.stuckNow = false;
     return;
   }
   w.stuckNow = GameTime - w.anchorTime >= kStuckMs;
@@ -76,6 +80,25 @@ void TTrackRaceWatch::WatchWreck(const TCar& ship) {
   wreck_ = TSighting{true, ship.name, int(ship.x), int(ship.y), false};
 }
 
+void TTrackRaceWatch::WatchMissedLine(TShipWatch& w) {
+  const TCar& ship = *w.ship;
+  const int progress = ShipProgress(ship);
+  if (progress != w.progress || ship.RaceIsOver() || w.stuckNow) {
+    w.progress = progress;
+    w.progressTime = GameTime;
+    return;
+  }
+  if (missed_.seen || GameTime - w.progressTime < kMissedLineMs || Lines() == 0) return;
+  // The line after the last one it crossed in order, which it keeps driving past.
+  missedLine_ = ship.lastwayline % Lines() + 1;
+  const TWayLine* line = nullptr;
+  for (const TWayLine& l : RaceTrack()->l_waylines) {
+    if (l.id == missedLine_) line = &l;
+  }
+  if (!line) return;
+  missed_ = TSighting{true, ship.name, (line->x1 + line->x2) / 2, (line->y1 + line->y2) / 2, false};
+}
+
 int TTrackRaceWatch::FieldProgress() const {
   int best = 0;
   for (const TShipWatch& w : ships_) best = std::max(best, ShipProgress(*w.ship));
@@ -86,7 +109,7 @@ bool TTrackRaceWatch::Stalled() const { return started_ && GameTime - progressTi
 
 bool TTrackRaceWatch::Over() const {
   if (!started_) return false;
-  if (Stalled() || GameTime - startTime_ > kRaceLimitMs) return true;
+  if (Stalled() || missed_.seen || GameTime - startTime_ > kRaceLimitMs) return true;
   return std::all_of(ships_.begin(), ships_.end(), [](const TShipWatch& w) { return w.ship->RaceIsOver() || w.stuckNow; });
 }
 
@@ -125,6 +148,13 @@ bool TTrackRaceWatch::RaceProblem(TTrackCheckReport& report) const {
     const int lines = std::max(1, Lines());
     report.previous = (bestProgress_ - 1) % lines + 1;
     report.line = report.previous % lines + 1;
+    return true;
+  }
+  if (missed_.seen) {
+    report.problem = TTrackProblem::kShipMissesCheckpoint;
+    report.ship = missed_.ship;
+    report.line = missedLine_;
+    report.Place(missed_.x, missed_.y, Cell());
     return true;
   }
   if (wreck_.seen) {

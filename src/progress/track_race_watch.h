@@ -15,6 +15,9 @@ inline constexpr int kStuckMs = 10000;
 // The race is called off when the field's best progress (checkpoint lines in order) has not
 // grown for this long, or when it has run this long in all.
 inline constexpr int kStallMs = 90000;
+// A ship still racing that has not crossed its next checkpoint line for this long drives past
+// it (a line shorter than the road is wide, or off the road where ships go).
+inline constexpr int kMissedLineMs = 90000;
 inline constexpr int kRaceLimitMs = 20 * 60 * 1000;
 
 class TTrackRaceWatch {
@@ -38,6 +41,9 @@ class TTrackRaceWatch {
     float anchorx = 0, anchory = 0;
     int anchorTime = 0;
     bool stuckNow = false;
+    // Its progress (checkpoint lines in order) and since when it has stood there.
+    int progress = 0;
+    int progressTime = 0;
   };
   struct TSighting {
     bool seen = false;
@@ -49,6 +55,7 @@ class TTrackRaceWatch {
   void WatchCrossings(const TCar& ship);
   void WatchStuck(TShipWatch& watch);
   void WatchWreck(const TCar& ship);
+  void WatchMissedLine(TShipWatch& watch);
   int FieldProgress() const;
   bool Stalled() const;
   bool RaceProblem(TTrackCheckReport& report) const;
@@ -62,4 +69,6 @@ class TTrackRaceWatch {
   int startTime_ = 0;
   TSighting stuck_;
   TSighting wreck_;
+  TSighting missed_;
+  int missedLine_ = 0;
 };

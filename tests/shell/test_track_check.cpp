@@ -163,6 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
                      line.y2 = line.y1 + static_cast<int>(dy * 32 / length);
                    },
                    TTrackProblem::kCheckpointNotCrossed, "No ship crossed checkpoint 5"},
+        BrokenCase{"CheckpointSomeShipsDrivePast",
+                   [] {
+                     // Across part of the road only: the ships on one side cross it, the rest
+                     // lap on past it without their laps counting.
+                     TWayLine& line = Track->l_waylines[4];
+                     line.x2 = line.x1 + (line.x2 - line.x1) * 53 / 100;
+                     line.y2 = line.y1 + (line.y2 - line.y1) * 53 / 100;
+                   },
+                   TTrackProblem::kShipMissesCheckpoint, "without crossing its next checkpoint 5"},
         BrokenCase{"RacingLineThroughAWall", [] { WallAcrossRacingLine(20); }, TTrackProblem::kRacingLineThroughWall,
                    "Racing line 0 runs through a wall between points 20 and 21"},
         BrokenCase{"RacingPointOffTheRoad",

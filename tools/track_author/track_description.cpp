@@ -343,7 +343,39 @@ class Builder {
     return false;
   }
 
+  // True where the path runs along a tile row or column for the next `ahead` pixels.
+  static bool StraightAhead(const Polyline& line, double s, double ahead) {
+    for (double t = s; t <= s + ahead; t += 8) {
+      Point direction{1, 0};
+      At(line, t, &direction);
+      if (std::abs(direction.x) > 1e-3 && std::abs(direction.y) > 1e-3) return false;
+    }
+    return true;
+  }
+
+  static constexpr double kCell = 256;
+
+  // True where a tile of the course covers the cell holding world point p.
+  bool CourseAt(Point p) const {
+    const int cx = static_cast<int>(std::floor(p.x / kCell)), cy = static_cast<int>(std::floor(p.y / kCell));
+    if (cx < 0 || cy < 0 || cx >= kTrackW || cy >= kTrackH) return false;
+    const TTileData& cell = track_.tile_level[1][static_cast<size_t>(cx)][static_cast<size_t>(cy)];
+    return cell.id >= 0 || cell.parentx >= 0;
+  }
+
+  // How far a checkpoint line reaches from p towards one side: half, out over the ground beside
+  // the road where ships run wide, unless another stretch of the course lies there, whose
+  // ships must not cross it; then it ends short of the cell's edge as a line once always did.
+  double Reach(Point p, Point normal, double half) const {
+    constexpr double kClear = kCell / 2 + 1, kWithinCell = 120;
+    const Point beyond{p.x + normal.x * kClear, p.y + normal.y * kClear};
+    return CourseAt(beyond) ? std::min(half, kWithinCell) : half;
+  }
+
   // Evenly spread over the part of the lap outside the avoided boxes, the first at the start.
+  // One that would fall in a bend moves on to where the road runs straight again: a line
+  // across a bend is slanted and shorter than the bend is wide, and a ship cutting the corner
+  // or running wide passed beside it, so that its laps never counted.
   bool Checkpoints(std::istringstream& in) {
     const Polyline* line = FindPath(in);
     int count = 0;
@@ -355,13 +387,19 @@ class Builder {
       if (!Avoided(At(*line, s))) allowed.push_back(s);
     }
     if (allowed.empty() || allowed.front() != 0) return Fail("the first checkpoint must be at the path start");
+    constexpr double kStraightAhead = 64;
     for (int i = 0; i < count; ++i) {
-      const double s = allowed[allowed.size() * static_cast<size_t>(i) / static_cast<size_t>(count)];
+      size_t at = allowed.size() * static_cast<size_t>(i) / static_cast<size_t>(count);
+      const size_t next = allowed.size() * static_cast<size_t>(i + 1) / static_cast<size_t>(count);
+      while (at + 1 < next && !StraightAhead(*line, allowed[at], kStraightAhead)) ++at;
+      const double s = allowed[at];
       Point direction{1, 0};
       const Point p = At(*line, s, &direction);
-      TWayLine wayline = TWayLine::Create(i + 1, Round(p.x + direction.y * half), Round(p.y - direction.x * half));
-      wayline.x2 = Round(p.x - direction.y * half);
-      wayline.y2 = Round(p.y + direction.x * half);
+      const Point left{direction.y, -direction.x}, right{-direction.y, direction.x};
+      const double reachLeft = Reach(p, left, half), reachRight = Reach(p, right, half);
+      TWayLine wayline = TWayLine::Create(i + 1, Round(p.x + left.x * reachLeft), Round(p.y + left.y * reachLeft));
+      wayline.x2 = Round(p.x + right.x * reachRight);
+      wayline.y2 = Round(p.y + right.y * reachRight);
       track_.l_waylines.push_back(wayline);
     }
     return true;
