@@ -94,7 +94,14 @@ RaceFigures RunOneRace(const std::string& track, int seed, bool record, bool two
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // It takes no options: anything given is a question, answered without racing.
+  if (argc > 1) {
+    std::printf("usage: %s\n  times the race simulation: %d five-lap races of 12 ships on Ruze, plain and recorded, "
+                "then races of two; prints updates per second and heap allocations\n",
+                argv[0], kRaces);
+    return std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h" ? 0 : 2;
+  }
   const THeadlessBenchGame game("bench-race");
   if (!game.Started()) return 1;
 
