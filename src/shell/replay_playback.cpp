@@ -34,7 +34,11 @@ bool PrepareReplayRace(const TReplay& replay) {
   race.type = replay.raceType;
   race.difficulty = replay.difficulty;
   race.laps = replay.laps;
-  if (!PrepareRace(race)) return false;
+  // A replay is watched, not chosen: the menus' choice for the next race stays as it was.
+  const RaceOptions chosen{"", 0, 0, RaceType, Difficulty, LapCount};
+  const bool prepared = PrepareRace(race);
+  ChooseRace(chosen);
+  if (!prepared) return false;
   if (!ApplyGridSnapshot(replay.ships)) return false;
   SeedRace(replay.seed);
   return true;

@@ -123,11 +123,17 @@ class TReplayWatchClient : public RaceEngineClient {
 };
 
 // What watching borrows from the race view and gives back: the HUD's state and its
-// interface, the race's hooks, the camera and the overlay.
+// interface, the race's hooks, the camera, the overlay, and the field (a watched time trial
+// races one ship, and the replay's people drive the ships it names).
 class TWatchScope {
  public:
   TWatchScope()
-      : hud_(RaceHud), hooks_(true), overlay_(SetRaceOverlay(nullptr)), worldLayer_(SetRaceWorldLayer(nullptr)) {
+      : hud_(RaceHud),
+        hooks_(true),
+        overlay_(SetRaceOverlay(nullptr)),
+        worldLayer_(SetRaceWorldLayer(nullptr)),
+        ships_(TCar::list()) {
+    for (const auto& ship : CarStore()) controllers_.push_back(ship->controller);
     RaceHud.drawInterface = nullptr;
     RaceHud.resultsOpened = nullptr;
     TCar::CameraShipId() = 0;
@@ -138,6 +144,8 @@ class TWatchScope {
     SetRaceWorldLayer(worldLayer_);
     TCar::CameraShipId() = 0;
     RaceHud = hud_;
+    TCar::list() = ships_;
+    for (size_t i = 0; i < controllers_.size() && i < CarStore().size(); ++i) CarStore()[i]->controller = controllers_[i];
     FlushKeys();
   }
   TWatchScope(const TWatchScope&) = delete;
@@ -148,6 +156,8 @@ class TWatchScope {
   TQuietRaceHooks hooks_;
   std::function<void()> overlay_;
   std::function<void(float)> worldLayer_;
+  std::vector<TCar*> ships_;
+  std::vector<int> controllers_;
 };
 
 }  // namespace

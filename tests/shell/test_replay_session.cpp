@@ -170,6 +170,21 @@ TEST_F(ReplaySession, TheRacePutBackAfterWatchingIsTheRaceAsItWas) {
   EXPECT_EQ(Track->racestatus, 1);
 }
 
+// A replay is watched, not chosen: the race takes the replay's settings, and the menus' choice
+// for the next race stays as the player left it.
+TEST_F(ReplaySession, WatchingLeavesThePlayersChoiceOfRaceAlone) {
+  const TReplay replay = RecordRace(600);
+  RaceType = kRaceEliminator;
+  Difficulty = kDifficultyEasy;
+  LapCount = 5;
+  ASSERT_TRUE(PrepareReplayRace(replay));
+  EXPECT_EQ(Race().settings.type, replay.raceType);
+  EXPECT_EQ(Race().settings.laps, replay.laps);
+  EXPECT_EQ(RaceType, kRaceEliminator);
+  EXPECT_EQ(Difficulty, kDifficultyEasy);
+  EXPECT_EQ(LapCount, 5);
+}
+
 // Jumping about a watched race of two: back, on past what was watched, and back to the grid,
 // each lands on the race exactly as it stood at that update, and plays on from there as the
 // race did.
