@@ -76,8 +76,6 @@ void SeedRnd(uint64_t seed) { GameRandom().Seed(seed); }
 
 RandomGenerator SaveRnd() { return GameRandom(); }
 
-void RestoreRnd(const RandomGenerator& state) { GameRandom() = state; }
-
 int Rand(int a, int b) { return RangeFrom(GameRandom(), a, b); }
 
 float Rnd(float a, float b) { return static_cast<float>(a + (b - a) * GameRandom().Unit()); }

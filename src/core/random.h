@@ -35,10 +35,8 @@ class RandomGenerator {
 };
 
 void SeedRnd(uint64_t seed);
-// The game generator as it stands, and putting it back: a run that must not disturb the
-// game's sequence (a track check) saves it first.
+// The game generator as it stands (a race of its own draws from its own and leaves it alone).
 RandomGenerator SaveRnd();
-void RestoreRnd(const RandomGenerator& state);
 // A uniformly chosen integer from the smaller to the larger of a and b, both included.
 int Rand(int a, int b);
 // A uniformly chosen float between a and b.
