@@ -15,4 +15,6 @@ pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis og
 # Unicode's normal form C for the leaderboard's driver names (libutf8proc-dev).
 pkg_check_modules(UTF8PROC REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(XXHASH REQUIRED IMPORTED_TARGET libxxhash)
+# Online races: the transport.
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 find_package(GTest REQUIRED)

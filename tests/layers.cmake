@@ -1,6 +1,6 @@
 # Includes point downwards only: a file under src/ may include its own folder and the folders
 # below it. Run as: cmake -DSRC=<src folder> -P layers.cmake
-set(layers platform locale frontend/gui core track race progress frontend shell)
+set(layers platform locale frontend/gui core track race progress net frontend shell)
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
 
 # The layer of a path under src/: the longest layer folder it lies in; -1 for none.

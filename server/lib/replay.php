@@ -10,7 +10,7 @@ require_once __DIR__ . '/ghost.php';
 // Larger than any race the game records: a 30-minute race is about 20 KiB.
 const REPLAY_MAX_BYTES = 1024 * 1024;
 const REPLAY_MAGIC = 'QXRP';
-const REPLAY_FORMATS = [1, 2];
+const REPLAY_FORMATS = [1, 2, 3];
 
 final class ReplayRefusal extends RuntimeException
 {

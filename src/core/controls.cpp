@@ -184,6 +184,8 @@ int ControlDown(int control, int player) {
   if (const TControlSource* source = Source(); source && source->Holds(player)) {
     return source->Down(control, player) ? 1 : 0;
   }
+  // Only two people have keys and pads here; the others' controls come from a source.
+  if (player != 1 && player != 2) return 0;
   const int code = Binding(control, player);
   const int pad = PadOfPlayer(player);
   if (pad >= 0 && UsesStandardPadLayout(player) && StandardPadDown(control, pad)) return 1;

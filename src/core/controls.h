@@ -29,6 +29,19 @@ class TControlSource {
 // The source to answer ControlDown from; nullptr gives the controls back to the bindings.
 void SetControlSource(const TControlSource* source);
 const TControlSource* CurrentControlSource();
+// A source for the scope's length, and the one before it back after.
+class TControlSourceScope {
+ public:
+  explicit TControlSourceScope(const TControlSource* source) : before_(CurrentControlSource()) {
+    SetControlSource(source);
+  }
+  ~TControlSourceScope() { SetControlSource(before_); }
+  TControlSourceScope(const TControlSourceScope&) = delete;
+  TControlSourceScope& operator=(const TControlSourceScope&) = delete;
+
+ private:
+  const TControlSource* before_;
+};
 
 // How many players sit at the controls: 1, or 2 in a race of two. It decides whose pad is
 // whose: alone, player 1 has the first pad; two players, player 2 has the first pad (player 1

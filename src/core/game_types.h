@@ -32,6 +32,13 @@ inline constexpr int kControlPause = 4;
 inline constexpr int kControlInformation = 5;
 inline constexpr int kControlShoot = 6;
 inline constexpr int kControlCount = 7;
+// A step's controls travel as one byte, a bit each; online, the top bit says the computer
+// drives that person's ship for the step (they left the race).
+inline constexpr unsigned kComputerHoldsBit = 0x80;
+
+// People in one race: two on one screen, up to a whole grid online. A person's ship has their
+// number as its controller (1 .. kMaxPeople); 0 is a computer ship.
+inline constexpr int kMaxPeople = 12;
 
 // Two people race each other on one screen in these; the time trial and tournaments are one
 // player's.

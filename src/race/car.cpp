@@ -194,9 +194,13 @@ void TCar::SortList() {
   MergeSortList(list(), scratch, [](const TCar* left, const TCar* right) { return left->Compare(*right); });
 }
 
+bool TCar::SeatedHere() const { return IsHuman() && SeatOf(controller); }
+
 TCar* TCar::SelectHumanCar() {
+  // The first seat's person: player 1, or online whoever plays on this machine.
+  const int here = Race().seats[0].player;
   for (TCar* s : list()) {
-    if (s->controller == 1) return s;
+    if (here > 0 && s->controller == here) return s;
   }
   for (TCar* s : list()) {
     if (s->id == 1) return s;

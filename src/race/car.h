@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_types.h"
 #include "platform/audio_channel.h"
 #include "platform/image.h"
 #include "race/blur.h"
@@ -107,8 +108,11 @@ class TCar {
   const TWayPoint* NearestOnLine(int line) const;
   // The computer driver's decisions for one update, with turn rate t.
   void DriveComputer(float t, int roadclear);
-  // Driven by a person: player 1 or, in a race of two, player 2.
-  bool IsHuman() const { return controller == 1 || controller == 2; }
+  // Driven by a person: player 1 or, in a race of two, player 2; online, any of the people.
+  bool IsHuman() const { return controller >= 1 && controller <= kMaxPeople; }
+  // Driven by someone in one of this machine's seats: their messages, voices and shakes are
+  // for this screen. Online, the others' ships are people's too, but not seen from here.
+  bool SeatedHere() const;
   // Player 1's ship: achievements, the leaderboard and the tournament are player 1's alone.
   bool IsFirstPlayer() const { return controller == 1; }
   // Steered by the computer driver: a computer ship, or a person's whose seat has the

@@ -234,7 +234,7 @@ void TCar::AddDamage(float amount, int direct, const char* cause) {
 // Walls and weapons are felt, scaled by the damage they did; rough ground and other ships
 // are not, or the pad would hum all race long.
 void TCar::ShakeForKnock(float taken, bool destroyed, const char* cause) const {
-  if (!Race().hooks.shake || (controller != 1 && controller != 2) || taken <= 0) return;
+  if (!Race().hooks.shake || !SeatedHere() || taken <= 0) return;
   const std::string_view what = cause ? cause : "";
   if (destroyed) {
     Race().hooks.shake(controller, 1.0f, 600);

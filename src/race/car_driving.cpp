@@ -36,7 +36,7 @@ void TCar::Update() {
   if (!RaceTrack() || RaceTrack()->racestatus == 0) return;
 
   int c = DrivenByComputer() ? 0 : controller;
-  if (RaceIsOver() && (c == 1 || c == 2)) {
+  if (RaceIsOver() && c > 0) {
     c = 0;
     if (!handedover) {
       nextwp = TTrack::GetWayPoint(1, RaceTrack()->l_waypoints[myracingline]);
@@ -47,7 +47,7 @@ void TCar::Update() {
   float t = static_cast<float>(handling - speed * 0.11);
   if (InOffSpell()) t *= 0.35f;
 
-  if (c == 1 || c == 2) {
+  if (c > 0) {
     DriveHuman(t, c);
   } else if (c == 0) {
     DriveComputer(t, roadclear);
@@ -61,7 +61,8 @@ void TCar::Update() {
   EmitSmoke();
 }
 
-// player is the controller: 1 reads player 1's bindings, 2 player 2's.
+// player is the controller: 1 reads player 1's bindings, 2 player 2's; online, the people's
+// controls as the network gave them.
 void TCar::DriveHuman(float t, int player) {
   const float s = StepFactor();
   gassing = 0;

@@ -99,7 +99,7 @@ void TCar::FinishLap() {
   } else if (Race().settings.type == kRaceSurvival) {
     if (damage < 100) damage = std::max(0.0f, damage - 5);
   }
-  if (lapscomplete == RaceTrack()->totallaps - 1 && IsHuman()) {
+  if (lapscomplete == RaceTrack()->totallaps - 1 && SeatedHere()) {
     Announce(VoiceFinalLap.get());
     TScreenMessage::CreateFor(controller, 150, TLocale::getText("Final Lap"), 1500, 1.0f);
   }

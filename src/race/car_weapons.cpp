@@ -119,7 +119,7 @@ void TCar::CheckPickUps() {
       const int w = DrawPickUpWeapon(*this);
       weapon = lastpickup = w;
       weaponcount = WeaponUses(w);
-      if (IsHuman()) AnnouncePickUp(controller, w);
+      if (SeatedHere()) AnnouncePickUp(controller, w);
     }
     PlayOnShip(sound, *this);
   }

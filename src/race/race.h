@@ -70,6 +70,9 @@ class TRace {
   // Where the next created ship stands until a grid is set up.
   int createX = 10, createY = 660;
   std::array<TSeat, kSeatCount> seats = {TSeat{1, TSeatHands::Own}, TSeat{2, TSeatHands::Own}};
+  // Online, the people the computer drives for this step (they left): set before every step
+  // from the step's controls, so a race put back from a saved one needs nothing of its own.
+  std::array<bool, kMaxPeople + 1> computerHolds{};
   // Every ship made for the race, in team order; ships lists those racing, in race order.
   std::vector<std::unique_ptr<TCar>> store;
   std::vector<TCar*> ships;

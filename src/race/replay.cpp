@@ -55,6 +55,25 @@ int TReplay::PlayerShip(int player) const {
   return 0;
 }
 
+const TReplayControls* TReplay::ControlsOf(int player) const {
+  if (player == 1) return &controls;
+  if (player == 2) return &controls2;
+  if (player >= 3 && player - 3 < static_cast<int>(morePeople.size())) return &morePeople[static_cast<size_t>(player - 3)];
+  return nullptr;
+}
+
+TReplayControls* TReplay::ControlsOf(int player) {
+  return const_cast<TReplayControls*>(static_cast<const TReplay&>(*this).ControlsOf(player));
+}
+
+bool TReplay::NeedsOnlineFormat() const {
+  if (!morePeople.empty() || !names.empty()) return true;
+  for (const TReplayShip& ship : ships) {
+    if (ship.controller > 2) return true;
+  }
+  return false;
+}
+
 bool TReplay::NeedsSecondPlayerFormat() const {
   return PlayerShip(2) != 0 || controls2.Updates() != 0 || computerDrove != 0;
 }

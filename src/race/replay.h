@@ -89,6 +89,11 @@ struct TReplay {
   // Player 1's controls, and player 2's in a race of two (as many updates as player 1's).
   TReplayControls controls;
   TReplayControls controls2;
+  // An online race's further people (players 3, 4, ...), each as long as player 1's. Online,
+  // any person's states may carry kComputerHoldsBit: the computer drove while they were away.
+  std::vector<TReplayControls> morePeople;
+  // An online race's people by name, player 1's first (empty elsewhere).
+  std::vector<std::string> names;
   // Who the computer driver steered besides its own ships: kComputerDroveAllPlayers (a
   // headless race of people's ships), kComputerDrovePlayer2 (a scripted player held player 1's
   // controls). A replay steers them the same way, or the race would be another.
@@ -102,9 +107,16 @@ struct TReplay {
   int playerPlace = 0;
   int playerBestLap = 0;
 
-  // The team id of the ship player 1 (or 2) drove, 0 for none.
+  // The team id of the ship player 1 (or 2, ...) drove, 0 for none.
   int PlayerShip(int player = 1) const;
+  // The record of player 1 .. 2 + morePeople.size(); null for anyone else.
+  const TReplayControls* ControlsOf(int player) const;
+  TReplayControls* ControlsOf(int player);
+  // How many people's records it holds: 2, or more online.
+  int People() const { return 2 + static_cast<int>(morePeople.size()); }
   // Something only a newer file can hold: player 2's ship or controls, or the computer at
   // the people's controls.
   bool NeedsSecondPlayerFormat() const;
+  // Something only an online race's file holds: further people, names, a person past 2.
+  bool NeedsOnlineFormat() const;
 };

@@ -1,5 +1,6 @@
 #include "race/replay_codec.h"
 
+#include "core/game_types.h"
 #include "race/byte_codec.h"
 
 
@@ -39,21 +40,22 @@ TReplayShip ReadShip(Reader& r, int version) {
   ship.y = r.Number<float>();
   ship.direction = r.Number<float>();
   if (ship.id < 1 || ship.id > kReplayMaxShips) throw Refusal("a ship's team is out of range");
-  // Version 1 was written before a second player could race.
-  if (ship.controller > (version == 1 ? 1 : 2)) throw Refusal("a ship's controller is out of range");
+  // Version 1 was written before a second player could race, 2 before online races.
+  if (ship.controller > (version == 1 ? 1 : version == 2 ? 2 : kMaxPeople)) {
+    throw Refusal("a ship's controller is out of range");
+  }
   if (ship.racingline > 9) throw Refusal("a ship's racing line is out of range");
   return ship;
 }
 
 void CheckShips(const std::vector<TReplayShip>& ships) {
   bool seen[kReplayMaxShips + 1] = {};
-  int players[3] = {};
+  int players[kMaxPeople + 1] = {};
   for (const TReplayShip& ship : ships) {
     if (seen[ship.id]) throw Refusal("a ship is on the grid twice");
     seen[ship.id] = true;
-    ++players[ship.controller];
+    if (ship.controller > 0 && ++players[ship.controller] > 1) throw Refusal("a player drives two ships");
   }
-  if (players[1] > 1 || players[2] > 1) throw Refusal("a player drives two ships");
 }
 
 void CheckChecksum(const std::string& text) {
@@ -97,13 +99,14 @@ void ReadShips(Reader& r, TReplay& replay, int version) {
 }
 
 // One player's control record; whose names it in the reasons ("" for player 1's).
-void ReadControls(Reader& r, TReplayControls& controls, const std::string& whose) {
+// Online records (version 3) may mark steps the computer drove.
+void ReadControls(Reader& r, TReplayControls& controls, const std::string& whose, int version) {
   const uint32_t updates = r.Number<uint32_t>();
   const uint32_t runs = r.Number<uint32_t>();
   if (updates > kReplayMaxUpdates || runs > updates) throw Refusal("the " + whose + "control record is too long");
   for (uint32_t i = 0; i < runs; ++i) {
     const uint8_t states = r.Number<uint8_t>();
-    if (states & 0x80) throw Refusal("a control state is out of range");
+    if ((states & kComputerHoldsBit) && version < 3) throw Refusal("a control state is out of range");
     const uint32_t count = r.Varint();
     if (count == 0 || count > updates - controls.Updates()) {
       throw Refusal("the " + whose + "control record does not add up");
@@ -123,21 +126,60 @@ void WriteControls(Writer& w, const TReplayControls& controls) {
 }
 
 // Version 2's tail: who the computer drove, then player 2's record, as long as player 1's.
-void ReadSecondPlayer(Reader& r, TReplay& replay) {
+void ReadSecondPlayer(Reader& r, TReplay& replay, int version) {
   replay.computerDrove = r.Number<uint8_t>();
   if (replay.computerDrove > (TReplay::kComputerDroveAllPlayers | TReplay::kComputerDrovePlayer2)) {
     throw Refusal("the computer driver's mark is broken");
   }
-  ReadControls(r, replay.controls2, "second player's ");
+  ReadControls(r, replay.controls2, "second player's ", version);
   if (replay.controls2.Updates() != replay.controls.Updates()) {
     throw Refusal("the two players' control records differ in length");
   }
 }
 
+constexpr size_t kMaxNameBytes = 64;
+
+// Version 3's tail: an online race's further people's records, then the people's names.
+void ReadOnlinePeople(Reader& r, TReplay& replay) {
+  const int more = r.Number<uint8_t>();
+  if (more > kMaxPeople - 2) throw Refusal("the number of people is out of range");
+  replay.morePeople.resize(static_cast<size_t>(more));
+  for (int i = 0; i < more; ++i) {
+    TReplayControls& record = replay.morePeople[static_cast<size_t>(i)];
+    ReadControls(r, record, "player " + std::to_string(i + 3) + "'s ", 3);
+    if (record.Updates() != replay.controls.Updates()) throw Refusal("the people's control records differ in length");
+  }
+  for (const TReplayShip& ship : replay.ships) {
+    if (ship.controller > replay.People()) throw Refusal("a ship's person has no control record");
+  }
+  const int names = r.Number<uint8_t>();
+  if (names > kMaxPeople) throw Refusal("the number of names is out of range");
+  for (int i = 0; i < names; ++i) {
+    replay.names.push_back(r.Text());
+    if (replay.names.back().size() > kMaxNameBytes) throw Refusal("a name is too long");
+  }
+}
+
+void WriteOnlinePeople(Writer& w, const TReplay& replay) {
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.morePeople.size()));
+  for (const TReplayControls& record : replay.morePeople) {
+    TReplayControls padded = record;
+    if (padded.Updates() < replay.controls.Updates()) padded.AppendRun(0, replay.controls.Updates() - padded.Updates());
+    WriteControls(w, padded);
+  }
+  w.Number<uint8_t>(static_cast<uint8_t>(replay.names.size()));
+  for (const std::string& name : replay.names) w.Text(name.substr(0, kMaxNameBytes));
+}
+
 }  // namespace
 
 std::string EncodeReplay(const TReplay& replay) {
-  const int version = replay.fileFormat == 1 && !replay.NeedsSecondPlayerFormat() ? 1 : kReplayFormatVersion;
+  // A replay read from an older file is written back in its own format when it can be, so
+  // marking it to keep changes nothing else in it.
+  const bool online = replay.NeedsOnlineFormat();
+  const int version = replay.fileFormat == 1 && !replay.NeedsSecondPlayerFormat() && !online ? 1
+                      : replay.fileFormat == 2 && !online                                    ? 2
+                                                                                             : kReplayFormatVersion;
   Writer w;
   w.Bytes(kMagic, sizeof kMagic);
   w.Number<uint16_t>(static_cast<uint16_t>(version));
@@ -163,6 +205,7 @@ std::string EncodeReplay(const TReplay& replay) {
   TReplayControls second = replay.controls2;
   if (second.Updates() < replay.controls.Updates()) second.AppendRun(0, replay.controls.Updates() - second.Updates());
   WriteControls(w, second);
+  if (version >= 3) WriteOnlinePeople(w, replay);
   return w.Take();
 }
 
@@ -182,8 +225,9 @@ TReplayRead DecodeReplay(std::string_view bytes) {
     result.replay.fileFormat = version;
     ReadRace(r, result.replay);
     ReadShips(r, result.replay, version);
-    ReadControls(r, result.replay.controls, "");
-    if (version >= 2) ReadSecondPlayer(r, result.replay);
+    ReadControls(r, result.replay.controls, "", version);
+    if (version >= 2) ReadSecondPlayer(r, result.replay, version);
+    if (version >= 3) ReadOnlinePeople(r, result.replay);
     if (!r.AtEnd()) throw Refusal("unexpected bytes after the end");
     result.ok = true;
   } catch (const Refusal& refusal) {

@@ -82,7 +82,7 @@ bool TScriptedDriver::Waiting() const {
 }
 
 void TScriptedDriver::Think() {
-  const TCar* ship = TCar::SelectPlayerCar();
+  const TCar* ship = TCar::SelectPlayerCar(player_);
   TControlStates now{};
   if (ship && RaceTrack() && RaceTrack()->racestatus == 1 && !ship->RaceIsOver() && !Waiting()) {
     if (firstDamage_ < 0) firstDamage_ = ship->damage;
@@ -93,6 +93,14 @@ void TScriptedDriver::Think() {
     held_ = pending_.front();
     pending_.erase(pending_.begin());
   }
+}
+
+uint8_t TScriptedDriver::HeldStates() const {
+  uint8_t states = 0;
+  for (int control = 0; control < kControlCount; ++control) {
+    if (held_[static_cast<size_t>(control)]) states |= static_cast<uint8_t>(1u << control);
+  }
+  return states;
 }
 
 int TScriptedDriver::Down(int control, int /*player*/) const {

@@ -44,6 +44,10 @@ class TScriptedDriver : public TControlSource {
   void Think();
   // Player 1's controls: the script sits in player 1's seat.
   int Down(int control, int player) const override;
+  // Online the script drives whichever person this machine is (player 1 elsewhere).
+  void SitAt(int player) { player_ = player; }
+  // The controls it holds now as one byte, a bit each.
+  uint8_t HeldStates() const;
 
   TDriverKind Kind() const { return kind_; }
   // The player's damage when the driver first took the controls (the end of the standing
@@ -60,6 +64,7 @@ class TScriptedDriver : public TControlSource {
   int ReactionUpdates() const;
 
   TDriverKind kind_;
+  int player_ = 1;
   std::mt19937_64 random_;
   TControlStates held_{};
   // Decisions waiting out the reaction time, oldest first.

@@ -4,6 +4,8 @@
 #include "race/race.h"
 
 TSeat* SeatOf(int player) {
+  // 0 is the computer's ships, and an empty seat's number: nobody sits there.
+  if (player <= 0) return nullptr;
   for (TSeat& seat : Race().seats) {
     if (seat.player == player) return &seat;
   }
@@ -19,6 +21,7 @@ int SeatsTaken() {
 }
 
 bool ComputerAtTheWheel(int player) {
+  if (player >= 1 && player <= kMaxPeople && Race().computerHolds[static_cast<size_t>(player)]) return true;
   const TSeat* seat = SeatOf(player);
   return seat && seat->hands == TSeatHands::Computer;
 }

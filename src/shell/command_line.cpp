@@ -140,7 +140,36 @@ const std::vector<OptionSpec>& Options() {
          o.headless = true;
          return v.empty() ? std::string("--submit-lap needs a file name") : std::string();
        }},
-      {"--name", "NAME", "with --submit-lap: the driver's name on the leaderboard",
+      {"--serve", nullptr, "with --race: serve an online race without a window; it starts once --players people "
+                           "have joined and are ready, fills the grid with computer ships, prints the table, exits",
+       [](CommandLineOptions& o, const std::string&) {
+         o.serve = true;
+         o.headless = true;
+         return std::string();
+       }},
+      {"--join", "HOST:PORT", "join the online race served at HOST:PORT as --name on ship --ship (with --headless "
+                              "--driver KIND a scripted person races and the table is printed at the end)",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.join = v;
+         return v.find(':') == std::string::npos ? std::string("--join needs HOST:PORT, not '" + v + "'")
+                                                 : std::string();
+       }},
+      {"--watch", nullptr, "with --join: watch the race (from its start, however late) instead of racing",
+       [](CommandLineOptions& o, const std::string&) {
+         o.watch = true;
+         return std::string();
+       }},
+      {"--port", "P", "the port --serve listens on (28515 unless given)",
+       [](CommandLineOptions& o, const std::string& v) {
+         return ParseWholeIn(v, 1, 65535, "--port needs a port from 1 to 65535", o.port);
+       }},
+      {"--net-sim", "SPEC", "with --join: a bad link on purpose, delay=MS,jitter=MS,loss=PCT,dup=PCT,reorder=PCT,seed=N",
+       [](CommandLineOptions& o, const std::string& v) {
+         o.netSim = v;
+         return std::string();
+       }},
+      {"--name", "NAME", "with --submit-lap: the driver's name on the leaderboard; with --join: the person's name; "
+                         "with --serve: the server's name",
        [](CommandLineOptions& o, const std::string& v) {
          o.driverName = v;
          return std::string();
@@ -186,6 +215,27 @@ std::string TwoPlayerError(const CommandLineOptions& options) {
   if (race.ship == 0) return "--players 2 needs player 1's ship: --ship 0 leaves nobody to race";
   if (race.ship2 > 0 && race.ship2 == (race.ship < 0 ? 1 : race.ship)) {
     return "--ship2 must be another ship than player 1's";
+  }
+  return {};
+}
+
+// A server races a track for people elsewhere; a person joins one.
+std::string OnlineError(const CommandLineOptions& o) {
+  const RaceCommand& race = o.race;
+  if (!o.serve && race.players > 2) return "--players above 2 waits for people online: --serve";
+  if (!o.netSim.empty() && o.join.empty()) return "--net-sim makes the link of a --join bad";
+  if (o.watch && o.join.empty()) return "--watch watches a --join";
+  if (o.watch && !race.driver.empty()) return "--watch watches: leave out --driver";
+  if (o.serve && !o.join.empty()) return "--serve and --join cannot be run together";
+  if (o.serve) {
+    if (race.track.empty()) return "--serve needs the --race to serve";
+    if (race.type == kRaceTimeTrial) return "--serve cannot race a time trial: a time trial is one player's";
+    if (!race.driver.empty()) return "--driver drives a person who joins: --join";
+  }
+  if (!o.join.empty()) {
+    if (!race.track.empty()) return "--join races the server's track: leave out --race";
+    if (!o.headless) return "--join runs --headless, with a --driver";
+    if (race.driver.empty() && !o.watch) return "--join --headless needs a --driver to race, or --watch";
   }
   return {};
 }
@@ -238,10 +288,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     if (!result.error.empty()) return result;
   }
   const RaceCommand& race = result.options.race;
-  if (!race.driver.empty() && race.track.empty()) result.error = "--driver plays a --race";
+  const CommandLineOptions& o = result.options;
+  const bool online = o.serve || !o.join.empty();
+  if (!race.driver.empty() && race.track.empty() && o.join.empty()) result.error = "--driver plays a --race";
   // A time trial goes on until the player leaves it: there is no end to wait for headless.
   if (race.type == kRaceTimeTrial && result.options.headless) result.error = "--type timetrial races in a window";
-  if (!race.record.empty() && race.track.empty()) result.error = "--record writes the replay of a --race";
+  if (!race.record.empty() && race.track.empty() && o.join.empty()) {
+    result.error = "--record writes the replay of a --race or a --join";
+  }
   if (!result.options.replay.empty() && !race.track.empty()) result.error = "--replay and --race cannot be run together";
   if (!result.options.ghostOut.empty() && result.options.verifyReplay.empty()) {
     result.error = "--ghost-out writes the best lap of a --verify-replay";
@@ -250,8 +304,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = "--verify-replay runs alone";
   }
   if (!result.options.submitLap.empty() && result.options.driverName.empty()) result.error = "--submit-lap needs a --name";
-  if (!result.options.driverName.empty() && result.options.submitLap.empty()) result.error = "--name goes with --submit-lap";
-  if (result.error.empty()) result.error = TwoPlayerError(result.options);
+  if (!o.driverName.empty() && o.submitLap.empty() && !online) {
+    result.error = "--name goes with --submit-lap, --join or --serve";
+  }
+  if (result.error.empty()) result.error = OnlineError(o);
+  if (result.error.empty() && !o.serve) result.error = TwoPlayerError(result.options);
   if (result.error.empty()) result.error = CheckingError(result.options);
   return result;
 }

@@ -8,6 +8,9 @@
 
 #include "shell/race_options.h"
 
+// The port an online race is served on unless another is given.
+inline constexpr int kDefaultOnlinePort = 28515;
+
 struct CommandLineOptions {
   bool help = false;
   bool version = false;
@@ -50,6 +53,14 @@ struct CommandLineOptions {
   int syncTest = 0;
   // --hash-every N: the race's hash printed every N steps of a headless race or replay (0: not).
   int hashEvery = 0;
+  // --serve: an online race's server without a window, on port (with --race and its
+  // companions; --players people); --join HOST:PORT: a person joining one. --net-sim makes
+  // the link bad on purpose.
+  bool serve = false;
+  std::string join;
+  bool watch = false;
+  int port = kDefaultOnlinePort;
+  std::string netSim;
 };
 
 struct CommandLineResult {

@@ -10,6 +10,7 @@
 #include "shell/headless_tournament.h"
 #include "shell/lap_submit_command.h"
 #include "shell/menu_loop.h"
+#include "shell/online_command.h"
 #include "shell/race_session.h"
 #include "shell/replay_command.h"
 #include "shell/replay_verify.h"
@@ -29,7 +30,8 @@ namespace {
 // headless run with nothing to do only starts up and ends.
 bool PlaysTheGame(const CommandLineOptions& options) {
   return !options.headless && !options.drawTest && options.trackInfo.empty() && options.showTrack.empty() && options.showScreen.empty() &&
-         options.race.track.empty() && options.tournament.empty() && options.replay.empty();
+         options.race.track.empty() && options.tournament.empty() && options.replay.empty() &&
+         options.join.empty();
 }
 
 // The settings window first (unless asked not to), then the game with what it saved.
@@ -56,7 +58,9 @@ int Main(const CommandLineOptions& options) {
   if (!options.trackInfo.empty()) status = RunTrackInfo(options);
   if (!options.drawTest && !options.showTrack.empty()) status = RunShowTrack(options);
   if (!options.drawTest && options.showTrack.empty() && !options.showScreen.empty()) status = RunShowScreen(options);
-  if (!options.race.track.empty() && options.headless) status = RunHeadlessRace(options);
+  if (options.serve) status = RunServeCommand(options);
+  if (!options.join.empty()) status = RunJoinCommand(options);
+  if (!options.race.track.empty() && options.headless && !options.serve) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
   if (!options.tournament.empty()) status = RunTournamentCommand(options);
   if (!options.replay.empty()) status = RunReplayCommand(options);

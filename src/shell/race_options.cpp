@@ -54,9 +54,8 @@ std::string ParseShip(const std::string& value, int& ship) {
 }
 
 std::string ParsePlayers(const std::string& value, int& players) {
-  if (value != "1" && value != "2") return "--players needs 1 or 2, not '" + value + "'";
-  players = value == "1" ? 1 : 2;
-  return {};
+  // One or two on one screen; a server waits for up to a whole grid of people.
+  return ParseWholeIn(value, 1, 12, "--players needs 1 or 2 (up to 12 with --serve)", players);
 }
 
 std::string ParseSecondShip(const std::string& value, int& ship) {

@@ -290,12 +290,12 @@ std::string FormatResults(const std::vector<RaceResultRow>& rows) {
   std::snprintf(line, sizeof line, "%-5s %-12s %-10s %-10s %4s %6s %5s %5s\n", "Place", "Ship", "Time", "Best lap",
                 "Laps", "Points", "Kills", "Shots");
   text += line;
-  // Scripts read "<- player" after a race of one; a race of two names each player's row.
-  const bool two = std::any_of(rows.begin(), rows.end(), [](const RaceResultRow& row) { return row.human == 2; });
+  // Scripts read "<- player" after a race of one; a race of two or more names each person's row.
+  const bool more = std::any_of(rows.begin(), rows.end(), [](const RaceResultRow& row) { return row.human >= 2; });
   for (const RaceResultRow& row : rows) {
-    const char* mark = row.human == 0 ? "" : !two ? "  <- player" : row.human == 1 ? "  <- P1" : "  <- P2";
+    const std::string mark = row.human == 0 ? "" : !more ? "  <- player" : "  <- P" + std::to_string(row.human);
     std::snprintf(line, sizeof line, "%-5d %-12s %-10s %-10s %4d %6d %5d %5d%s\n", row.place, row.name.c_str(),
-                  row.time.c_str(), row.bestlap.c_str(), row.laps, row.points, row.kills, row.shots, mark);
+                  row.time.c_str(), row.bestlap.c_str(), row.laps, row.points, row.kills, row.shots, mark.c_str());
     text += line;
   }
   return text;

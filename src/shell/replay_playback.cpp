@@ -66,11 +66,11 @@ bool RerunRace(const TReplay& replay) {
 }
 
 TReplayPlayback::TReplayPlayback(const TReplay& replay)
-    : replay_(replay),
-      cursor_(replay.controls),
-      cursor2_(replay.controls2),
+    : TPeopleControls(replay.People()),
+      replay_(replay),
       seatsBefore_(AllSeatHands()),
       tap_(this) {
+  for (int player = 1; player <= replay.People(); ++player) cursors_.emplace_back(*replay.ControlsOf(player));
   SetControlSource(this);
   const bool every = replay.computerDrove & TReplay::kComputerDroveAllPlayers;
   SetSeatHands(1, every ? TSeatHands::Computer : TSeatHands::Replay);
@@ -84,21 +84,16 @@ TReplayPlayback::~TReplayPlayback() {
 }
 
 void TReplayPlayback::BeforeStep() {
-  states_[0] = cursor_.Next();
-  states_[1] = cursor2_.Next();
-}
-
-int TReplayPlayback::Down(int control, int player) const {
-  if (control < 0 || control >= 8 || (player != 1 && player != 2)) return 0;
-  return (states_[player - 1] >> control) & 1;
+  std::array<uint8_t, kMaxPeople> states{};
+  for (size_t i = 0; i < cursors_.size(); ++i) states[i] = cursors_[i].Next();
+  Set(states.data(), static_cast<int>(cursors_.size()));
 }
 
 void TReplayPlayback::Seek(uint32_t updates) {
-  cursor_.Seek(updates);
-  cursor2_.Seek(updates);
+  for (TReplayCursor& cursor : cursors_) cursor.Seek(updates);
 }
 
-bool TReplayPlayback::Over() const { return cursor_.Done() >= replay_.controls.Updates(); }
+bool TReplayPlayback::Over() const { return cursors_.front().Done() >= replay_.controls.Updates(); }
 
 TKeepTheMusic::TKeepTheMusic() {
   EnsureRaceTrack();

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/controls.h"
 #include "race/race.h"
+#include "race/people_controls.h"
 #include "race/race_hooks.h"
 #include "race/replay.h"
 #include "race/seats.h"
@@ -28,7 +30,7 @@ bool RerunRace(const TReplay& replay);
 // Holds the recorded controls: the step tap moves on one update, the control source answers
 // from it for both players, and the computer driver steers the people's ships it steered in
 // the race. Installed for its lifetime; the players' own keys drive nothing meanwhile.
-class TReplayPlayback : public TRaceStepTap, public TControlSource {
+class TReplayPlayback : public TRaceStepTap, public TPeopleControls {
  public:
   explicit TReplayPlayback(const TReplay& replay);
   ~TReplayPlayback() override;
@@ -36,20 +38,17 @@ class TReplayPlayback : public TRaceStepTap, public TControlSource {
   TReplayPlayback& operator=(const TReplayPlayback&) = delete;
 
   void BeforeStep() override;
-  int Down(int control, int player) const override;
-  bool Holds(int player) const override { return player == 1 || player == 2; }
   // Every recorded update has been played.
   bool Over() const;
-  uint32_t Done() const { return cursor_.Done(); }
+  uint32_t Done() const { return cursors_.front().Done(); }
   uint32_t Updates() const { return replay_.controls.Updates(); }
   // The controls from the given update on (a race put back there plays on from it).
   void Seek(uint32_t updates);
 
  private:
   const TReplay& replay_;
-  TReplayCursor cursor_;
-  TReplayCursor cursor2_;
-  uint8_t states_[2] = {};
+  // One for each person's record, player 1's first.
+  std::vector<TReplayCursor> cursors_;
   // The seats' hands as the playback found them, given back after it.
   std::array<TSeatHands, kSeatCount> seatsBefore_;
   // The race's other taps wait while it plays: a replay records nothing of itself.

@@ -13,18 +13,23 @@
 #include "track/track.h"
 #include "track/track_file.h"
 
+TReplay ReplayOfRaceSetUp() {
+  TReplay replay;
+  replay.gameVersion = VersionText;
+  replay.track = Track ? Track->name : std::string();
+  replay.trackChecksum = TrackFileChecksum(replay.track);
+  replay.settingsChecksum = EngineSettingsFingerprint();
+  replay.raceType = Race().settings.type;
+  replay.difficulty = Race().settings.difficulty;
+  replay.laps = Race().settings.laps;
+  replay.seed = RaceSeed();
+  replay.startedAt = static_cast<int64_t>(std::time(nullptr));
+  replay.ships = TakeGridSnapshot();
+  return replay;
+}
+
 void TReplayRecorder::Begin() {
-  replay_ = TReplay{};
-  replay_.gameVersion = VersionText;
-  replay_.track = Track ? Track->name : std::string();
-  replay_.trackChecksum = TrackFileChecksum(replay_.track);
-  replay_.settingsChecksum = EngineSettingsFingerprint();
-  replay_.raceType = Race().settings.type;
-  replay_.difficulty = Race().settings.difficulty;
-  replay_.laps = Race().settings.laps;
-  replay_.seed = RaceSeed();
-  replay_.startedAt = static_cast<int64_t>(std::time(nullptr));
-  replay_.ships = TakeGridSnapshot();
+  replay_ = ReplayOfRaceSetUp();
   // The replay's two marks: the computer at every person's wheel, or at player 2's alone.
   if (ComputerAtTheWheel(1) && ComputerAtTheWheel(2)) {
     replay_.computerDrove |= TReplay::kComputerDroveAllPlayers;

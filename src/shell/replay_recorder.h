@@ -6,6 +6,9 @@
 #include "race/replay.h"
 #include "shell/race_session.h"
 
+// The race as it was set up (its settings, track, seed and grid) as a replay without controls.
+TReplay ReplayOfRaceSetUp();
+
 class TReplayRecorder : public TRaceStepTap {
  public:
   // Takes the race as it now stands on the grid (after its set-up and seeding) and starts

@@ -194,7 +194,7 @@ size_t ControllerOffset(const TReplay& replay, size_t i) { return ShipsOffset(re
 
 const BrokenReplay kBroken[] = {
     {"NotOurs", [](std::string& b, const TReplay&) { b[0] = 'P'; }, "not a replay file"},
-    {"NewerFormat", [](std::string& b, const TReplay&) { b[4] = 3; }, "replay format 3 is not supported"},
+    {"NewerFormat", [](std::string& b, const TReplay&) { b[4] = 4; }, "replay format 4 is not supported"},
     {"FormatZero", [](std::string& b, const TReplay&) { b[4] = 0; }, "replay format 0 is not supported"},
     {"TrailingBytes", [](std::string& b, const TReplay&) { b += "x"; }, "unexpected bytes after the end"},
     {"NoShips", [](std::string& b, const TReplay& r) { b[ShipsOffset(r)] = 0; }, "the number of ships is out of range"},
@@ -210,7 +210,8 @@ const BrokenReplay kBroken[] = {
      "a checksum is broken"},
     {"RunsAddUpToMore", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r) - 1] = 0x7F; },
      "the control record does not add up"},
-    {"SecondPlayersRunsAddUpToMore", [](std::string& b, const TReplay&) { b[b.size() - 1] = 0x7F; },
+    // The last run's length comes before the online tail's two counts.
+    {"SecondPlayersRunsAddUpToMore", [](std::string& b, const TReplay&) { b[b.size() - 3] = 0x7F; },
      "the second player's control record does not add up"},
     {"UnknownComputerMark", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r)] = 4; },
      "the computer driver's mark is broken"},
@@ -218,7 +219,9 @@ const BrokenReplay kBroken[] = {
      "the second player's control record is too long"},
     {"PlayerOneInTwoShips", [](std::string& b, const TReplay& r) { b[ControllerOffset(r, 0)] = 1; },
      "a player drives two ships"},
-    {"ControllerThree", [](std::string& b, const TReplay& r) { b[ControllerOffset(r, 0)] = 3; },
+    {"ControllerThreeWithoutARecord", [](std::string& b, const TReplay& r) { b[ControllerOffset(r, 0)] = 3; },
+     "a ship's person has no control record"},
+    {"ControllerThirteen", [](std::string& b, const TReplay& r) { b[ControllerOffset(r, 0)] = 13; },
      "a ship's controller is out of range"},
     {"SecondPlayerInTheOlderFormat",
      [](std::string& b, const TReplay& r) {

@@ -47,13 +47,44 @@ TEST(CommandLine, BadInputGivesOneLineErrors) {
   }
 }
 
+// A server serves a race to people who join it; each refusal is one line.
+TEST(CommandLine, OnlineRacesServeARaceAndJoinOne) {
+  const CommandLineResult served = ParseCommandLine({"--serve", "--race", "Ruze", "--players", "4", "--port", "4000"});
+  ASSERT_EQ(served.error, "");
+  EXPECT_TRUE(served.options.serve);
+  EXPECT_TRUE(served.options.headless);
+  EXPECT_EQ(served.options.race.players, 4);
+  EXPECT_EQ(served.options.port, 4000);
+  const CommandLineResult joined = ParseCommandLine(
+      {"--join", "127.0.0.1:4000", "--headless", "--driver", "novice", "--name", "Ann", "--net-sim", "delay=50"});
+  ASSERT_EQ(joined.error, "");
+  EXPECT_EQ(joined.options.join, "127.0.0.1:4000");
+  EXPECT_EQ(joined.options.driverName, "Ann");
+  const std::vector<BadCase> cases = {
+      {{"--serve"}, "--serve needs the --race to serve"},
+      {{"--serve", "--race", "Ruze", "--type", "timetrial"}, "--type timetrial races in a window"},
+      {{"--serve", "--race", "Ruze", "--players", "13"}, "--players needs 1 or 2 (up to 12 with --serve)"},
+      {{"--serve", "--race", "Ruze", "--port", "70000"}, "--port needs a port from 1 to 65535"},
+      {{"--serve", "--race", "Ruze", "--driver", "novice"}, "--driver drives a person who joins"},
+      {{"--serve", "--race", "Ruze", "--join", "a:1"}, "--serve and --join cannot be run together"},
+      {{"--join", "localhost"}, "--join needs HOST:PORT"},
+      {{"--join", "a:1", "--headless"}, "--join --headless needs a --driver"},
+      {{"--join", "a:1", "--race", "Ruze", "--headless", "--driver", "novice"}, "leave out --race"},
+      {{"--race", "Ruze", "--net-sim", "delay=5"}, "--net-sim makes the link of a --join bad"},
+  };
+  for (const BadCase& c : cases) {
+    const CommandLineResult result = ParseCommandLine(c.args);
+    EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << result.error;
+  }
+}
+
 // A race of two is a quick race with both seats taken: anything else is refused in one line.
 TEST(CommandLine, TwoPlayersRaceOnlyAQuickRaceOfTwoShips) {
   const std::vector<BadCase> cases = {
-      {{"--race", "Ruze", "--players", "3"}, "--players needs 1 or 2, not '3'"},
-      {{"--race", "Ruze", "--players", "0"}, "--players needs 1 or 2, not '0'"},
-      {{"--race", "Ruze", "--players=two"}, "--players needs 1 or 2, not 'two'"},
-      {{"--race", "Ruze", "--players", ""}, "--players needs 1 or 2, not ''"},
+      {{"--race", "Ruze", "--players", "3"}, "--players above 2 waits for people online: --serve"},
+      {{"--race", "Ruze", "--players", "0"}, "--players needs 1 or 2 (up to 12 with --serve), not '0'"},
+      {{"--race", "Ruze", "--players=two"}, "--players needs 1 or 2 (up to 12 with --serve), not 'two'"},
+      {{"--race", "Ruze", "--players", ""}, "--players needs 1 or 2 (up to 12 with --serve), not ''"},
       {{"--players", "2"}, "--players 2 plays a --race"},
       {{"--tournament", "Micro", "--players", "2"}, "--players 2 cannot race a tournament"},
       {{"--race", "Ruze", "--type", "timetrial", "--players", "2"}, "--players 2 cannot race a time trial"},

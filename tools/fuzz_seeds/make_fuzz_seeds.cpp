@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "net/net_messages.h"
 #include "race/ghost_lap.h"
 #include "race/replay_codec.h"
 #include "raster/jpeg_file.h"
@@ -238,11 +239,39 @@ void ReplaySeeds(const fs::path& folder) {
   two.computerDrove = TReplay::kComputerDrovePlayer2;
   for (int update = 0; update < 400; ++update) two.controls2.Append(static_cast<uint8_t>((update / 23) % 3 ? 1 : 6));
   WriteText(folder / "two_players.qxr", EncodeReplay(two));
+  TReplay online = two;
+  online.ships[8].controller = 3;
+  online.morePeople.resize(1);
+  for (int update = 0; update < 400; ++update) online.morePeople[0].Append(static_cast<uint8_t>(update < 300 ? 4 : 0x80));
+  online.names = {"Ann", "Bo, \"the fast\"", "Cy"};
+  WriteText(folder / "online.qxr", EncodeReplay(online));
   replay.ships.resize(1);
   replay.controls.Clear();
   replay.controls.AppendRun(4, 200000);
   replay.ending = TReplayEnding::CalledOff;
   WriteText(folder / "held.qxr", EncodeReplay(replay));
+}
+
+// One of each online message, the controls of held keys and the computer taking a person.
+void NetMessageSeeds(const fs::path& folder) {
+  TNetLobby lobby;
+  lobby.server = "Evening";
+  lobby.track = "Ruze";
+  lobby.wanted = 3;
+  lobby.people = {{1, "Ann", 3, true, true}, {2, "Bo", 7, false, true}};
+  TNetConfirmed confirmed;
+  confirmed.first = 40;
+  confirmed.people = 3;
+  for (int step = 0; step < 20; ++step) {
+    for (uint8_t p = 0; p < 3; ++p) confirmed.states.push_back(static_cast<uint8_t>(step > 10 && p == 2 ? 0x80 : 4 + (step / 7)));
+  }
+  const std::vector<TNetMessage> messages = {
+      TNetHello{kNetProtocolVersion, "1.11", std::string(64, 'a'), "Ann", 3, false}, TNetRefused{"the race is full"},
+      TNetWelcome{2}, lobby, TNetReady{true}, TNetChat{1, "gg"}, TNetStart{std::string(100, 'x')},
+      TNetControls{40, {4, 4, 5, 5, 6}, 123456, 38}, confirmed, TNetHash{60, 0x0123456789ABCDEFull},
+      TNetResync{60, std::string(300, 'y')}, TNetEnd{4000, 0}};
+  int n = 0;
+  for (const TNetMessage& message : messages) WriteText(folder / ("message_" + std::to_string(++n)), EncodeNetMessage(message));
 }
 
 // A short ghost lap with its checkpoint times.
@@ -272,6 +301,7 @@ int main(int argc, char** argv) {
   LeaderboardSeeds(Folder(out, "fuzz_parse_leaderboard"));
   ReplaySeeds(Folder(out, "fuzz_replay"));
   GhostSeeds(Folder(out, "fuzz_ghost"));
+  NetMessageSeeds(Folder(out, "fuzz_net_message"));
   PictureSeeds(Folder(out, "fuzz_pictures"));
   SampleSeeds(Folder(out, "fuzz_ogg_sample"));
   return 0;

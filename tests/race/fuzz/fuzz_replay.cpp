@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read.reason.empty()) std::abort();
     return 0;
   }
-  for (const TReplayControls* controls : {&read.replay.controls, &read.replay.controls2}) {
+  for (int player = 1; player <= read.replay.People(); ++player) {
+    const TReplayControls* controls = read.replay.ControlsOf(player);
     uint64_t updates = 0;
     for (const TReplayControls::Run& run : controls->Runs()) {
       if (run.count == 0) std::abort();
@@ -24,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (updates != controls->Updates()) std::abort();
   }
   if (read.replay.fileFormat >= 2 && read.replay.controls2.Updates() != read.replay.controls.Updates()) std::abort();
+  for (const TReplayControls& more : read.replay.morePeople) {
+    if (more.Updates() != read.replay.controls.Updates()) std::abort();
+  }
   if (read.replay.ships.empty() || read.replay.ships.size() > kReplayMaxShips) std::abort();
   if (EncodeReplay(read.replay) != bytes) std::abort();
   return 0;
