@@ -90,6 +90,23 @@ function schema_steps(): array
                     . 'PRIMARY KEY (week, track, driver)) ENGINE=InnoDB',
             ],
         ],
+        // Online races' servers as they announce themselves: a few slots per address, each
+        // overwritten by the next server from it once its last announcement is stale (the web
+        // account never deletes).
+        6 => [
+            'sqlite' => ['CREATE TABLE IF NOT EXISTS servers (address VARCHAR(45) NOT NULL, slot INTEGER NOT NULL, '
+                . 'host VARCHAR(45) NOT NULL, port INTEGER NOT NULL, name VARCHAR(64) NOT NULL, track VARCHAR(251) NOT NULL, '
+                . 'people INTEGER NOT NULL, wanted INTEGER NOT NULL, version VARCHAR(40) NOT NULL, seen BIGINT NOT NULL, '
+                . 'PRIMARY KEY (address, slot))'],
+            'pgsql' => ['CREATE TABLE IF NOT EXISTS servers (address VARCHAR(45) COLLATE "C" NOT NULL, slot INTEGER NOT NULL, '
+                . 'host VARCHAR(45) COLLATE "C" NOT NULL, port INTEGER NOT NULL, name VARCHAR(64) COLLATE "C" NOT NULL, '
+                . 'track VARCHAR(251) COLLATE "C" NOT NULL, people INTEGER NOT NULL, wanted INTEGER NOT NULL, '
+                . 'version VARCHAR(40) COLLATE "C" NOT NULL, seen BIGINT NOT NULL, PRIMARY KEY (address, slot))'],
+            'mysql' => ['CREATE TABLE IF NOT EXISTS servers (address VARBINARY(45) NOT NULL, slot INT NOT NULL, '
+                . 'host VARBINARY(45) NOT NULL, port INT NOT NULL, name VARBINARY(64) NOT NULL, track VARBINARY(251) NOT NULL, '
+                . 'people INT NOT NULL, wanted INT NOT NULL, version VARBINARY(40) NOT NULL, seen BIGINT NOT NULL, '
+                . 'PRIMARY KEY (address, slot)) ENGINE=InnoDB'],
+        ],
     ];
 }
 

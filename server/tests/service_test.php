@@ -200,6 +200,40 @@ expect('a bare time cannot replace a verified one', [200, "Time submitted!\n"], 
 expect('the verified time stands', 'cy,29500,ann,64000,', $open->table('Ruze'));
 unset($open);
 
+// Online races' servers: announced from the request's own address, listed by name (a track's
+// commas and all), announced again in place; a wrong field is refused, and past four live
+// servers from one address the next is turned away.
+$service = new Service($backend);
+$announce = fn (array $fields) => $service->request('/leaderboards/qx_servers.php', $fields + [
+    'port' => '28515', 'name' => 'Friday', 'track' => 'Ruze', 'people' => '1', 'wanted' => '4', 'version' => '1.11']);
+expect('no servers yet', [200, ''], $service->request('/leaderboards/qx_servers.php', []));
+expect('a server announces itself', [200, "Server announced!\n"], $announce([]));
+expect('and again with more people', [200, "Server announced!\n"], $announce(['people' => '3']));
+expect('another on a track with a comma', [200, "Server announced!\n"], $announce(['port' => '4000', 'name' => 'Ann', 'track' => 'Ann, Bob']));
+expect('the list', [200, "Ann,127.0.0.1,4000,Ann, Bob,1,4,1.11\nFriday,127.0.0.1,28515,Ruze,3,4,1.11\n"],
+    $service->request('/leaderboards/qx_servers.php', []));
+foreach ([
+    ['port zero', ['port' => '0'], 'port'],
+    ['port too large', ['port' => '65536'], 'port'],
+    ['name with a comma', ['name' => 'a,b'], 'comma'],
+    ['no name', ['name' => ''], 'name is empty'],
+    ['track with a slash', ['track' => 'a/b'], 'track name holds'],
+    ['thirteen people', ['people' => '13'], 'people'],
+    ['nobody wanted', ['wanted' => '0'], 'wanted'],
+    ['version with a space', ['version' => '1 1'], 'version'],
+] as [$label, $fields, $reason]) {
+    [$status, $answer] = $announce($fields);
+    expect("server $label status", 400, $status);
+    expect_refused("server $label", $answer, $reason);
+}
+expect('a third server', [200, "Server announced!\n"], $announce(['port' => '4001']));
+expect('a fourth server', [200, "Server announced!\n"], $announce(['port' => '4002']));
+[$status, $answer] = $announce(['port' => '4003']);
+expect('a fifth server from one address status', 429, $status);
+expect_refused('a fifth server from one address', $answer, 'every server slot');
+expect('the four stand', 4, substr_count($service->request('/leaderboards/qx_servers.php', [])[1], "\n"));
+unset($announce, $service);
+
 // Uploads per address in any 60 seconds: the fifth of four is refused and stores nothing,
 // and reading is not limited.
 $limited = new Service($backend, ['QX_LEADERBOARD_UPLOADS_PER_MINUTE' => '4']);

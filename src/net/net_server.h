@@ -44,6 +44,8 @@ class TNetServer {
   // Hears the network for up to waitMs and runs the steps that are due.
   void Pass(int waitMs);
   bool Racing() const { return racing_; }
+  // People who have joined.
+  int People() const { return static_cast<int>(people_.size()); }
   bool Over() const { return over_; }
   // A little longer on the network after the end, so that everyone hears it.
   void Linger(int ms);

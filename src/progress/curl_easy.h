@@ -22,6 +22,8 @@ class TCurlEasy {
   const std::string& toString() const { return answer_; }
   // The HTTP status of the answer performed, 0 when none came.
   long responseCode() const;
+  // For libcurl's multi interface, which runs the request without waiting for it.
+  CURL* handle() const { return handle_; }
   // libcurl's text for a result code.
   static std::string errorText(CURLcode code);
 

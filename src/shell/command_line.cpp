@@ -154,6 +154,12 @@ const std::vector<OptionSpec>& Options() {
          return v.find(':') == std::string::npos ? std::string("--join needs HOST:PORT, not '" + v + "'")
                                                  : std::string();
        }},
+      {"--servers", nullptr, "print the online races' servers the leaderboard service (leaderboardurl) lists",
+       [](CommandLineOptions& o, const std::string&) {
+         o.listServers = true;
+         o.headless = true;
+         return std::string();
+       }},
       {"--watch", nullptr, "with --join: watch the race (from its start, however late) instead of racing",
        [](CommandLineOptions& o, const std::string&) {
          o.watch = true;

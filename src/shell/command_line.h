@@ -59,6 +59,7 @@ struct CommandLineOptions {
   bool serve = false;
   std::string join;
   bool watch = false;
+  bool listServers = false;
   int port = kDefaultOnlinePort;
   std::string netSim;
 };

@@ -60,6 +60,7 @@ int Main(const CommandLineOptions& options) {
   if (!options.drawTest && options.showTrack.empty() && !options.showScreen.empty()) status = RunShowScreen(options);
   if (options.serve) status = RunServeCommand(options);
   if (!options.join.empty()) status = RunJoinCommand(options);
+  if (options.listServers) status = RunServersCommand(options);
   if (!options.race.track.empty() && options.headless && !options.serve) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);
   if (!options.tournament.empty()) status = RunTournamentCommand(options);

@@ -10,7 +10,9 @@
 #include "core/log.h"
 #include "net/net_client.h"
 #include "net/net_server.h"
+#include "progress/leaderboard_client.h"
 #include "progress/replay_library.h"
+#include "progress/server_list.h"
 #include "race/car.h"
 #include "race/engine_fingerprint.h"
 #include "race/race.h"
@@ -110,6 +112,17 @@ int KeepRecord(const CommandLineOptions& options, const TReplay& record) {
 
 volatile std::sig_atomic_t Interrupted = 0;
 
+TServerListing ServerListingOf(const TNetServerSettings& settings, const TNetServer& server) {
+  TServerListing self;
+  self.name = settings.name;
+  self.port = settings.port;
+  self.track = settings.track;
+  self.people = server.People();
+  self.wanted = settings.wanted;
+  self.version = settings.gameVersion;
+  return self;
+}
+
 }  // namespace
 
 int RunServeCommand(const CommandLineOptions& options) {
@@ -142,7 +155,12 @@ int RunServeCommand(const CommandLineOptions& options) {
   }
   std::signal(SIGINT, [](int) { Interrupted = 1; });
   std::signal(SIGTERM, [](int) { Interrupted = 1; });
-  while (!server.Over() && !Interrupted) server.Pass(5);
+  // The service's list of servers hears of the race, for people to join and others to watch.
+  TServerAnnouncer announcer(LeaderboardAddress());
+  while (!server.Over() && !Interrupted) {
+    server.Pass(5);
+    announcer.Poll(ServerListingOf(settings, server), NetNowMs());
+  }
   if (!server.Racing()) return Interrupted ? 130 : 2;
   if (!server.Over()) return 130;
   FinishOnlineRace(server.Ending());
@@ -153,6 +171,21 @@ int RunServeCommand(const CommandLineOptions& options) {
   const int status = KeepRecord(options, server.Record());
   server.Linger(1000);
   return status;
+}
+
+int RunServersCommand(const CommandLineOptions&) {
+  std::vector<TServerListing> servers;
+  const std::string problem = FetchServerList(LeaderboardAddress(), servers);
+  if (!problem.empty()) {
+    std::fprintf(stderr, "quorvex: %s\n", problem.c_str());
+    return 2;
+  }
+  for (const TServerListing& s : servers) {
+    std::printf("%s:%d  %s  %s  %d/%d people  version %s\n", s.host.c_str(), s.port, s.name.c_str(), s.track.c_str(),
+                s.people, s.wanted, s.version.c_str());
+  }
+  if (servers.empty()) std::puts("No servers are announced.");
+  return 0;
 }
 
 int RunJoinCommand(const CommandLineOptions& options) {

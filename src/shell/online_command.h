@@ -6,3 +6,5 @@ struct CommandLineOptions;
 
 int RunServeCommand(const CommandLineOptions& options);
 int RunJoinCommand(const CommandLineOptions& options);
+// --servers: the servers the leaderboard service lists, one a line.
+int RunServersCommand(const CommandLineOptions& options);

@@ -11,6 +11,7 @@
 #include "progress/ghost_exchange.h"
 #include "progress/leaderboard_client.h"
 #include "progress/leaderboard_request.h"
+#include "progress/server_list.h"
 #include "support/leaderboard_service.h"
 
 namespace {
@@ -151,6 +152,40 @@ TEST(LeaderboardSilentService, GivesUpAfterTheTimeOut) {
   EXPECT_FALSE(fetch.connected);
   EXPECT_GE(waited, std::chrono::seconds(kLeaderboardTimeout - 1));
   EXPECT_LT(waited, std::chrono::seconds(kLeaderboardTimeout + 2));
+}
+
+}  // namespace
+
+namespace {
+
+// A server announces itself without waiting on the service, and the list reads it back, its
+// track's comma and all; a line that is no server is left out.
+TEST_F(LeaderboardServiceTest, AServerAnnouncesItselfAndIsListed) {
+  TServerListing self;
+  self.name = "Friday";
+  self.port = 28515;
+  self.track = "Test Track, \xC3\xBC";
+  self.people = 2;
+  self.wanted = 4;
+  self.version = "1.11";
+  TServerAnnouncer announcer(service_.address());
+  const auto start = std::chrono::steady_clock::now();
+  int64_t now = 0;
+  while (announcer.LastAnswer().empty() && now < 20000) {
+    announcer.Poll(self, now);
+    now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  }
+  EXPECT_EQ(announcer.LastAnswer(), "Server announced!");
+  std::vector<TServerListing> servers;
+  ASSERT_EQ(FetchServerList(service_.address(), servers), "");
+  ASSERT_EQ(servers.size(), 1u);
+  EXPECT_EQ(servers[0].name, "Friday");
+  EXPECT_EQ(servers[0].host, "127.0.0.1");
+  EXPECT_EQ(servers[0].port, 28515);
+  EXPECT_EQ(servers[0].track, self.track);
+  EXPECT_EQ(servers[0].people, 2);
+  EXPECT_EQ(servers[0].wanted, 4);
+  EXPECT_EQ(ParseServerList("A,h,1,T,0,1,v\nbroken,line\nB,h,70000,T,0,1,v\nC,h,2,T,a,b,c\n").size(), 1u);
 }
 
 }  // namespace
