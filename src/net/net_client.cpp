@@ -182,7 +182,7 @@ void TNetClient::RunOn(const std::function<uint8_t()>& own) {
   rollback_->AdvanceTo(target_);
 }
 
-void TNetClient::SendControls() {
+void TNetClient::SendControls(bool reliable) {
   TNetControls controls;
   controls.first = std::max(inputHeld_, ownUpTo_ > kNetMaxStepsInMessage ? ownUpTo_ - kNetMaxStepsInMessage : 0u);
   if (me_ > 0) {
@@ -191,7 +191,7 @@ void TNetClient::SendControls() {
   sentAt_ = NetNowMs();
   controls.sentAt = static_cast<uint32_t>(sentAt_);
   controls.confirmedHeld = rollback_ ? rollback_->ConfirmedSteps() : 0;
-  host_->SendToServer(EncodeNetMessage(controls), false);
+  host_->SendToServer(EncodeNetMessage(controls), reliable);
 }
 
 void TNetClient::SendHashes() {
@@ -219,4 +219,6 @@ void TNetClient::EndWhenConfirmed() {
   if (rollback_->Steps() != *endSteps_) return;
   record_.ending = ending_;
   phase_ = TPhase::Over;
+  // The server waits to hear that every step arrived before it lets go of the race.
+  SendControls(true);
 }

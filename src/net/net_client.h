@@ -78,7 +78,7 @@ class TNetClient {
   void TakeConfirmed(const TNetConfirmed& confirmed);
   void SetClock(const TNetConfirmed& confirmed);
   void RunOn(const std::function<uint8_t()>& own);
-  void SendControls();
+  void SendControls(bool reliable = false);
   void SendHashes();
   void KeepConfirmed();
   void EndWhenConfirmed();

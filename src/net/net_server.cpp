@@ -54,10 +54,32 @@ void TNetServer::Pass(int waitMs) {
 void TNetServer::Linger(int ms) {
   const int64_t until = NetNowMs() + ms;
   TNetEvent event;
-  while (NetNowMs() < until) {
+  int64_t sentAt = 0;
+  while (NetNowMs() < until && !EveryoneHasTheEnd()) {
+    if (host_->Poll(event, 10)) Hear(event);
+    // The last steps' controls went unreliably: sent again until every peer holds them.
+    if (NetNowMs() - sentAt >= 30) {
+      SendConfirmed();
+      sentAt = NetNowMs();
+    }
+    host_->Flush();
+  }
+  // A moment more for the last acknowledgements and goodbyes to go out.
+  const int64_t settle = NetNowMs() + 200;
+  while (NetNowMs() < settle) {
     if (host_->Poll(event, 10)) Hear(event);
     host_->Flush();
   }
+}
+
+bool TNetServer::EveryoneHasTheEnd() const {
+  for (const TPerson& person : people_) {
+    if (person.connected && !person.away && person.confirmedHeld < steps_) return false;
+  }
+  for (const TWatcher& watcher : watchers_) {
+    if (watcher.confirmedHeld < steps_) return false;
+  }
+  return true;
 }
 
 TNetServer::TPerson* TNetServer::PersonAt(uint32_t peer) {

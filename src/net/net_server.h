@@ -47,7 +47,8 @@ class TNetServer {
   // People who have joined.
   int People() const { return static_cast<int>(people_.size()); }
   bool Over() const { return over_; }
-  // A little longer on the network after the end, so that everyone hears it.
+  // Longer on the network after the end (up to ms), until everyone still there holds every
+  // step's controls and can end the race too.
   void Linger(int ms);
 
   // The race as run: its set-up and every person's confirmed controls.
@@ -96,6 +97,7 @@ class TNetServer {
   void RunStep();
   void SendConfirmed();
   void End(TReplayEnding ending);
+  bool EveryoneHasTheEnd() const;
   int ShipFor(int wish) const;
 
   TNetServerSettings settings_;

@@ -169,7 +169,7 @@ int RunServeCommand(const CommandLineOptions& options) {
   std::printf("Desyncs: %d\n", server.Desyncs());
   std::fflush(stdout);
   const int status = KeepRecord(options, server.Record());
-  server.Linger(1000);
+  server.Linger(10000);
   return status;
 }
 
