@@ -30,6 +30,7 @@
 #include "core/game_state.h"
 #include "core/game_time.h"
 #include "core/settings.h"
+#include "frontend/options_screen.h"
 #include "frontend/skin_setup.h"
 
 namespace {
@@ -151,6 +152,7 @@ void FillAchievements(const TExampleImages& images) {
 }
 
 void FillOptions() {
+  FillOptionsLanguages();
   if (auto* box = Find<kui_TCheckBox>("pan_options/chk_fullscreen")) box->Hide();
   if (auto* box = Find<kui_TCheckBox>("pan_options/chk_map")) box->SetState(1);
   const struct {
