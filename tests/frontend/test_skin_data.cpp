@@ -28,6 +28,7 @@
 #include "platform/graphics.h"
 #include "platform/utf8.h"
 #include "core/controls.h"
+#include "core/ordinal.h"
 #include "track/tile_set.h"
 
 namespace {
@@ -278,6 +279,8 @@ std::set<std::string> GameKeys() {
   SetControlTextLookup(nullptr);
   keys.insert({"CMESSAGE_PADCONNECTED", "CMESSAGE_PADDISCONNECTED", "osk_Shift", "osk_Done"});
   // Two players: the players button, the ship table's headings, the questions.
+  // The places of a race, as the heads-up display names them.
+  for (int place = 1; place <= 12; ++place) keys.insert(Ordinal(place));
   keys.insert({"Players: 1", "Players: 2", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
                "CMESSAGE_NEWRECORD_P1", "CMESSAGE_NEWRECORD_P2"});
   return keys;
