@@ -124,10 +124,15 @@ void DrawHeldWeapon(const TCar& ship) {
   SetColor(255, 255, 255);
 }
 
+// The meter's word stands six pixels tall in the drawing font, as the picture's frame wants.
+constexpr float kMeterWordScale = 0.25f;
+
 void DrawDamageMeter(const TCar& ship) {
   if (Race().settings.type == kRaceEliminator) return;
   SetColor(255, 0, 0);
   DrawImage(ImgDamageMeter.get(), float(ScreenW / 2 - 32), 69);
+  // The meter's word above the bar is in the player's language; the picture holds the frame.
+  DrawTextAligned(TLocale::getText("DAMAGE"), float(ScreenW / 2), 74, 1, 1, kMeterWordScale, 1);
   const float damage = std::max(0.0f, std::min(ship.damage, 100.0f));
   DrawRect(float(ScreenW / 2 - 25), 82, damage / 2, 6);
   SetColor(255, 255, 255);

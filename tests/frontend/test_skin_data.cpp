@@ -255,7 +255,7 @@ std::set<std::string> GameKeys() {
       "CMESSAGE_OPTIONSNOTSAVED", "CMESSAGE_RECORDNOTSAVED", "CMESSAGE_PROGRESSNOTSAVED", "CMESSAGE_DATABASEBROKEN",
       "CMESSAGE_DATABASEUNUSABLE", "Yes", "No", "OK",
       "Continue", "Tournament", "Achievement!", "Your Time", "This week", "Refresh", "Upload", "Racing", "Eliminated", "Destroyed", "Lap",
-      "Final Lap", "GO!", "Lap Record", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
+      "Final Lap", "GO!", "Lap Record", "DAMAGE", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
       "High", "Very High", "Left", "Right", "Up", "Down", "Accelerate", "Brake", "Pause", "Shoot", "None",
       "tla_JoyAxis", "tla_JoyButton", "tla_JoyHat"};
   // The track editor's notices, layer names and help lines.
