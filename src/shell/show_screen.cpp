@@ -32,6 +32,7 @@
 #include "core/settings.h"
 #include "frontend/options_screen.h"
 #include "frontend/skin_setup.h"
+#include "frontend/tournament_info_screen.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void FillResults(const TExampleImages& images) {
     table->SelectItem(0);
   }
   if (auto* label = Find<kui_TLabel>("pan_tournamentinfo/lbl_title")) {
-    label->SetText("Micro " + TLocale::getText("Tournament"));
+    label->SetText(TournamentTitle("Micro"));
   }
   if (auto* table = Find<kui_TTable>("pan_leaderboard/tbl_leaderboard")) {
     const char* const names[] = {"ann", "bob", "Zed", "mira", "Kai", "lu", "Orin", "pax", "Quill", "rho", "Sol", "tam"};

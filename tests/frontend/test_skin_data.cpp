@@ -281,7 +281,7 @@ std::set<std::string> GameKeys() {
   // Two players: the players button, the ship table's headings, the questions.
   // The places of a race, as the heads-up display names them.
   for (int place = 1; place <= 12; ++place) keys.insert(Ordinal(place));
-  keys.insert({"Players: 1", "Players: 2", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
+  keys.insert({"Players: 1", "Players: 2", "$item Tournament", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
                "CMESSAGE_NEWRECORD_P1", "CMESSAGE_NEWRECORD_P2"});
   return keys;
 }
