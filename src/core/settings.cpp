@@ -77,6 +77,21 @@ int WriteDefaultSettings() {
                                            "fullscreen=1", "language=en", "detail=1", "debug=0"});
 }
 
+int SaveSetting(const std::string& key, const std::string& value) {
+  const std::string lowerKey = LowerCase(key);
+  std::vector<std::string> lines;
+  if (StreamPtr file = ReadStream(SettingsPath())) {
+    while (!file->Eof()) {
+      const std::string line = file->ReadLine();
+      // Every line the key would be read from goes, so that the new one is the one read.
+      if (!line.empty() && !LowerCase(line).starts_with(lowerKey)) lines.push_back(line);
+    }
+    file->Close();
+  }
+  lines.push_back(lowerKey + "=" + value);
+  return WriteLinesSafely(SettingsPath(), lines);
+}
+
 int WriteLinesSafely(const std::string& path, const std::vector<std::string>& lines) {
   const std::string temporary = path + ".new";
   StreamPtr file = WriteStream(temporary);

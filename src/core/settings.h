@@ -27,6 +27,9 @@ std::string EnginePath();
 
 // Writes Settings.ini with the default lines; returns 1 when the whole file was written.
 int WriteDefaultSettings();
+// Sets one key of Settings.ini to value and keeps every other line as it was (a missing file
+// gets that line alone). Returns 1 when the file was written.
+int SaveSetting(const std::string& key, const std::string& value);
 // Writes lines to path through a temporary file and a rename, so that a full or read-only
 // folder leaves the previous file whole. Returns 1 on success.
 int WriteLinesSafely(const std::string& path, const std::vector<std::string>& lines);

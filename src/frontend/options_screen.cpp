@@ -11,11 +11,13 @@
 #include "core/window_close.h"
 #include "frontend/gui/button.h"
 #include "frontend/gui/check_box.h"
+#include "frontend/gui/combo_box.h"
 #include "frontend/gui/event.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/slider.h"
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
+#include "locale/languages.h"
 #include "locale/locale.h"
 #include "platform/audio_channel.h"
 #include "platform/gamepads.h"
@@ -149,6 +151,8 @@ int InputHeld(bool padsToo) {
   return 0;
 }
 
+
+
 }  // namespace
 
 void LoadOptions() {
@@ -184,10 +188,32 @@ int SaveOptions() {
   return DbChange(changes);
 }
 
+
+void FillOptionsLanguages() {
+  auto* box = Option<kui_TComboBox>("cmb_language");
+  if (!box) return;
+  box->ClearItems();
+  const std::vector<std::string> codes = TLocale::getLocales();
+  int current = -1;
+  for (size_t i = 0; i < codes.size(); ++i) {
+    box->AddItem(TLanguages::GetLanguage(codes[i], 1));
+    if (codes[i] == TLocale::GetCurrentLocale()) current = int(i);
+  }
+  box->SelectItem(current);
+}
+
 void OpenOptions() {
   Log("SetUpScreen_Options");
   kui_ShowScreen("screen_options");
+  FillOptionsLanguages();
   RefreshOptionsPanel();
+}
+
+std::string OptionsLanguage() {
+  const auto* box = Option<kui_TComboBox>("cmb_language");
+  const std::vector<std::string> codes = TLocale::getLocales();
+  const int chosen = box ? box->SelectedItem() : -1;
+  return chosen >= 0 && chosen < int(codes.size()) ? codes[size_t(chosen)] : std::string();
 }
 
 void RefreshOptionsPanel() {
@@ -198,6 +224,9 @@ void RefreshOptionsPanel() {
   ShowGadget("pan_options/chk_fullscreen", false);
   ApplyVolumes();
   ShowGadget("pan_options/sld_laps", !RacePaused());
+  // A new language starts the game afresh, which a paused race cannot survive.
+  ShowGadget("pan_options/lbl_languagename", !RacePaused());
+  ShowGadget("pan_options/cmb_language", !RacePaused());
   if (RacePaused()) Track->UpdateTrackScale();
   RefreshSliders();
   SetCheck("chk_map", ShowMap);

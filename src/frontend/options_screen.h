@@ -1,8 +1,10 @@
 // The options screen "screen_options": laps, view size, map, bomb zoom, rumble, the two
-// volumes heard at once, and the six controls of each of the two players bound by pressing a
+// volumes heard at once, the language (outside a race), and the six controls of each of the two players bound by pressing a
 // key, a gamepad's button or stick, or a joystick input. Stored in row 1 of the options
 // table; reached from the start screen and from a paused race.
 #pragma once
+
+#include <string>
 
 class kui_TGadget;
 
@@ -17,6 +19,11 @@ void OpenOptions();
 void RefreshOptionsPanel();
 // A check box or slider of the panel changed (GadgetAction).
 void OptionsAction(const kui_TGadget& source);
+// Fills the panel's language list: every language of the language file by its own name, the
+// current one chosen.
+void FillOptionsLanguages();
+// The language code chosen in the panel's language list; empty when none is.
+std::string OptionsLanguage();
 // A control button was pressed: capture the new binding for that control (0 .. 6) of player
 // 1 or 2.
 void CaptureControl(int control, int player = 1);

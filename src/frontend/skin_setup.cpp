@@ -6,6 +6,7 @@
 #include "frontend/gui/gui.h"
 #include "platform/graphics.h"
 #include "platform/draw_state.h"
+#include "platform/image_font.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ std::string SkinHex(const std::string& key, const std::string& fallback) {
 void LoadInterface(const std::string& language, bool settingsWindow) {
   LoadLanguage(language);
   SetMaskColor(255, 0, 255);
+  // Every font made from here on borrows the characters it lacks from the fall-back face.
+  SetFallbackFont("incbin::Inc/fallback.ttf");
   kui_GUI::LoadSkin(ResolveDataPath("Skin"));
   // The game's own "Default" and "Large" come before the panels are read, so every gadget
   // is made with them.

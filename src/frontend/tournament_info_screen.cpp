@@ -6,11 +6,17 @@
 #include "locale/locale.h"
 #include "progress/tournament_standings.h"
 
+std::string TournamentTitle(const std::string& name) {
+  std::string title = TLocale::getText("$item Tournament");
+  if (const size_t at = title.find("$item"); at != std::string::npos) title.replace(at, 5, name);
+  return title;
+}
+
 int ShowTournamentStandings(const std::string& name) {
   DiscardHits();
   kui_ShowScreen("screen_tournamentinfo");
   if (auto* title = FindGadget<kui_TLabel>("pan_tournamentinfo/lbl_title")) {
-    title->SetText(name + " " + TLocale::getText("Tournament"));
+    title->SetText(TournamentTitle(name));
   }
   const std::vector<StandingRow> rows = TournamentStandings();
   const int standing = PlayerStanding(rows);

@@ -50,6 +50,7 @@ constexpr unsigned char kColumns[kLast - kFirst + 1][5] = {
 class TBuiltInFontSource : public TFontSource {
  public:
   int LineHeight() const override { return kLineHeight; }
+  int Ascender() const override { return kTop + 7 * kDot; }
 
   bool RenderGlyph(uint32_t code, TGlyphBitmap& out) override {
     if (code < kFirst || code > kLast) return false;

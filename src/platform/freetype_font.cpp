@@ -31,6 +31,7 @@ class TFreeTypeSource : public TFontSource {
   TFreeTypeSource& operator=(const TFreeTypeSource&) = delete;
 
   int LineHeight() const override { return lineHeight_; }
+  int Ascender() const override { return ascender_; }
 
   bool RenderGlyph(uint32_t code, TGlyphBitmap& out) override {
     const FT_UInt index = FT_Get_Char_Index(face_, code);

@@ -23,9 +23,24 @@ TImageGlyph* TImageFont::Glyph(uint32_t code) {
   return result;
 }
 
+namespace {
+
+std::string& FallbackLocation() {
+  static std::string location;
+  return location;
+}
+
+}  // namespace
+
+void SetFallbackFont(const std::string& location) { FallbackLocation() = location; }
+
+const std::string& FallbackFont() { return FallbackLocation(); }
+
 ImageFontPtr LoadImageFont(const std::string& location, int size, int style) {
   std::unique_ptr<TFontSource> source = MakeFreeTypeSource(location, size, style);
   if (!source) return nullptr;
+  if (!FallbackFont().empty() && FallbackFont() != location)
+    source = MakeFallbackSource(std::move(source), FallbackFont(), size, style);
   const int flags = (style & kSmoothFont) ? kFilteredImage | kMipmappedImage : 0;
   return std::make_unique<TImageFont>(std::move(source), flags);
 }

@@ -28,6 +28,8 @@ class TFontSource {
   // False when the font has no glyph for the character.
   virtual bool RenderGlyph(uint32_t code, TGlyphBitmap& out) = 0;
   virtual int LineHeight() const = 0;
+  // Pixels from the top of a line to its baseline (the whole line for a source that does not say).
+  virtual int Ascender() const { return LineHeight(); }
 };
 
 class TImageGlyph {
@@ -58,9 +60,18 @@ class TImageFont {
 using ImageFontPtr = std::unique_ptr<TImageFont>;
 
 // A TrueType or OpenType font at a pixel size; style bits: kBoldFont, kItalicFont,
-// kSmoothFont. Null when the file is missing or is not a font.
+// kSmoothFont. Null when the file is missing or is not a font. A character the font lacks is
+// drawn from the fall-back face, when one is set.
 ImageFontPtr LoadImageFont(const std::string& location, int size, int style = kSmoothFont);
+// The face that draws, glyph by glyph, the characters a font lacks, at that font's size and
+// style and on its baseline; empty for none. Fonts loaded afterwards use it.
+void SetFallbackFont(const std::string& location);
+const std::string& FallbackFont();
 // The built-in font (characters 32 to 127), always there.
 TImageFont* DefaultImageFont();
 std::unique_ptr<TFontSource> MakeBuiltInFontSource();
 std::unique_ptr<TFontSource> MakeFreeTypeSource(const std::string& location, int size, int style);
+// A source that asks primary first and, for a character primary lacks, the face at
+// fallbackLocation (opened at the first such character).
+std::unique_ptr<TFontSource> MakeFallbackSource(std::unique_ptr<TFontSource> primary, std::string fallbackLocation,
+                                                int size, int style);

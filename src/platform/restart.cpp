@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,11 @@ void DropProgramOption(const std::string& option) {
     kept.push_back(arguments[i]);
   }
   arguments = std::move(kept);
+}
+
+void AddProgramOption(const std::string& option) {
+  std::vector<std::string>& arguments = Arguments();
+  if (std::find(arguments.begin(), arguments.end(), option) == arguments.end()) arguments.push_back(option);
 }
 
 void RestartProgram() {

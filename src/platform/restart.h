@@ -6,6 +6,8 @@
 
 // Kept by main before anything else runs.
 void SetProgramArguments(int argc, char** argv);
+// Adds an option without a value to the arguments a restart passes on, once.
+void AddProgramOption(const std::string& option);
 // Replaces the running program by a fresh start of itself; returns only when that failed.
 void RestartProgram();
 // Leaves an option with its value ("--lang de" or "--lang=de") out of the arguments a

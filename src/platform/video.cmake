@@ -7,6 +7,7 @@ add_library(qx_video STATIC
   ${CMAKE_CURRENT_LIST_DIR}/draw_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fallback_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/frame_pacer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/freetype_font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_driver.cpp

@@ -73,12 +73,19 @@ int FinishingPlace(const TCar& ship) {
   return place;
 }
 
+// A place as the player's language writes it ("3rd", "3.", "3e", "3-й"): the language file
+// holds the places of a race's twelve ships under their English names.
+constexpr int kNamedPlaces = 12;
+std::string PlaceText(int place) {
+  return place >= 1 && place <= kNamedPlaces ? TLocale::getText(Ordinal(place)) : Ordinal(place);
+}
+
 // In a half of the split screen a player whose race is over reads how it ended while the
 // other races on; the results wait for both.
 void DrawRaceOverLine(const TCar& ship) {
   if (!ship.RaceIsOver()) return;
   const std::string text = ship.damage >= 100 ? TLocale::getText("Destroyed")
-                                              : TLocale::getText("Finished") + " " + Ordinal(FinishingPlace(ship));
+                                              : TLocale::getText("Finished") + " " + PlaceText(FinishingPlace(ship));
   SetColor(255, 255, 255);
   DrawTextAligned(text, float(ScreenW / 2), float(ScreenH / 2) - 60, 1, 1, 1.2f, 1);
 }
@@ -117,10 +124,15 @@ void DrawHeldWeapon(const TCar& ship) {
   SetColor(255, 255, 255);
 }
 
+// The meter's word stands six pixels tall in the drawing font, as the picture's frame wants.
+constexpr float kMeterWordScale = 0.25f;
+
 void DrawDamageMeter(const TCar& ship) {
   if (Race().settings.type == kRaceEliminator) return;
   SetColor(255, 0, 0);
   DrawImage(ImgDamageMeter.get(), float(ScreenW / 2 - 32), 69);
+  // The meter's word above the bar is in the player's language; the picture holds the frame.
+  DrawTextAligned(TLocale::getText("DAMAGE"), float(ScreenW / 2), 74, 1, 1, kMeterWordScale, 1);
   const float damage = std::max(0.0f, std::min(ship.damage, 100.0f));
   DrawRect(float(ScreenW / 2 - 25), 82, damage / 2, 6);
   SetColor(255, 255, 255);
@@ -179,7 +191,7 @@ void DrawRunningOrder(const TCar& shown) {
     if (ship->IsHuman()) DrawImage(ImgShield.get(), x, ship->orderposy);
     if (ship != &shown && (SplitScreen() || !ship->IsHuman())) continue;
     // Closer rows take smaller places, or the place would run over the rows beside it.
-    DrawTextAligned(Ordinal(row), float(ScreenW - 54), ship->orderposy, 2, 1, rowHeight / kOrderRow, 1);
+    DrawTextAligned(PlaceText(row), float(ScreenW - 54), ship->orderposy, 2, 1, rowHeight / kOrderRow, 1);
     SetScale(kOrderScale, kOrderScale);
   }
   SetScale(1, 1);

@@ -70,7 +70,7 @@ const std::vector<OptionSpec>& Options() {
          o.showScreen = v;
          return v.empty() ? std::string("--show-screen needs a screen name") : std::string();
        }},
-      {"--lang", "CODE", "show the interface in the language CODE (en, de, fr) instead of the saved one",
+      {"--lang", "CODE", "show the interface in the language CODE (en, de, fr, es, it, pl, pt, ru) instead of the saved one",
        [](CommandLineOptions& o, const std::string& v) {
          o.lang = v;
          return v.empty() ? std::string("--lang needs a language code") : std::string();

@@ -24,6 +24,7 @@
 #include "race/car.h"
 #include "race/race_control.h"
 #include "shell/editor_session.h"
+#include "shell/language_change.h"
 #include "shell/leaderboard_play.h"
 #include "shell/music_player.h"
 #include "shell/race_session.h"
@@ -198,6 +199,7 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_options/btn_pause2", [] { return CaptureControl(kControlPause, 2), 0; }},
       {"pan_options/btn_shoot2", [] { return CaptureControl(kControlShoot, 2), 0; }},
       {"pan_options/btn_ok", [] { return ConfirmOptions(), 0; }},
+      {"pan_options/cmb_language", [] { return RestartInLanguage(OptionsLanguage()); }},
       {"pan_racepaused/btn_quit", QuitFromPause},
       {"pan_raceinfo/btn_leaderboards", ShowAfterRaceLeaderboard},
       {"pan_raceinfo/btn_continue", [] { return QuitRace(), 1; }},

@@ -30,7 +30,9 @@
 #include "core/game_state.h"
 #include "core/game_time.h"
 #include "core/settings.h"
+#include "frontend/options_screen.h"
 #include "frontend/skin_setup.h"
+#include "frontend/tournament_info_screen.h"
 
 namespace {
 
@@ -126,7 +128,7 @@ void FillResults(const TExampleImages& images) {
     table->SelectItem(0);
   }
   if (auto* label = Find<kui_TLabel>("pan_tournamentinfo/lbl_title")) {
-    label->SetText("Micro " + TLocale::getText("Tournament"));
+    label->SetText(TournamentTitle("Micro"));
   }
   if (auto* table = Find<kui_TTable>("pan_leaderboard/tbl_leaderboard")) {
     const char* const names[] = {"ann", "bob", "Zed", "mira", "Kai", "lu", "Orin", "pax", "Quill", "rho", "Sol", "tam"};
@@ -151,6 +153,7 @@ void FillAchievements(const TExampleImages& images) {
 }
 
 void FillOptions() {
+  FillOptionsLanguages();
   if (auto* box = Find<kui_TCheckBox>("pan_options/chk_fullscreen")) box->Hide();
   if (auto* box = Find<kui_TCheckBox>("pan_options/chk_map")) box->SetState(1);
   const struct {

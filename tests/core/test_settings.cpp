@@ -113,4 +113,22 @@ TEST_F(SettingsTest, FailedRewriteKeepsThePreviousFile) {
   EXPECT_EQ(folder_.Read("Settings/Settings.ini"), "screenw=1024\n");
 }
 
+// The options' language list sets one key and keeps the window's other choices.
+TEST_F(SettingsTest, SavingOneSettingReplacesEveryLineOfItsKeyAndKeepsTheRest) {
+  Write("screenw=1024\nLanguage=de\nfullscreen=0\nlanguage=fr\n");
+  ASSERT_EQ(SaveSetting("language", "ru"), 1);
+  EXPECT_EQ(folder_.Read("Settings/Settings.ini"), "screenw=1024\r\nfullscreen=0\r\nlanguage=ru\r\n");
+  EXPECT_EQ(LoadTextVariable(SettingsPath(), "language"), "ru");
+  EXPECT_EQ(LoadVariable(SettingsPath(), "screenw", 800, 12000), 1024);
+}
+
+TEST_F(SettingsTest, SavingOneSettingWithoutAFileWritesThatLineAndAFailedWriteKeepsTheFile) {
+  CreateDir(folder_ / "Settings");
+  ASSERT_EQ(SaveSetting("language", "pt"), 1);
+  EXPECT_EQ(folder_.Read("Settings/Settings.ini"), "language=pt\r\n");
+  CreateDir(SettingsPath() + ".new");
+  EXPECT_EQ(SaveSetting("language", "pl"), 0);
+  EXPECT_EQ(LoadTextVariable(SettingsPath(), "language"), "pt");
+}
+
 }  // namespace

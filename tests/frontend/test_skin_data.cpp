@@ -22,16 +22,19 @@
 #include "frontend/gui/slider.h"
 #include "frontend/gui/table.h"
 #include "frontend/gui/text_field.h"
+#include "locale/language_file_reader.h"
 #include "locale/locale.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/utf8.h"
 #include "core/controls.h"
+#include "core/ordinal.h"
 #include "track/tile_set.h"
 
 namespace {
 
 const std::string kGameDir = QX_GAME_DIR;
-const std::vector<std::string> kLanguages = {"en", "de", "fr"};
+const std::vector<std::string> kLanguages = {"en", "de", "fr", "es", "it", "pl", "pt", "ru"};
 
 enum class Kind { Panel, Button, Label, Table, TextField, CheckBox, Slider, ComboBox, ProgressBar };
 
@@ -100,7 +103,7 @@ const GadgetPath kGamePaths[] = {
     {"pan_options/chk_rumble", Kind::CheckBox}, {"pan_options/btn_left2", Kind::Button},
     {"pan_options/btn_right2", Kind::Button}, {"pan_options/btn_up2", Kind::Button},
     {"pan_options/btn_down2", Kind::Button}, {"pan_options/btn_pause2", Kind::Button},
-    {"pan_options/btn_shoot2", Kind::Button},
+    {"pan_options/btn_shoot2", Kind::Button}, {"pan_options/cmb_language", Kind::ComboBox},
     {"pan_leaderboard/tbl_leaderboard", Kind::Table}, {"pan_leaderboard/btn_refresh", Kind::Button},
     {"pan_leaderboard/btn_upload", Kind::Button}, {"pan_leaderboard/btn_ok", Kind::Button},
     {"pan_leaderboard/lbl_time", Kind::Label}, {"pan_achievements/tbl_achievements", Kind::Table},
@@ -252,7 +255,7 @@ std::set<std::string> GameKeys() {
       "CMESSAGE_OPTIONSNOTSAVED", "CMESSAGE_RECORDNOTSAVED", "CMESSAGE_PROGRESSNOTSAVED", "CMESSAGE_DATABASEBROKEN",
       "CMESSAGE_DATABASEUNUSABLE", "Yes", "No", "OK",
       "Continue", "Tournament", "Achievement!", "Your Time", "This week", "Refresh", "Upload", "Racing", "Eliminated", "Destroyed", "Lap",
-      "Final Lap", "GO!", "Lap Record", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
+      "Final Lap", "GO!", "Lap Record", "DAMAGE", "Driver", "Race", "Press Shoot to continue", "Very Low", "Low", "Medium",
       "High", "Very High", "Left", "Right", "Up", "Down", "Accelerate", "Brake", "Pause", "Shoot", "None",
       "tla_JoyAxis", "tla_JoyButton", "tla_JoyHat"};
   // The track editor's notices, layer names and help lines.
@@ -276,7 +279,9 @@ std::set<std::string> GameKeys() {
   SetControlTextLookup(nullptr);
   keys.insert({"CMESSAGE_PADCONNECTED", "CMESSAGE_PADDISCONNECTED", "osk_Shift", "osk_Done"});
   // Two players: the players button, the ship table's headings, the questions.
-  keys.insert({"Players: 1", "Players: 2", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
+  // The places of a race, as the heads-up display names them.
+  for (int place = 1; place <= 12; ++place) keys.insert(Ordinal(place));
+  keys.insert({"Players: 1", "Players: 2", "$item Tournament", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
                "CMESSAGE_NEWRECORD_P1", "CMESSAGE_NEWRECORD_P2"});
   return keys;
 }
@@ -318,20 +323,51 @@ TEST_F(ShippedLanguageFileTest, EveryKeyOfTheSkinAndTheGameReadsInEveryLanguage)
       EXPECT_NE(text, "@" + key) << key << " has no " << lang << " text";
     }
   }
-  EXPECT_EQ(TLocale::getLocales(), (std::vector<std::string>{"de", "en", "fr"}));
+  EXPECT_EQ(TLocale::getLocales(), (std::vector<std::string>{"de", "en", "es", "fr", "it", "pl", "pt", "ru"}));
 }
 
 TEST_F(ShippedLanguageFileTest, NationFlagsAndPlaceholdersFollowEachLanguage) {
-  const std::pair<const char*, const char*> nations[] = {{"en", "44"}, {"de", "49"}, {"fr", "33"}};
+  const std::pair<const char*, const char*> nations[] = {{"en", "44"}, {"de", "49"}, {"fr", "33"}, {"es", "34"},
+                                                         {"it", "39"}, {"pl", "48"}, {"pt", "55"}, {"ru", "7"}};
   for (const auto& [lang, id] : nations) {
     EXPECT_EQ(TLocale::getText("Tag_NationId", lang), id);
     EXPECT_TRUE(std::filesystem::is_regular_file(kGameDir + "/Media/Nations/NationIm_" + std::string(id) + ".png"));
     EXPECT_NE(TLocale::getText("CMESSAGE_DELETE", lang).find("$item"), std::string::npos) << lang;
   }
-  // The German and French texts are translations, not copies of the English.
+  // The other languages' texts are translations, not copies of the English.
   for (const char* key : {"Quick Race", "CMESSAGE_QUITRACE", "key_Space", "settings_Window"}) {
-    EXPECT_NE(TLocale::getText(key, "de"), TLocale::getText(key, "en")) << key;
-    EXPECT_NE(TLocale::getText(key, "fr"), TLocale::getText(key, "en")) << key;
+    for (const std::string& lang : kLanguages) {
+      if (lang == "en") continue;
+      EXPECT_NE(TLocale::getText(key, lang), TLocale::getText(key, "en")) << key << " " << lang;
+    }
+  }
+}
+
+// The "$name" items a text has the game fill in, in any order.
+std::multiset<std::string> Placeholders(const std::string& text) {
+  static const std::regex item(R"(\$[a-z]+)");
+  std::multiset<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator(); ++it)
+    found.insert(it->str());
+  return found;
+}
+
+// Every key of the file, not only those the skin and the code are known to ask for: a key
+// added in English alone, or a translation that drops or misspells an item, fails here.
+TEST_F(ShippedLanguageFileTest, EveryKeyOfTheFileHasEveryLanguageWithTheEnglishPlaceholders) {
+  LanguageFileContent content;
+  ASSERT_TRUE(ReadLanguageFile(ReadFile(kGameDir + "/Languages/QX.blf"), content));
+  std::set<std::string> keys;
+  for (const LanguageFileEntry& entry : content.entries) keys.insert(entry.tag);
+  ASSERT_GT(keys.size(), 400u);
+  for (const std::string& key : keys) {
+    const std::string english = TLocale::getText(key, "en");
+    for (const std::string& lang : kLanguages) {
+      const std::string text = TLocale::getText(key, lang);
+      EXPECT_NE(text, "@" + key) << key << " has no " << lang << " text";
+      EXPECT_FALSE(TrimBlanks(text).empty()) << key << " " << lang;
+      EXPECT_EQ(Placeholders(text), Placeholders(english)) << key << " in " << lang << ": " << text;
+    }
   }
 }
 

@@ -9,3 +9,7 @@ qx_add_test(window_tests
 qx_add_test(input_tests
   SOURCES test_gamepads.cpp test_input.cpp
   LIBS qx_input)
+# A font's characters borrowed from the fall-back face: no window needed.
+qx_add_test(font_tests
+  SOURCES test_fallback_font.cpp
+  LIBS qx_video qx_embedded)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the language-name table: every two-letter ISO 639-1 code, current or withdrawn,
 with its English name (from Debian's iso-codes data) and, for the languages we know, the name in the language
-itself. UTF-16 with a byte-order mark, the same bytes on every run."""
+itself (our Portuguese is Brazil's, and says so). UTF-16 with a byte-order mark, the same bytes on every run."""
 import json
 import re
 import sys
@@ -24,7 +24,7 @@ NATIVE = {
     "ar": "العربية", "cs": "Čeština", "da": "Dansk", "de": "Deutsch", "el": "Ελληνικά",
     "en": "English", "es": "Español", "fi": "Suomi", "fr": "Français", "hu": "Magyar",
     "it": "Italiano", "ja": "日本語", "ko": "한국어", "nl": "Nederlands", "no": "Norsk",
-    "pl": "Polski", "pt": "Português", "ru": "Русский", "sv": "Svenska", "tr": "Türkçe",
+    "pl": "Polski", "pt": "Português do Brasil", "ru": "Русский", "sv": "Svenska", "tr": "Türkçe",
     "zh": "中文",
 }
 

@@ -61,8 +61,8 @@ void PaintContainer(raster::Canvas& c) {
 }
 
 void PaintDamageMeter(raster::Canvas& c) {
-  // The HUD fills x 7..56, y 13..18 with the damage bar: frame it a pixel away, mark the
-  // quarters, label it.
+  // The HUD fills x 7..56, y 13..18 with the damage bar: frame it a pixel away and mark the
+  // quarters. The HUD writes the word above it (y 2..8) in the player's language.
   const raster::Painter p(c);
   const raster::Shape frame = raster::RoundedBox({5.5f, 11.5f, 58.5f, 20.5f}, 1.5f);
   p.Fill(raster::Outline(frame, 1.0f), kWhite, raster::Blend::kAdd);
@@ -71,7 +71,6 @@ void PaintDamageMeter(raster::Canvas& c) {
     const float x = 7.0f + 50.0f * float(i) / 4.0f;
     p.Fill(raster::Capsule({x, 21.0f}, {x, 23.0f}, 0.5f), raster::WithAlpha(kWhite, 0.8f), raster::Blend::kAdd);
   }
-  p.Fill(raster::CentredText("DAMAGE", 32.0f, 2.0f, 6.0f, 1.0f), raster::WithAlpha(kWhite, 0.9f), raster::Blend::kAdd);
 }
 
 void PaintFlare(raster::Canvas& c) {
