@@ -109,6 +109,12 @@ class TCar {
   void DriveComputer(float t, int roadclear);
   // Driven by a person: player 1 or, in a race of two, player 2.
   bool IsHuman() const { return controller == 1 || controller == 2; }
+  // From this much damage on the player is warned: the heads-up display and the voice.
+  static constexpr float kDamageWarning = 70;
+  // The ground under the ship is burning it this update: off the road, racing and whole, in a
+  // race where the ground harms.
+  bool GroundHarms() const;
+  void ShowGroundHarm();
   // Player 1's ship: achievements, the leaderboard and the tournament are player 1's alone.
   bool IsFirstPlayer() const { return controller == 1; }
   // Steered by the computer driver: a computer ship, or a person's whose seat has the
@@ -131,6 +137,8 @@ class TCar {
   int pitting = 0;
   int position = 0;
   int lastwallcollision = 0;
+  // GameTime of the last scorch sound while the ground burned the ship (only heard, not saved).
+  int lastscorch = 0;
   float x = 100, y = 100;
   float oldx = 100, oldy = 100;
   float xvel = 0, yvel = 0;
@@ -192,6 +200,7 @@ class TCar {
 
   void DriveHuman(float t, int player);
   void FollowRacingLine();
+  void AssistSteer(float fullSteer);
   void ApplySurface(float& friction);
   void ApplyThrottle(float friction);
   void Move();

@@ -85,6 +85,7 @@ void TCar::FinishLap() {
     if (bestlaptime < RaceTrack()->laprecord || RaceTrack()->laprecord == 0) {
       RaceTrack()->laprecord = bestlaptime;
       RaceTrack()->lapholder = name;
+      RaceTrack()->laprecordassisted = Race().settings.assist && (controller == 1 || controller == 2);
       Announce(VoiceNewRecord.get());
     }
   }

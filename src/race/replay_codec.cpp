@@ -134,10 +134,20 @@ void ReadSecondPlayer(Reader& r, TReplay& replay) {
   }
 }
 
+// Version 3's tail: whether the steering assist was on.
+void ReadAssist(Reader& r, TReplay& replay) {
+  const uint8_t assist = r.Number<uint8_t>();
+  if (assist > 1) throw Refusal("the assist mark is broken");
+  replay.assist = assist == 1;
+}
+
 }  // namespace
 
 std::string EncodeReplay(const TReplay& replay) {
-  const int version = replay.fileFormat == 1 && !replay.NeedsSecondPlayerFormat() ? 1 : kReplayFormatVersion;
+  // A replay read from an older file stays in its format unless it came to hold more.
+  int version = kReplayFormatVersion;
+  if (replay.fileFormat == 1 && !replay.NeedsSecondPlayerFormat() && !replay.assist) version = 1;
+  if (replay.fileFormat == 2 && !replay.assist) version = 2;
   Writer w;
   w.Bytes(kMagic, sizeof kMagic);
   w.Number<uint16_t>(static_cast<uint16_t>(version));
@@ -163,6 +173,7 @@ std::string EncodeReplay(const TReplay& replay) {
   TReplayControls second = replay.controls2;
   if (second.Updates() < replay.controls.Updates()) second.AppendRun(0, replay.controls.Updates() - second.Updates());
   WriteControls(w, second);
+  if (version >= 3) w.Number<uint8_t>(replay.assist ? 1 : 0);
   return w.Take();
 }
 
@@ -184,6 +195,7 @@ TReplayRead DecodeReplay(std::string_view bytes) {
     ReadShips(r, result.replay, version);
     ReadControls(r, result.replay.controls, "");
     if (version >= 2) ReadSecondPlayer(r, result.replay);
+    if (version >= 3) ReadAssist(r, result.replay);
     if (!r.AtEnd()) throw Refusal("unexpected bytes after the end");
     result.ok = true;
   } catch (const Refusal& refusal) {

@@ -10,7 +10,7 @@
 #include "race/replay.h"
 
 // 2 adds player 2's controls and who the computer drove; version 1 files are still read.
-inline constexpr int kReplayFormatVersion = 2;
+inline constexpr int kReplayFormatVersion = 3;
 // Larger files are refused before they are read: a 30-minute race is about 20 KiB.
 inline constexpr size_t kReplayMaxBytes = 4 * 1024 * 1024;
 // About 74 hours of updates at 62 a second; a recording stops there.

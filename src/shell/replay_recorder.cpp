@@ -22,6 +22,7 @@ void TReplayRecorder::Begin() {
   replay_.raceType = Race().settings.type;
   replay_.difficulty = Race().settings.difficulty;
   replay_.laps = Race().settings.laps;
+  replay_.assist = Race().settings.assist;
   replay_.seed = RaceSeed();
   replay_.startedAt = static_cast<int64_t>(std::time(nullptr));
   replay_.ships = TakeGridSnapshot();
