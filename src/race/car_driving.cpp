@@ -24,7 +24,7 @@ constexpr float kAssistFullAngle = 30;
 constexpr float kAssistShare = 1.0f / 3;
 // It also takes hold when the ship would be off the road within this time on its heading, so
 // the pull starts as the ship leaves the road rather than once the ground has it.
-constexpr float kAssistLookAheadMs = 450;
+constexpr float kAssistLookAheadMs = 600;
 
 // Per-update decay factors are given for 60 updates a second.
 float DecayPower() { return 60.0f / static_cast<float>(UpdatesPerSecond); }

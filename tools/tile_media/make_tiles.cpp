@@ -5,6 +5,7 @@
 // on every run.
 //
 //   qx_make_tiles OUTPUT_FOLDER     writes OUTPUT_FOLDER/Track/ and OUTPUT_FOLDER/Objects/
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -64,8 +65,8 @@ void Hazard(Canvas& picture, int x, int y, double fromEdge, double along) {
   constexpr double kPeriod = 32, kStripe = 11;
   if (fromEdge < 4) return;
   if (std::fmod(fromEdge + along + 64 * kPeriod, kPeriod) >= kStripe) return;
-  const double value = 0.16 + 0.14 * std::exp(-(fromEdge - 4) / 48.0);
-  picture.Max(x, y, value, value + 0.2);
+  const double value = 0.3 + 0.25 * std::exp(-(fromEdge - 4) / 64.0);
+  picture.Max(x, y, value, std::min(1.0, value + 0.3));
 }
 
 // The brightness of the road picture at one sample. The road is a lit surface, clearly
