@@ -265,6 +265,33 @@ TEST_F(AssistTest, ThePlayerSteersAgainstThePull) {
   EXPECT_GT(ship.direction - before + (ship.direction < before - 180 ? 360 : 0), 0);
 }
 
+// Heading for the ground at speed, the pull starts before the ground has the ship; with
+// road all the way ahead there is nothing to pull for.
+TEST_F(AssistTest, PullsAsTheShipIsAboutToLeaveTheRoad) {
+  for (const bool groundAhead : {false, true}) {
+    TearDown();
+    SetUp();
+    Race().settings.assist = true;
+    if (groundAhead) {
+      TPixmap& pattern = *Track->tileset->tracktile_array[0]->imgpat;
+      for (int y = 0; y < 256; ++y) {
+        for (int x = 128; x < 256; ++x) pattern.WritePixel(x, y, kOffTrack);
+      }
+    }
+    // The line runs below the ship: the point after the nearest is down and to the right.
+    for (int i = 1; i <= 10; ++i) Track->l_waypoints[0].push_back(TWayPoint{i, 100 + (i - 1) * 300, 400});
+    TCar& ship = AddShip(60, 100, 1);
+    ship.speed = 5;
+    ship.Update();
+    EXPECT_EQ(ship.terrain, 1);
+    if (groundAhead) {
+      EXPECT_GT(ship.direction, 0) << "turned towards the line";
+    } else {
+      EXPECT_FLOAT_EQ(ship.direction, 0);
+    }
+  }
+}
+
 TEST(TerrainNames, EachSurfaceHasItsName) {
   EXPECT_EQ(TCar::GetTerrainString(0), "Blank");
   EXPECT_EQ(TCar::GetTerrainString(1), "Tarmac");
