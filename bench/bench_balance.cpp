@@ -1,4 +1,4 @@
-// Balance figures: the scripted players (standing start, novice, steady) race every
+// Balance figures: the scripted players (standing start, novice, steady, clumsy) race every
 // built-in track on several seeds, at each difficulty and in each race type, each race a
 // `Quorvex --race TRACK --headless --driver KIND` of its own, so any figure can be replayed
 // from the command line. Prints per driver, difficulty and race type: how often the player
@@ -6,13 +6,17 @@
 // destroyed (by weapons, and by walls, ground and collisions alone), kills and shots, and the
 // worst track for each.
 //
-// --brief prints one line a group: the share of races the player ends whole, its median place,
-// wins, podiums, computer ships lost per race (and of those not to weapons), the race time's
-// median, 90th percentile and longest in minutes, the most damage at the player's start, and
-// the races in which it was wrecked before completing its first lap (eliminations aside).
+// --brief prints one line a group: the share of races the player ends whole, the share it
+// finishes whole, its median place, wins, podiums (share and count), computer ships lost per
+// race (and of those not to weapons), the race time's median, 90th percentile and longest in
+// minutes, the most damage at the player's start, and the races in which it was wrecked before
+// completing its first lap (eliminations aside).
 //
-//   bench_balance [--brief] [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b]
-//                 [--tracks a,b] [--jobs N]
+// A driver named with "+assist" (say "clumsy+assist") races with the steering assist on; every
+// other races without it. Seeds are FIRST .. FIRST + N - 1 (--first-seed, 1 unless given).
+//
+//   bench_balance [--brief] [--seeds N] [--first-seed FIRST] [--drivers a,b] [--types a,b]
+//                 [--difficulties a,b] [--tracks a,b] [--jobs N]
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -42,6 +46,8 @@ struct RaceRun {
   int raceMs = 0;
   int place = 0;
   bool playerDestroyed = false;
+  // The player's row has a finish time.
+  bool playerFinished = false;
   // Out by the race's own rule (an eliminator's last place, survival's sudden death).
   bool playerEliminated = false;
   int playerDestroyedLap = 0;
@@ -105,6 +111,7 @@ void ParseAnswer(const std::string& answer, RaceRun& run) {
       ++run.rows;
       run.rowsOut += out;
       if (m[1] == "1") run.firstOut = out;
+      if (m[6].matched) run.playerFinished = ParseTime(m[3]) > 0;
       if (const int finish = ParseTime(m[3]); finish > 0) {
         if (run.firstFinishMs == 0 || finish < run.firstFinishMs) run.firstFinishMs = finish;
         run.lastFinishMs = std::max(run.lastFinishMs, finish);
@@ -140,10 +147,19 @@ void ParseAnswer(const std::string& answer, RaceRun& run) {
   }
 }
 
+// "clumsy+assist": the clumsy driver with the assist on.
+constexpr const char* kAssistSuffix = "+assist";
+
+std::string DriverOptions(const std::string& driver) {
+  const size_t mark = driver.find(kAssistSuffix);
+  if (mark == std::string::npos) return driver + " --assist off";
+  return driver.substr(0, mark) + " --assist on";
+}
+
 std::string Command(const RaceRun& run, const std::string& save) {
   std::string command = "cd '" QX_GAME_DIR "' && XDG_DATA_HOME='" + save +
                         "' ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy ./Quorvex --race " + run.track +
-                        " --headless --seed " + std::to_string(run.seed) + " --driver " + run.driver +
+                        " --headless --seed " + std::to_string(run.seed) + " --driver " + DriverOptions(run.driver) +
                         " --difficulty " + run.difficulty + " --type " + run.type + " --laps 3 2>/dev/null";
   return command;
 }
@@ -197,10 +213,11 @@ void Brief(const std::string& driver, const std::string& difficulty, const std::
            const std::vector<const RaceRun*>& runs) {
   if (runs.empty()) return;
   const double n = static_cast<double>(runs.size());
-  double whole = 0, wins = 0, podiums = 0, destroyed = 0, byOthers = 0, damage = 0, early = 0;
+  double whole = 0, finished = 0, wins = 0, podiums = 0, destroyed = 0, byOthers = 0, damage = 0, early = 0;
   std::vector<double> places, minutes;
   for (const RaceRun* run : runs) {
     whole += !run->playerDestroyed;
+    finished += !run->playerDestroyed && run->playerFinished;
     wins += run->place == 1;
     podiums += run->place >= 1 && run->place <= 3;
     destroyed += run->computerDestroyed;
@@ -210,10 +227,11 @@ void Brief(const std::string& driver, const std::string& difficulty, const std::
     places.push_back(run->place);
     minutes.push_back(run->raceMs / 60000.0);
   }
-  std::printf("%-8s %-6s %-10s whole %5.1f%%  place %4.1f  wins %5.1f%%  podium %5.1f%%  lost %.2f (%.2f)  "
-              "time %.1f/%.1f/%.1f  start %.1f  early %.0f\n",
-              driver.c_str(), difficulty.c_str(), type.c_str(), 100 * whole / n, Median(places), 100 * wins / n,
-              100 * podiums / n, destroyed / n, byOthers / n, Median(minutes), Percentile(minutes, 0.9),
+  std::printf("%-13s %-6s %-10s races %3.0f  whole %5.1f%%  finished whole %5.1f%%  place %4.1f  wins %5.1f%%  "
+              "podium %5.1f%% (%.0f)  lost %.2f (%.2f)  time %.1f/%.1f/%.1f  start %.1f  early %.0f\n",
+              driver.c_str(), difficulty.c_str(), type.c_str(), n, 100 * whole / n, 100 * finished / n, Median(places),
+              100 * wins / n, 100 * podiums / n, podiums, destroyed / n, byOthers / n, Median(minutes),
+              Percentile(minutes, 0.9),
               *std::max_element(minutes.begin(), minutes.end()), damage, early);
 }
 
@@ -249,10 +267,13 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
   std::printf("%-8s %-6s %-10s races %3.0f", driver.c_str(), difficulty.c_str(), type.c_str(), n);
   if (failed) std::printf("  (%d gave no answer)", failed);
   std::printf("\n");
+  int finishedWhole = 0;
+  for (const RaceRun* run : runs) finishedWhole += !run->playerDestroyed && run->playerFinished;
+  std::printf("  player finished undestroyed %5.1f %%\n", 100.0 * finishedWhole / n);
   std::printf("  player not destroyed %5.1f %%   worst %s\n", 100.0 * survived / n,
               Worst(runs, [](const RaceRun& r) { return r.playerDestroyed ? 0.0 : 1.0; }, false).c_str());
-  std::printf("  median place %4.1f   wins %5.1f %%   podiums %5.1f %%   worst median place %s\n", Median(places),
-              100.0 * wins / n, 100.0 * podiums / n,
+  std::printf("  median place %4.1f   wins %5.1f %%   podiums %5.1f %% (%d)   worst median place %s\n",
+              Median(places), 100.0 * wins / n, 100.0 * podiums / n, podiums,
               Worst(runs, [](const RaceRun& r) { return static_cast<double>(r.place); }, true).c_str());
   std::printf("  race time: median %.1f min, 90 %% within %.1f min, longest %.1f min, called off %d   worst %s\n",
               Median(minutes), Percentile(minutes, 0.9), *std::max_element(minutes.begin(), minutes.end()),
@@ -277,6 +298,7 @@ void Report(const std::string& driver, const std::string& difficulty, const std:
 
 struct Options {
   int seeds = 3;
+  int firstSeed = 1;
   unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::string> drivers = {"standing", "novice", "steady"};
   std::vector<std::string> types = {"normal", "eliminator", "survival"};
@@ -294,6 +316,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   for (; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
     if (name == "--seeds") options.seeds = std::max(1, std::atoi(value.c_str()));
+    else if (name == "--first-seed") options.firstSeed = std::atoi(value.c_str());
     else if (name == "--jobs") options.jobs = static_cast<unsigned>(std::max(1, std::atoi(value.c_str())));
     else if (name == "--drivers") options.drivers = Split(value);
     else if (name == "--types") options.types = Split(value);
@@ -309,7 +332,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: bench_balance [--brief] [--seeds N] [--drivers a,b] [--types a,b] [--difficulties a,b] "
+    std::fprintf(stderr, "usage: bench_balance [--brief] [--seeds N] [--first-seed FIRST] [--drivers a,b] [--types a,b] [--difficulties a,b] "
                          "[--tracks a,b] [--jobs N]\n");
     return 2;
   }
@@ -318,7 +341,9 @@ int main(int argc, char** argv) {
     for (const auto& difficulty : options.difficulties)
       for (const auto& type : options.types)
         for (const auto& track : options.tracks)
-          for (int seed = 1; seed <= options.seeds; ++seed) runs.push_back({driver, type, difficulty, track, seed});
+          for (int seed = options.firstSeed; seed < options.firstSeed + options.seeds; ++seed) {
+            runs.push_back({driver, type, difficulty, track, seed});
+          }
 
   const std::string save = "/tmp/quorvex-bench-balance-" + std::to_string(getpid());
   std::atomic<size_t> next{0};
@@ -332,8 +357,8 @@ int main(int argc, char** argv) {
   }
   for (auto& worker : workers) worker.join();
 
-  std::printf("balance: %zu races (%zu tracks, %d seeds; normal races of 3 laps), %u at a time\n", runs.size(),
-              options.tracks.size(), options.seeds, options.jobs);
+  std::printf("balance: %zu races (%zu tracks, seeds %d to %d; normal races of 3 laps), %u at a time\n",
+              runs.size(), options.tracks.size(), options.firstSeed, options.firstSeed + options.seeds - 1, options.jobs);
   for (const auto& driver : options.drivers)
     for (const auto& difficulty : options.difficulties)
       for (const auto& type : options.types) {

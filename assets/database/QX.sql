@@ -17,9 +17,9 @@ INSERT INTO team VALUES(9, 'Krait', 2, 5, 5, 3, '00f900', 1);
 INSERT INTO team VALUES(10, 'Octo', 5, 5, 3, 2, 'd40000', 1);
 INSERT INTO team VALUES(11, 'Hutt', 4, 5, 1, 5, '3fa971', 1);
 INSERT INTO team VALUES(12, 'Geo', 2, 4, 4, 4, 'ffffff', 1);
-CREATE TABLE options (id INTEGER PRIMARY KEY, laps INTEGER, view INTEGER, volfx INTEGER, volmusic INTEGER, map INTEGER, bombzoom INTEGER, keyleft INTEGER, keyright INTEGER, keyup INTEGER, keydown INTEGER, keypause INTEGER, keyshoot INTEGER, keyleft2 INTEGER, keyright2 INTEGER, keyup2 INTEGER, keydown2 INTEGER, keypause2 INTEGER, keyshoot2 INTEGER, rumble INTEGER);
+CREATE TABLE options (id INTEGER PRIMARY KEY, laps INTEGER, view INTEGER, volfx INTEGER, volmusic INTEGER, map INTEGER, bombzoom INTEGER, keyleft INTEGER, keyright INTEGER, keyup INTEGER, keydown INTEGER, keypause INTEGER, keyshoot INTEGER, keyleft2 INTEGER, keyright2 INTEGER, keyup2 INTEGER, keydown2 INTEGER, keypause2 INTEGER, keyshoot2 INTEGER, rumble INTEGER, assist INTEGER);
 -- The pause key was typed with a line feed after it; it still reads as 27.
-INSERT INTO options VALUES(1, 5, 3, 1, 1, 1, 0, 37, 39, 38, 40, '27' || char(10), 88, 65, 68, 87, 83, 80, 160, 1);
+INSERT INTO options VALUES(1, 5, 3, 1, 1, 1, 0, 37, 39, 38, 40, '27' || char(10), 88, 65, 68, 87, 83, 80, 160, 1, 1);
 CREATE TABLE achievements (awarded NUMERIC, id INTEGER PRIMARY KEY);
 WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 20)
 INSERT INTO achievements SELECT 0, id FROM n;

@@ -11,6 +11,8 @@ require_once __DIR__ . '/ghost.php';
 const REPLAY_MAX_BYTES = 1024 * 1024;
 const REPLAY_MAGIC = 'QXRP';
 const REPLAY_FORMATS = [1, 2, 3];
+// From format 3 the last byte says whether the race was driven with the steering assist.
+const REPLAY_ASSIST_FROM = 3;
 
 final class ReplayRefusal extends RuntimeException
 {
@@ -31,8 +33,13 @@ function read_replay_front(string $bytes): array
         if ($in->take(strlen(REPLAY_MAGIC)) !== REPLAY_MAGIC) {
             throw new ReplayRefusal('not a replay');
         }
-        if (!in_array($in->u16(), REPLAY_FORMATS, true)) {
+        $format = $in->u16();
+        if (!in_array($format, REPLAY_FORMATS, true)) {
             throw new ReplayRefusal('the replay format is not supported');
+        }
+        // Laps driven with the assist stay in their player's own records.
+        if ($format >= REPLAY_ASSIST_FROM && substr($bytes, -1) === "\x01") {
+            throw new ReplayRefusal('the race was driven with the assist');
         }
         return ['version' => $in->text(), 'track' => $in->text()];
     } catch (GhostRefusal) {

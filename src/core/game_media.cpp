@@ -14,7 +14,7 @@ ImagePtr ImgQuitSmall, ImgBackSmall;
 
 SoundPtr SndClick, SndOpen;
 SoundPtr SndAchievement, SndBoost, SndWeaponPickUp, SndRecharge, SndThrust, SndExplosionSmall, SndExplosionMedium,
-    SndExplosionLarge, SndGrid, SndCrashShip, SndCrashWall;
+    SndExplosionLarge, SndGrid, SndCrashShip, SndCrashWall, SndScorch;
 SoundPtr SndLaser, SndRicochet, SndPlasma, SndMine, SndMissile, SndCannon, SndShield, SndBomb;
 SoundPtr VoiceCount1, VoiceCount2, VoiceCount3, VoiceGo;
 SoundPtr VoiceDamageCritical, VoiceNewRecord, VoiceFinalLap, VoiceEliminated;
@@ -86,6 +86,7 @@ const std::vector<SoundEntry>& Sounds() {
       {&SndGrid, "Media/Sounds/Grid.ogg", kSoundLoop},
       {&SndCrashShip, "Media/Sounds/Crash_Ship.ogg", 0},
       {&SndCrashWall, "Media/Sounds/Crash_Wall.ogg", 0},
+      {&SndScorch, "Media/Sounds/Scorch.ogg", 0},
       {&SndLaser, "Media/Sounds/Laser.ogg", 0},
       {&SndRicochet, "Media/Sounds/Ricochet.ogg", 0},
       {&SndPlasma, "Media/Sounds/Plasma.ogg", 0},

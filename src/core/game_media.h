@@ -19,7 +19,7 @@ extern ImagePtr ImgQuitSmall, ImgBackSmall;
 
 extern SoundPtr SndClick, SndOpen;
 extern SoundPtr SndAchievement, SndBoost, SndWeaponPickUp, SndRecharge, SndThrust, SndExplosionSmall,
-    SndExplosionMedium, SndExplosionLarge, SndGrid, SndCrashShip, SndCrashWall;
+    SndExplosionMedium, SndExplosionLarge, SndGrid, SndCrashShip, SndCrashWall, SndScorch;
 extern SoundPtr SndLaser, SndRicochet, SndPlasma, SndMine, SndMissile, SndCannon, SndShield, SndBomb;
 extern SoundPtr VoiceCount1, VoiceCount2, VoiceCount3, VoiceGo;
 extern SoundPtr VoiceDamageCritical, VoiceNewRecord, VoiceFinalLap, VoiceEliminated;

@@ -24,6 +24,7 @@ int Controls[kControlCount] = {kDefaultControls[0], kDefaultControls[1], kDefaul
 int Controls2[kControlCount] = {kDefaultControls2[0], kDefaultControls2[1], kDefaultControls2[2], kDefaultControls2[3],
                                 kDefaultControls2[4], kDefaultControls2[5], kDefaultControls2[6]};
 int Rumble = 1;
+int Assist = 0;
 std::string KeyNames[kKeyNameCount];
 
 float MusicVolume = 1, FxVolume = 1;

@@ -50,6 +50,10 @@ inline constexpr int kDefaultControls2[kControlCount] = {65, 68, 87, 83, 80, 0, 
 extern int Controls2[kControlCount];
 // 1 while gamepads shake on knocks (the options' "Rumble").
 extern int Rumble;
+// 1 while the people's ships are eased back towards the road (the options' "Assist"; a new
+// save folder starts with it on). 0 until the options are read, so a race without a window
+// runs without it unless asked.
+extern int Assist;
 inline constexpr int kKeyNameCount = 300;
 extern std::string KeyNames[kKeyNameCount];
 

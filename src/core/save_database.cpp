@@ -79,7 +79,9 @@ void AddNewerOptionColumns() {
                              {"keydown2", kDefaultControls2[kControlBrake]},
                              {"keypause2", kDefaultControls2[kControlPause]},
                              {"keyshoot2", kDefaultControls2[kControlShoot]},
-                             {"rumble", 1}};
+                             {"rumble", 1},
+                             // A save folder from before the assist keeps driving as it did.
+                             {"assist", 0}};
   for (const TColumn& column : columns) {
     if (HasColumn("options", column.name)) continue;
     const std::string statement = "ALTER TABLE options ADD COLUMN " + std::string(column.name) + " INTEGER DEFAULT " +

@@ -22,8 +22,9 @@ struct TDbOpenReport {
 // there, checking what it opened, and mending as described above.
 TDbOpenReport OpenSaveDatabase(const std::string& path, const std::string& seed);
 
-// Player 2's six bindings and the rumble choice joined the options row after the first
-// databases were written: an options table without them gets them, with their defaults.
+// Player 2's six bindings, the rumble and the assist choices joined the options row after the
+// first databases were written: an options table without them gets them, with their defaults
+// (the assist off: a new save folder's seed has it on). The lap records' assist mark likewise.
 void AddNewerOptionColumns();
 
 // What is wrong with the database GameDb has open; empty when it reads whole.

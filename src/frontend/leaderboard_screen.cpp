@@ -18,6 +18,7 @@
 #include "progress/leaderboard_request.h"
 #include "race/car.h"
 #include "race/format_time.h"
+#include "race/race.h"
 #include "track/track.h"
 #include "track/track_file.h"
 
@@ -168,6 +169,12 @@ int RetrieveLeaderboard(const std::string& track, const std::string& highlight) 
 void SetRaceReplaySource(std::function<std::string()> source) { ReplaySource() = std::move(source); }
 
 int SubmitTime() {
+  // Laps driven with the assist stay in the save folder's records, marked, and are never sent.
+  if (Race().settings.assist) {
+    Log("Leaderboard upload skipped: the lap was driven with the assist");
+    MessageBox("CMESSAGE_ASSISTNOTUPLOADED", 0);
+    return 0;
+  }
   const std::string name = AskDriverName();
   if (name.empty()) return 0;
   const std::string track = CurrentTrack();

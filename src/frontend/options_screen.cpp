@@ -170,6 +170,7 @@ void LoadOptions() {
         DbTryGetInt(ForPlayer(entry.column, 2), "options", 1).value_or(kDefaultControls2[entry.control]);
   }
   Rumble = DbTryGetInt("rumble", "options", 1).value_or(1);
+  Assist = DbTryGetInt("assist", "options", 1).value_or(0);
   CheckControls(JoyCountCache);
 }
 
@@ -185,6 +186,7 @@ int SaveOptions() {
     }
   }
   changes.push_back(DbSetIntStatement("options", "rumble", Rumble, 1));
+  changes.push_back(DbSetIntStatement("options", "assist", Assist, 1));
   return DbChange(changes);
 }
 
@@ -233,6 +235,7 @@ void RefreshOptionsPanel() {
   SetCheck("chk_fullscreen", FullScreen);
   SetCheck("chk_bomb", BombZoom);
   SetCheck("chk_rumble", Rumble);
+  SetCheck("chk_assist", Assist);
   RefreshLabels();
   RefreshControlButtons();
 }
@@ -243,6 +246,7 @@ void OptionsAction(const kui_TGadget& source) {
     if (name == "chk_map") ShowMap = box->GetState();
     if (name == "chk_bomb") BombZoom = box->GetState();
     if (name == "chk_rumble") Rumble = box->GetState();
+    if (name == "chk_assist") Assist = box->GetState();
     return;
   }
   const auto* slider = dynamic_cast<const kui_TSlider*>(&source);

@@ -40,7 +40,9 @@ TTrackCheckReport CheckTrack(const TTrackCheckCalls& calls) {
     report.problem = TTrackProblem::kStopped;
     return report;
   }
-  if (!calls.startRace(kTrackCheckLaps, kDifficultyNormal)) return report;
+  // The track is judged by a field at the computer's full pace: normal's slower pace is set
+  // for the people racing it, and a slower pack is a question of balance, not of the track.
+  if (!calls.startRace(kTrackCheckLaps, kDifficultyHard)) return report;
   TTrackRaceWatch watch;
   for (int steps = 1; !calls.allShipsDone() && !watch.Over(); ++steps) {
     calls.step();

@@ -113,6 +113,12 @@ class TCar {
   // Driven by someone in one of this machine's seats: their messages, voices and shakes are
   // for this screen. Online, the others' ships are people's too, but not seen from here.
   bool SeatedHere() const;
+  // From this much damage on the player is warned: the heads-up display and the voice.
+  static constexpr float kDamageWarning = 70;
+  // The ground under the ship is burning it this update: off the road, racing and whole, in a
+  // race where the ground harms.
+  bool GroundHarms() const;
+  void ShowGroundHarm();
   // Player 1's ship: achievements, the leaderboard and the tournament are player 1's alone.
   bool IsFirstPlayer() const { return controller == 1; }
   // Steered by the computer driver: a computer ship, or a person's whose seat has the
@@ -135,6 +141,8 @@ class TCar {
   int pitting = 0;
   int position = 0;
   int lastwallcollision = 0;
+  // GameTime of the last scorch sound while the ground burned the ship (only heard, not saved).
+  int lastscorch = 0;
   float x = 100, y = 100;
   float oldx = 100, oldy = 100;
   float xvel = 0, yvel = 0;
@@ -196,6 +204,7 @@ class TCar {
 
   void DriveHuman(float t, int player);
   void FollowRacingLine();
+  void AssistSteer(float fullSteer);
   void ApplySurface(float& friction);
   void ApplyThrottle(float friction);
   void Move();

@@ -228,7 +228,7 @@ void TCar::AddDamage(float amount, int direct, const char* cause) {
     Announce(VoiceEliminated.get());
     return;
   }
-  if (IsHuman() && old < 80 && damage >= 80) Announce(VoiceDamageCritical.get());
+  if (IsHuman() && old < kDamageWarning && damage >= kDamageWarning) Announce(VoiceDamageCritical.get());
 }
 
 // Walls and weapons are felt, scaled by the damage they did; rough ground and other ships

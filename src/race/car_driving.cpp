@@ -18,6 +18,13 @@
 namespace {
 
 constexpr int kOffSpellMs = 2500;
+// The assist's pull: full at this many degrees off the way back, and never more than this
+// share of the steering a player's full lock gives.
+constexpr float kAssistFullAngle = 30;
+constexpr float kAssistShare = 1.0f / 3;
+// It also takes hold when the ship would be off the road within this time on its heading, so
+// the pull starts as the ship leaves the road rather than once the ground has it.
+constexpr float kAssistLookAheadMs = 600;
 
 // Per-update decay factors are given for 60 updates a second.
 float DecayPower() { return 60.0f / static_cast<float>(UpdatesPerSecond); }
@@ -74,6 +81,27 @@ void TCar::DriveHuman(float t, int player) {
     if (ControlDown(kControlShoot, player)) FireWeapon();
   }
   FollowRacingLine();
+  if (Race().settings.assist && !pitting) AssistSteer(t * s);
+}
+
+// Leaving the road, the ship's nose is eased towards the racing line's point after the nearest
+// one, gently enough that the player always wins.
+void TCar::AssistSteer(float fullSteer) {
+  // The pit lane has its own edges and is left on purpose.
+  if (terrain == 2) return;
+  const float look = std::max(0.0f, speed) * StepFactor() * kAssistLookAheadMs * UpdatesPerSecond / 1000;
+  const bool leaving = look > 0 && GetTerrain(1, x + CosDeg(direction) * look, y + SinDeg(direction) * look) == 0;
+  if (terrain != 0 && !leaving) return;
+  const TWayPointList& line = RaceTrack()->l_waypoints[myracingline];
+  const float ix = static_cast<float>(static_cast<int>(x)), iy = static_cast<float>(static_cast<int>(y));
+  const TWayPoint* nearest = TTrack::GetNearestWaypoint(ix, iy, line, 0);
+  if (!nearest) return;
+  const TWayPoint* ahead = TTrack::GetWayPoint(nearest->id + 1, line);
+  if (!ahead) ahead = nearest;
+  const float angle =
+      AngleDiff(direction, AngleTo(x, y, static_cast<float>(ahead->x), static_cast<float>(ahead->y)), 0);
+  // Signed as the controls' own turn, so the pull turns the way holding that side would.
+  steer += std::clamp(angle / kAssistFullAngle, -1.0f, 1.0f) * fullSteer * kAssistShare;
 }
 
 // The player's ship keeps a waypoint too, so that the running order and the finish

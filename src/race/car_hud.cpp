@@ -112,7 +112,10 @@ void DrawLapTexts(const TCar& ship) {
   DrawTextAligned(ViewedSeat().hud.lapTimeText, left, 42, 0, 0, 1, 1);
   SetColor(0, 150, 0);
   DrawTextAligned(FormatTime(track.laprecord, 0), left, 74, 0, 0, 1, 1);
-  if (track.laprecord > 0) DrawTextAligned(track.lapholder, float(ScreenW - 220), 105, 0, 0, 0.4f, 1);
+  if (track.laprecord > 0) {
+    const std::string mark = track.laprecordassisted ? " (" + TLocale::getText("Assist") + ")" : "";
+    DrawTextAligned(track.lapholder + mark, float(ScreenW - 220), 105, 0, 0, 0.4f, 1);
+  }
   SetColor(255, 255, 255);
 }
 
@@ -127,14 +130,26 @@ void DrawHeldWeapon(const TCar& ship) {
 // The meter's word stands six pixels tall in the drawing font, as the picture's frame wants.
 constexpr float kMeterWordScale = 0.25f;
 
+// The meter flashes while the ground burns the ship, and past the warning mark a blinking
+// line under it says so, until the ship is lost.
 void DrawDamageMeter(const TCar& ship) {
   if (Race().settings.type == kRaceEliminator) return;
-  SetColor(255, 0, 0);
+  const bool blink = (GameTime / 150) % 2 == 0;
+  const bool burning = ship.GroundHarms();
+  if (burning && blink) {
+    SetColor(255, 200, 0);
+  } else {
+    SetColor(255, 0, 0);
+  }
   DrawImage(ImgDamageMeter.get(), float(ScreenW / 2 - 32), 69);
   // The meter's word above the bar is in the player's language; the picture holds the frame.
   DrawTextAligned(TLocale::getText("DAMAGE"), float(ScreenW / 2), 74, 1, 1, kMeterWordScale, 1);
   const float damage = std::max(0.0f, std::min(ship.damage, 100.0f));
   DrawRect(float(ScreenW / 2 - 25), 82, damage / 2, 6);
+  if (damage >= TCar::kDamageWarning && damage < 100) {
+    SetColor(255, blink ? 60 : 200, 0);
+    DrawTextAligned(TLocale::getText("DamageWarning"), float(ScreenW / 2), 96, 1, 0, 0.5f, blink ? 1.0f : 0.6f);
+  }
   SetColor(255, 255, 255);
 }
 

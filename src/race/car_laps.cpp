@@ -31,6 +31,15 @@ bool Crosses(const TCar& ship, const TWayLine& line) {
              .intercept == 1;
 }
 
+// On easy the eliminator sheds its last two ships at a time, as the third-last ship completes
+// a lap, while more than three race, so that a newcomer's race is decided in a few minutes;
+// from three ships on, and on the other difficulties throughout, one goes at the second-last
+// ship's lap.
+int EliminatedAtOnce(int living) {
+  constexpr int kCrowd = 3;
+  return Race().settings.difficulty == kDifficultyEasy && living > kCrowd ? 2 : 1;
+}
+
 int LivingShips() {
   int n = 0;
   for (const TCar* s : TCar::list()) n += s->damage < 100 ? 1 : 0;
@@ -85,14 +94,16 @@ void TCar::FinishLap() {
     if (bestlaptime < RaceTrack()->laprecord || RaceTrack()->laprecord == 0) {
       RaceTrack()->laprecord = bestlaptime;
       RaceTrack()->lapholder = name;
+      RaceTrack()->laprecordassisted = Race().settings.assist && (controller == 1 || controller == 2);
       Announce(VoiceNewRecord.get());
     }
   }
   if (Race().settings.type == kRaceEliminator) {
     const int n = LivingShips();
-    if (position == n - 1) {
+    const int out = EliminatedAtOnce(n);
+    if (position == n - out) {
       for (TCar* s : list()) {
-        if (s->position == n) s->AddDamage(100, 1, "elimination");
+        if (s->position > n - out && s->position <= n) s->AddDamage(100, 1, "elimination");
       }
     }
     if (n == 2) RaceTrack()->totallaps = lapscomplete;

@@ -10,6 +10,7 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "race/race.h"
+#include "race/race_tunables.h"
 #include "track/track.h"
 #include "core/game_types.h"
 
@@ -20,6 +21,10 @@ constexpr int kTarmac = 1;
 constexpr int kPitLane = 2;
 // No surface has this number: the next update starts the terrain sound afresh.
 constexpr int kNoTerrain = 1000;
+// While the ground burns a person's ship, its snap repeats this often.
+constexpr int kScorchMs = 220;
+// Hot sparks flying off a burning hull, orange and red.
+constexpr const char* kScorchColours[] = {"$FFFF7A00", "$FFFF2A00"};
 
 TSound* TerrainSound(int terrain) {
   switch (terrain) {
@@ -40,6 +45,25 @@ void Sparks(int x, int y, const std::string& colour) {
 
 }  // namespace
 
+bool TCar::GroundHarms() const {
+  return terrain == kOffTrack && damage < 100 && RaceTrack() && RaceTrack()->racestatus != 0 &&
+         Race().settings.type != kRaceEliminator && RaceTune.damage_track > 0;
+}
+
+// The harm shows and sounds while it happens: hot sparks from the hull on top of the ground's
+// own, and for a person's ship a scorching snap a few times a second.
+void TCar::ShowGroundHarm() {
+  if (!GroundHarms()) return;
+  const float angle = static_cast<float>(EffectRand(0, 359));
+  const int px = int(x + CosDeg(angle) * 14), py = int(y + SinDeg(angle) * 14);
+  TParticle::Energize(px, py, 2, 45, kScorchColours[EffectRand(0, 1)], EffectRnd(2.0f, 3.5f));
+  if (!IsHuman()) return;
+  if (GameTime - lastscorch >= kScorchMs || GameTime < lastscorch) {
+    lastscorch = GameTime;
+    if (TChannel* channel = PlaySound(SndScorch.get(), nullptr)) channel->SetVolume(GetVolume());
+  }
+}
+
 void TCar::DoEngineSound() {
   if (RaceTrack()->racestatus == 0 && !IsHuman()) return;
   terrain = GetTerrain(1, x, y);
@@ -55,6 +79,7 @@ void TCar::DoEngineSound() {
     }
   }
   if (terrain == kOffTrack) Sparks(int(x), int(y), RaceTrack()->s_Colour);
+  ShowGroundHarm();
   if (terrain == kPitLane && Race().settings.type != kRaceEliminator && Race().settings.type != kRaceSurvival) Sparks(int(x), int(y), "$FF00FF00");
   if (chn_MyTerrain) {
     float rate = 1.0f;

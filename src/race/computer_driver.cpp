@@ -17,6 +17,11 @@
 
 namespace {
 
+// The pace the computer's ships keep on normal, as a share kept of their speed each update:
+// a newcomer who drives cleanly finishes in the middle of the field, between easy's front
+// and hard's tail.
+constexpr double kNormalPace = 0.9943;
+
 constexpr int kOffSpellMs = 2500;
 
 float WaypointDistance(const TCar& ship, const TWayPoint& point) {
@@ -110,7 +115,7 @@ void TCar::DriveComputer(float t, int roadclear) {
         limitspeed = 0.994 - std::fabs(dir2wp / RaceTune.comspeed_easy);
         break;
       case 2:
-        limitspeed = a < 5 ? 0.997 : 0.997 - std::fabs(dir2wp / RaceTune.comspeed_normal);
+        limitspeed = a < 5 ? kNormalPace : kNormalPace - std::fabs(dir2wp / RaceTune.comspeed_normal);
         break;
       default:
         limitspeed = a < 5 ? 1.0 : 1.0 - std::fabs(dir2wp / RaceTune.comspeed_hard);

@@ -37,6 +37,8 @@ struct TRaceSettings {
   int type = kRaceNormal;
   int difficulty = kDifficultyNormal;
   int laps = 3;
+  // The people's ships are pulled gently back towards the road when they leave it.
+  bool assist = false;
 };
 
 // A race starts its clock at the same reading every time, so a race is the same for the same

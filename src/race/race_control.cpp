@@ -53,13 +53,21 @@ void PlaceInResultOrder() {
 // The old row goes and the new one comes in one transaction: a failure keeps the old row.
 // A faster record stored meanwhile (by another copy of the game on the same save folder)
 // stays: only a slower or empty row is replaced.
-int WriteLapRecord() {
+// A record driven with the assist is noted with its time in a table of its own, made when the
+// first one is.
+int WriteLapRecord(bool assisted) {
   const std::string trackName = SqlText(RaceTrack()->name);
   const std::string time = std::to_string(RaceTrack()->laprecord);
-  return DbChange({"DELETE FROM records WHERE trackname = '" + trackName + "' AND (laprecord > " + time +
-                       " OR laprecord <= 0 OR laprecord IS NULL)",
-                   "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(RaceTrack()->lapholder) +
-                       "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"});
+  std::vector<std::string> statements = {
+      "DELETE FROM records WHERE trackname = '" + trackName + "' AND (laprecord > " + time +
+          " OR laprecord <= 0 OR laprecord IS NULL)",
+      "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(RaceTrack()->lapholder) +
+          "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"};
+  if (assisted) {
+    statements.push_back("CREATE TABLE IF NOT EXISTS assisted_records(trackname TEXT PRIMARY KEY, laprecord INTEGER)");
+    statements.push_back("INSERT OR REPLACE INTO assisted_records VALUES('" + trackName + "', " + time + ")");
+  }
+  return DbChange(statements);
 }
 
 // The player (1 or 2) whose ship holds the track's record as the race left it; 0 for a
@@ -77,8 +85,10 @@ int RecordSetter() {
 void SettleLapRecord() {
   const int stored = DbGetIntWhere("laprecord", "records", "trackname", RaceTrack()->name);
   const int setter = RecordSetter();
+  const bool assisted = stored != RaceTrack()->laprecord && setter != 0 && RaceTrack()->laprecordassisted;
   if (stored != RaceTrack()->laprecord && setter != 0 && Race().hooks.storeLapRecord) Race().hooks.storeLapRecord(setter);
-  if (RaceTrack()->laprecord > 0 && !WriteLapRecord() && stored != RaceTrack()->laprecord && Race().hooks.messageBox) {
+  if (RaceTrack()->laprecord > 0 && !WriteLapRecord(assisted) && stored != RaceTrack()->laprecord &&
+      Race().hooks.messageBox) {
     Race().hooks.messageBox("CMESSAGE_RECORDNOTSAVED");
   }
 }

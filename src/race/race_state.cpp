@@ -37,6 +37,7 @@ void LoadClockAndNumbers(TStateReader& in) {
 void SaveSettings(TStateWriter& out) {
   out.Part("race settings");
   out.Put(Race().settings.type), out.Put(Race().settings.difficulty), out.Put(Race().settings.laps);
+  out.Put(static_cast<uint8_t>(Race().settings.assist));
   out.Put(Race().compareMode);
   out.Part("seats");
   // Whether the computer drives, not whose hands are on the keys: a race and its replay (the
@@ -48,6 +49,9 @@ void SaveSettings(TStateWriter& out) {
 
 void LoadSettings(TStateReader& in) {
   in.Get(Race().settings.type), in.Get(Race().settings.difficulty), in.Get(Race().settings.laps);
+  const auto assist = in.Get<uint8_t>();
+  if (assist > 1) throw TStateRefusal("the assist setting is unknown");
+  Race().settings.assist = assist == 1;
   in.Get(Race().compareMode);
   for (TSeat& seat : Race().seats) {
     const auto computer = in.Get<uint8_t>();

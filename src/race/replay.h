@@ -99,6 +99,8 @@ struct TReplay {
   // controls). A replay steers them the same way, or the race would be another.
   static constexpr uint8_t kComputerDroveAllPlayers = 1, kComputerDrovePlayer2 = 2;
   uint8_t computerDrove = 0;
+  // The race was driven with the steering assist (format 3; older files raced without it).
+  bool assist = false;
   // The file format it was read from (0: made here). An older replay without a second player
   // is written back in its own format, so marking it to keep changes nothing else in it.
   int fileFormat = 0;

@@ -139,7 +139,8 @@ void ReadSecondPlayer(Reader& r, TReplay& replay, int version) {
 
 constexpr size_t kMaxNameBytes = 64;
 
-// Version 3's tail: an online race's further people's records, then the people's names.
+// Version 3's part after player 2's record: an online race's further people's records, then
+// the people's names.
 void ReadOnlinePeople(Reader& r, TReplay& replay) {
   const int more = r.Number<uint8_t>();
   if (more > kMaxPeople - 2) throw Refusal("the number of people is out of range");
@@ -171,15 +172,22 @@ void WriteOnlinePeople(Writer& w, const TReplay& replay) {
   for (const std::string& name : replay.names) w.Text(name.substr(0, kMaxNameBytes));
 }
 
+// Version 3's last byte: whether the steering assist was on.
+void ReadAssist(Reader& r, TReplay& replay) {
+  const uint8_t assist = r.Number<uint8_t>();
+  if (assist > 1) throw Refusal("the assist mark is broken");
+  replay.assist = assist == 1;
+}
+
 }  // namespace
 
 std::string EncodeReplay(const TReplay& replay) {
-  // A replay read from an older file is written back in its own format when it can be, so
-  // marking it to keep changes nothing else in it.
+  // A replay read from an older file is written back in its own format when it holds nothing
+  // newer, so marking it to keep changes nothing else in it.
   const bool online = replay.NeedsOnlineFormat();
-  const int version = replay.fileFormat == 1 && !replay.NeedsSecondPlayerFormat() && !online ? 1
-                      : replay.fileFormat == 2 && !online                                    ? 2
-                                                                                             : kReplayFormatVersion;
+  int version = kReplayFormatVersion;
+  if (replay.fileFormat == 1 && !replay.NeedsSecondPlayerFormat() && !replay.assist && !online) version = 1;
+  if (replay.fileFormat == 2 && !replay.assist && !online) version = 2;
   Writer w;
   w.Bytes(kMagic, sizeof kMagic);
   w.Number<uint16_t>(static_cast<uint16_t>(version));
@@ -205,7 +213,11 @@ std::string EncodeReplay(const TReplay& replay) {
   TReplayControls second = replay.controls2;
   if (second.Updates() < replay.controls.Updates()) second.AppendRun(0, replay.controls.Updates() - second.Updates());
   WriteControls(w, second);
-  if (version >= 3) WriteOnlinePeople(w, replay);
+  if (version >= 3) {
+    WriteOnlinePeople(w, replay);
+    // Last, so that the leaderboard service reads it without reading the records.
+    w.Number<uint8_t>(replay.assist ? 1 : 0);
+  }
   return w.Take();
 }
 
@@ -227,7 +239,10 @@ TReplayRead DecodeReplay(std::string_view bytes) {
     ReadShips(r, result.replay, version);
     ReadControls(r, result.replay.controls, "", version);
     if (version >= 2) ReadSecondPlayer(r, result.replay, version);
-    if (version >= 3) ReadOnlinePeople(r, result.replay);
+    if (version >= 3) {
+      ReadOnlinePeople(r, result.replay);
+      ReadAssist(r, result.replay);
+    }
     if (!r.AtEnd()) throw Refusal("unexpected bytes after the end");
     result.ok = true;
   } catch (const Refusal& refusal) {

@@ -18,6 +18,14 @@ namespace {
 constexpr int kStandingWaitMs = 5000;
 constexpr int kNoviceReactionMs = 250;
 constexpr int kSteadyReactionMs = 120;
+constexpr int kClumsyReactionMs = 400;
+// How far off the line each wandering driver strays, in degrees.
+constexpr float kNoviceWander = 12;
+constexpr float kClumsyWander = 20;
+// The clumsy driver's taps: over a cycle of this many updates it holds a side for a share of
+// them, all of them this far off or more.
+constexpr int kTapCycle = 6;
+constexpr float kTapFullAngle = 90;
 // A point of the line counts as reached this close, as for the computer's ships.
 constexpr float kReachDistance = 150;
 // Further than this from its target the driver has lost the line and looks again.
@@ -50,6 +58,8 @@ bool ParseDriverKind(const std::string& name, TDriverKind& kind) {
     kind = TDriverKind::Novice;
   } else if (name == "steady") {
     kind = TDriverKind::Steady;
+  } else if (name == "clumsy") {
+    kind = TDriverKind::Clumsy;
   } else {
     return false;
   }
@@ -64,6 +74,8 @@ const char* DriverKindName(TDriverKind kind) {
       return "novice";
     case TDriverKind::Steady:
       return "steady";
+    case TDriverKind::Clumsy:
+      return "clumsy";
   }
   return "";
 }
@@ -73,7 +85,9 @@ TScriptedDriver::TScriptedDriver(TDriverKind kind, uint64_t seed) : kind_(kind),
 }
 
 int TScriptedDriver::ReactionUpdates() const {
-  const int ms = kind_ == TDriverKind::Steady ? kSteadyReactionMs : kNoviceReactionMs;
+  const int ms = kind_ == TDriverKind::Steady   ? kSteadyReactionMs
+                 : kind_ == TDriverKind::Clumsy ? kClumsyReactionMs
+                                                : kNoviceReactionMs;
   return std::max(0, ms / std::max(1, UpdateInterval));
 }
 
@@ -119,9 +133,17 @@ TControlStates TScriptedDriver::Decide(const TCar& ship) {
     const float t = static_cast<float>(ship.handling - ship.speed * 0.11);
     Steer(AngleToPoint(ship, *target_), 2 * t, out);
   } else {
-    std::normal_distribution<float> step(0.0f, 0.9f);
-    wander_ = std::clamp(wander_ * 0.985f + step(random_), -12.0f, 12.0f);
-    Steer(AngleToPoint(ship, *target_) + wander_, 4.0f, out);
+    const bool clumsy = kind_ == TDriverKind::Clumsy;
+    const float most = clumsy ? kClumsyWander : kNoviceWander;
+    // The wander's spread grows with how far it may go.
+    std::normal_distribution<float> step(0.0f, 0.9f * most / kNoviceWander);
+    wander_ = std::clamp(wander_ * 0.985f + step(random_), -most, most);
+    const float aim = AngleToPoint(ship, *target_) + wander_;
+    if (clumsy) {
+      Tap(aim, out);
+    } else {
+      Steer(aim, 4.0f, out);
+    }
     // Whatever is picked up goes straight out again.
     out[kControlShoot] = ship.weapon != 0 ? 1 : 0;
   }
@@ -151,6 +173,15 @@ void TScriptedDriver::TrackTarget(const TCar& ship) {
   }
 }
 
+// A slow pair of hands cannot hold a key until the nose is round: it taps, longer the further
+// off it looks, so that its lag makes it late rather than swinging from side to side.
+void TScriptedDriver::Tap(float angle, TControlStates& out) {
+  tapPhase_ = (tapPhase_ + 1) % kTapCycle;
+  const float share = std::min(1.0f, std::fabs(angle) / kTapFullAngle);
+  if (static_cast<float>(tapPhase_) >= share * kTapCycle) return;
+  Steer(angle, 0.0f, out);
+}
+
 void TScriptedDriver::Steer(float angle, float deadBand, TControlStates& out) {
   if (angle < -deadBand) out[kControlLeft] = 1;
   if (angle > deadBand) out[kControlRight] = 1;
@@ -175,9 +206,10 @@ void TScriptedDriver::Throttle(const TCar& ship, TControlStates& out) const {
     }
     return;
   }
-  // The novice sees only the bend it is already in.
-  if (ahead > 35 && ship.speed > top * 0.5f) out[kControlAccelerate] = 0;
-  if (ahead > 60 && ship.speed > top * 0.6f) out[kControlBrake] = 1;
+  // The novice sees only the bend it is already in; the clumsy driver notices it later still.
+  const bool late = kind_ == TDriverKind::Clumsy;
+  if (ahead > (late ? 50 : 35) && ship.speed > top * 0.5f) out[kControlAccelerate] = 0;
+  if (ahead > (late ? 75 : 60) && ship.speed > top * (late ? 0.7f : 0.6f)) out[kControlBrake] = 1;
 }
 
 // Held against a wall or a ship, a player backs off and turns towards the line.

@@ -24,9 +24,12 @@ enum class TDriverKind {
   Novice,
   // A clean, careful driver on the computer's own line, without weapons.
   Steady,
+  // A newcomer still finding the keys: reacts 400 ms late, wanders up to 20 degrees off the
+  // line and brakes later than the novice, and fires whatever it picks up.
+  Clumsy,
 };
 
-// "standing", "novice", "steady"; false for anything else.
+// "standing", "novice", "steady", "clumsy"; false for anything else.
 bool ParseDriverKind(const std::string& name, TDriverKind& kind);
 const char* DriverKindName(TDriverKind kind);
 
@@ -58,6 +61,7 @@ class TScriptedDriver : public TControlSource {
   TControlStates Decide(const TCar& ship);
   void TrackTarget(const TCar& ship);
   static void Steer(float angle, float deadBand, TControlStates& out);
+  void Tap(float angle, TControlStates& out);
   void Throttle(const TCar& ship, TControlStates& out) const;
   bool Recovering(const TCar& ship, TControlStates& out);
   bool Waiting() const;
@@ -71,8 +75,11 @@ class TScriptedDriver : public TControlSource {
   std::vector<TControlStates> pending_;
   const TWayPoint* target_ = nullptr;
   int line_ = -1;
-  // The novice's drift off the line, in degrees, wandering a little every update.
+  // The novice's (and the clumsy driver's) drift off the line, in degrees, wandering a
+  // little every update.
   float wander_ = 0;
+  // Where the clumsy driver is in its cycle of taps.
+  int tapPhase_ = 0;
   // Backing away from a wall: the game time until which the driver reverses.
   int reverseUntil_ = 0;
   int stuckSince_ = 0;

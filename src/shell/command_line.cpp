@@ -108,8 +108,11 @@ const std::vector<OptionSpec>& Options() {
       {"--difficulty", "LEVEL", "difficulty: easy, normal or hard",
        [](CommandLineOptions& o, const std::string& v) { return ParseDifficulty(v, o.race.difficulty); }},
       {"--driver", "KIND", "with --race: a scripted player drives your ship through its controls "
-                           "(novice, standing or steady); headless, the table marks its row",
+                           "(novice, standing, steady or clumsy); headless, the table marks its row",
        [](CommandLineOptions& o, const std::string& v) { return ParseDriver(v, o.race.driver); }},
+      {"--assist", "on|off", "with --race: the steering assist for the people's ships (a window race "
+                             "otherwise follows the options, a headless one races without it)",
+       [](CommandLineOptions& o, const std::string& v) { return ParseAssist(v, o.race.assist); }},
       {"--record", "FILE", "with --race: also write the race's replay to FILE",
        [](CommandLineOptions& o, const std::string& v) {
          o.race.record = v;
@@ -297,6 +300,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   const CommandLineOptions& o = result.options;
   const bool online = o.serve || !o.join.empty();
   if (!race.driver.empty() && race.track.empty() && o.join.empty()) result.error = "--driver plays a --race";
+  if (race.assist && race.track.empty()) result.error = "--assist is a setting of a --race";
   // A time trial goes on until the player leaves it: there is no end to wait for headless.
   if (race.type == kRaceTimeTrial && result.options.headless) result.error = "--type timetrial races in a window";
   if (!race.record.empty() && race.track.empty() && o.join.empty()) {

@@ -29,6 +29,7 @@ int RunSubmitLapCommand(const CommandLineOptions& options) {
   const TReplayRead read = ReadReplayFile(options.submitLap);
   if (!read.ok) return Refuse(options.submitLap + " is not a replay: " + read.reason);
   if (read.replay.playerBestLap <= 0) return Refuse("player 1 finished no lap in that race");
+  if (read.replay.assist) return Refuse("that race was driven with the assist: its laps stay in your own records");
   const std::string name = CutDriverName(options.driverName);
   if (DriverNameProblem(name) != TNameProblem::kNone) return Refuse("the leaderboard does not take that name");
   const TLeaderboardReply reply = SubmitVerifiedLap(LeaderboardAddress(), name, read.replay.track,

@@ -44,8 +44,14 @@ std::string ParseLaps(const std::string& value, int& laps) {
 
 std::string ParseDriver(const std::string& value, std::string& driver) {
   TDriverKind kind;
-  if (!ParseDriverKind(value, kind)) return "--driver needs novice, standing or steady, not '" + value + "'";
+  if (!ParseDriverKind(value, kind)) return "--driver needs novice, standing, steady or clumsy, not '" + value + "'";
   driver = value;
+  return {};
+}
+
+std::string ParseAssist(const std::string& value, std::optional<bool>& assist) {
+  if (value != "on" && value != "off") return "--assist needs on or off, not '" + value + "'";
+  assist = value == "on";
   return {};
 }
 

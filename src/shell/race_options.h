@@ -1,6 +1,7 @@
 // The command-line race: which track, ship, race type, difficulty, laps and window.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct RaceCommand {
@@ -18,6 +19,8 @@ struct RaceCommand {
   int laps = 3;
   // The scripted player of a headless race ("standing", "novice", "steady"); empty for none.
   std::string driver;
+  // --assist on|off; none: the options' choice in a window, off without one.
+  std::optional<bool> assist;
   // --record: where the race's replay is written besides (empty: not asked for).
   std::string record;
   bool windowed = false;
@@ -32,6 +35,7 @@ std::string ParseRaceType(const std::string& value, int& type);
 std::string ParseDifficulty(const std::string& value, int& difficulty);
 std::string ParseLaps(const std::string& value, int& laps);
 std::string ParseDriver(const std::string& value, std::string& driver);
+std::string ParseAssist(const std::string& value, std::optional<bool>& assist);
 std::string ParseShip(const std::string& value, int& ship);
 std::string ParsePlayers(const std::string& value, int& players);
 std::string ParseSecondShip(const std::string& value, int& ship);

@@ -129,7 +129,7 @@ void ReadyTimeTrialTrack() {
 
 // The race's settings and its field as the options say, the menus' choice left alone.
 void ReadyField(const RaceOptions& options) {
-  Race().settings = {options.type, options.difficulty, options.laps};
+  Race().settings = {options.type, options.difficulty, options.laps, options.assist.value_or(Assist != 0)};
   CreateShipsOnce();
   TCar::RaceAllShips();
   EnsureRaceTrack();
@@ -165,14 +165,14 @@ void ReadyShips(const RaceOptions& options) {
   ReadyField(options);
 }
 
-bool LoadRaceTrack(const std::string& trackName) {
-  Race().settings = {RaceType, Difficulty, LapCount};
+bool LoadRaceTrack(const std::string& trackName, std::optional<bool> assist) {
+  Race().settings = {RaceType, Difficulty, LapCount, assist.value_or(Assist != 0)};
   return LoadTrackForRace(trackName);
 }
 
 bool PrepareRace(const RaceOptions& options) {
   ReadyShips(options);
-  return LoadRaceTrack(options.track);
+  return LoadRaceTrack(options.track, options.assist);
 }
 
 void StartRaceOnTrack(const RaceOptions& options, std::optional<uint64_t> seed) {
@@ -333,6 +333,8 @@ int RunHeadlessRace(const CommandLineOptions& options) {
   race.type = options.race.type;
   race.difficulty = options.race.difficulty;
   race.laps = options.race.laps;
+  // A race without a window reads no options: the assist only when the command line asks.
+  race.assist = options.race.assist.value_or(false);
   std::optional<TScriptedDriver> driver;
   TDriverKind kind;
   const bool scripted = ParseDriverKind(options.race.driver, kind);

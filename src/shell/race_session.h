@@ -27,6 +27,8 @@ struct RaceOptions {
   // 1 easy, 2 normal, 3 hard.
   int difficulty = 2;
   int laps = 3;
+  // The race's steering assist; none: the options' choice (Assist).
+  std::optional<bool> assist;
 };
 
 // The options' race type, difficulty and laps as the game's choice (as the menus make it).
@@ -41,7 +43,7 @@ bool PrepareRace(const RaceOptions& options);
 // The race start on a track for the ships as they are: weapons cleared, the countdown set,
 // the track loaded with its grid (Track->mode 2, racestatus 0) and its laps (99 for races
 // that end by elimination). False, with the track idle, when it cannot be loaded.
-bool LoadRaceTrack(const std::string& trackName);
+bool LoadRaceTrack(const std::string& trackName, std::optional<bool> assist = std::nullopt);
 // A race on the one track as it stands in memory, no file read (the editor's work, or the
 // track a check copies): the options' type, difficulty and laps, the ships reset (the
 // player's by options.ship, 0 for none) and put on the track's grid.

@@ -34,6 +34,7 @@ bool PrepareReplayRace(const TReplay& replay) {
   race.type = replay.raceType;
   race.difficulty = replay.difficulty;
   race.laps = replay.laps;
+  race.assist = replay.assist;
   // A replay is watched, not chosen: the menus' choice for the next race stays as it was.
   const RaceOptions chosen{"", 0, 0, RaceType, Difficulty, LapCount};
   const bool prepared = PrepareRace(race);

@@ -22,6 +22,7 @@ TReplay ReplayOfRaceSetUp() {
   replay.raceType = Race().settings.type;
   replay.difficulty = Race().settings.difficulty;
   replay.laps = Race().settings.laps;
+  replay.assist = Race().settings.assist;
   replay.seed = RaceSeed();
   replay.startedAt = static_cast<int64_t>(std::time(nullptr));
   replay.ships = TakeGridSnapshot();

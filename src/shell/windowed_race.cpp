@@ -48,6 +48,7 @@ int RunRace(const RaceCommand& command, uint64_t seed) {
   race.type = command.type;
   race.difficulty = command.difficulty;
   race.laps = command.laps;
+  race.assist = command.assist;
   if (!PrepareRace(race)) {
     TellNoSuchTrack(race.track);
     return 2;

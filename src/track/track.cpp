@@ -81,6 +81,10 @@ void TTrack::SetTrackColour(int n) {
 void TTrack::LookUpLapRecord() {
   laprecord = DbGetIntWhere("laprecord", "records", "trackname", name);
   lapholder = DbGetStringWhere("lapholder", "records", "trackname", name);
+  // A record driven with the assist is noted beside it with its time: a later one without
+  // the assist has another time, and the mark no longer fits it.
+  laprecordassisted =
+      laprecord > 0 && DbTryGetIntWhere("laprecord", "assisted_records", "trackname", name).value_or(-1) == laprecord;
 }
 
 int TTrack::CountTiles(const std::string& tileName) const {

@@ -59,7 +59,7 @@ class TTrack {
   // fade), for a saved race; the layout and the lap record are the track's own.
   void SaveRaceState(TStateWriter& out) const;
   void LoadRaceState(TStateReader& in);
-  // laprecord and lapholder from the game database's records.
+  // laprecord and lapholder from the game database's records, and whether the assist drove it.
   void LookUpLapRecord();
 
   // How many level-1 cells hold the tile of the given name, by the tile set's names (none
@@ -122,6 +122,8 @@ class TTrack {
   int timelimit = 0;
   int laprecord = 0;
   std::string lapholder;
+  // The record was driven with the steering assist: kept here and shown marked, never uploaded.
+  bool laprecordassisted = false;
   float scale = 1.0f;
   float mastertilesize = 256.0f;
   float tilesize = 256.0f;

@@ -28,7 +28,8 @@ void DrawPreviewTexts(const TTrack& track) {
   DrawTextAligned(Text("Lap Record"), x, float(OffsetY + 420), 1, 0, 0.5f, 1);
   DrawTextAligned(LapTime(track.laprecord), x, float(OffsetY + 440), 1, 0, 1, 1);
   DrawTextAligned(Text("Driver"), x, float(OffsetY + 500), 1, 0, 0.5f, 1);
-  DrawTextAligned(track.lapholder, x, float(OffsetY + 520), 1, 0, 1, 1);
+  const std::string mark = track.laprecordassisted ? " (" + Text("Assist") + ")" : "";
+  DrawTextAligned(track.lapholder + mark, x, float(OffsetY + 520), 1, 0, 1, 1);
 }
 
 // The tile's mini picture, or the first track tile's when it has none.

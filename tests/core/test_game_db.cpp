@@ -69,8 +69,9 @@ TEST_F(GameDbTest, GettersReadTheSeedRows) {
 
 TEST_F(GameDbTest, ThePauseKeyReadsAsItsNumber) { EXPECT_EQ(DbGetInt("keypause", "options", 1), 27); }
 
-// A database from before the second player and rumble gets their columns, with their
-// defaults, once; the first player's options stay as they were.
+// A database from before the second player, rumble and the assist gets their columns, with
+// their defaults (the assist off: its player drove without it), once; the first player's
+// options stay as they were.
 TEST_F(GameDbTest, AnOlderOptionsRowGainsPlayerTwoAndRumbleOnce) {
   ASSERT_EQ(GameDb->Query("DROP TABLE options; CREATE TABLE options (id INTEGER PRIMARY KEY, laps INTEGER, view "
                           "INTEGER, volfx INTEGER, volmusic INTEGER, map INTEGER, bombzoom INTEGER, keyleft INTEGER, "
@@ -86,6 +87,7 @@ TEST_F(GameDbTest, AnOlderOptionsRowGainsPlayerTwoAndRumbleOnce) {
   EXPECT_EQ(DbGetInt("keypause2", "options", 1), 80);
   EXPECT_EQ(DbGetInt("keyshoot2", "options", 1), 160);
   EXPECT_EQ(DbGetInt("rumble", "options", 1), 1);
+  EXPECT_EQ(DbTryGetInt("assist", "options", 1), 0);
   EXPECT_EQ(DbGetInt("keyleft", "options", 1), 90);
   EXPECT_EQ(DbGetInt("keyshoot", "options", 1), 88);
   DbSetInt("options", "keyleft2", 74, 1);

@@ -178,17 +178,17 @@ TEST_F(CollisionTest, ShipAtNinetyNineHitForFiveExplodesOnce) {
   SoundQueue.clear();
 }
 
-TEST_F(CollisionTest, PlayerCrossingEightyQueuesTheCriticalVoiceOncePerCrossing) {
+TEST_F(CollisionTest, PlayerCrossingSeventyQueuesTheCriticalVoiceOncePerCrossing) {
   TCar& ship = AddShip(1000, 1000, 1);
   SoundQueue.clear();
-  ship.AddDamage(79, 0);
+  ship.AddDamage(69, 0);
   EXPECT_EQ(SoundQueue.size(), 0u);
   ship.AddDamage(2, 0);
   EXPECT_EQ(SoundQueue.size(), 1u);
   ship.AddDamage(2, 0);
   EXPECT_EQ(SoundQueue.size(), 1u);
   ship.damage = 50;
-  ship.AddDamage(40, 0);
+  ship.AddDamage(30, 0);
   EXPECT_EQ(SoundQueue.size(), 2u);
   SoundQueue.clear();
 }

@@ -204,6 +204,94 @@ TEST_F(DrivingTest, PlayerTwosShipDrivesByPlayerTwosKeys) {
   InputStore().OnEvent({kEventKeyUp, Controls[kControlAccelerate], 0, 0});
 }
 
+// The assist: off the road a person's ship is eased towards its line, at most a third of what
+// holding a side gives; on the road, without the assist, or for the computer's ships, nothing.
+struct AssistCase {
+  const char* name;
+  bool assist;
+  uint32_t surface;
+  int controller;
+  // The turn as a share of a full left lock (negative: to the left, towards the line).
+  float share;
+};
+
+class AssistTest : public DrivingTest, public testing::WithParamInterface<AssistCase> {
+ protected:
+  void TearDown() override {
+    Race().settings.assist = false;
+    DrivingTest::TearDown();
+  }
+  // The ship stands 400 below the line and faces along it: the line's point ahead is 53
+  // degrees to its left, beyond the angle of the assist's full pull.
+  float TurnOnce(bool assist, uint32_t surface, int controller, bool holdLeft) {
+    TearDown();
+    SetUp();
+    for (int i = 1; i <= 10; ++i) Track->l_waypoints[0].push_back(TWayPoint{i, 1000 + i * 300, 1000});
+    Race().settings.assist = assist;
+    SetSurface(surface);
+    for (int c = 0; c < kControlCount; ++c) Controls[c] = kDefaultControls[c];
+    TCar& ship = AddShip(1000, 1400, controller);
+    ship.nextwp = &Track->l_waypoints[0][0];
+    if (holdLeft) EmitInputEvent({kEventKeyDown, Controls[kControlLeft], 0, 0});
+    ship.Update();
+    if (holdLeft) EmitInputEvent({kEventKeyUp, Controls[kControlLeft], 0, 0});
+    return ship.direction > 180 ? ship.direction - 360 : ship.direction;
+  }
+};
+
+TEST_P(AssistTest, PullsTowardsTheLineOnlyOffTheRoad) {
+  const AssistCase& c = GetParam();
+  const float fullLeft = TurnOnce(false, kRoad, 1, true);
+  ASSERT_LT(fullLeft, 0);
+  EXPECT_NEAR(TurnOnce(c.assist, c.surface, c.controller, false) / fullLeft, c.share, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Assist, AssistTest,
+                         testing::Values(AssistCase{"OffTheRoad", true, kOffTrack, 1, 1.0f / 3},
+                                         AssistCase{"PlayerTwoOffTheRoad", true, kOffTrack, 2, 1.0f / 3},
+                                         AssistCase{"OnTheRoad", true, kRoad, 1, 0},
+                                         AssistCase{"InThePitLane", true, kPitGreen, 1, 0},
+                                         AssistCase{"Without", false, kOffTrack, 1, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// The player always wins: holding the other way against the pull still turns that way.
+TEST_F(AssistTest, ThePlayerSteersAgainstThePull) {
+  TurnOnce(true, kOffTrack, 1, false);
+  TCar& ship = *TCar::list().front();
+  const float before = ship.direction;
+  EmitInputEvent({kEventKeyDown, Controls[kControlRight], 0, 0});
+  ship.Update();
+  EmitInputEvent({kEventKeyUp, Controls[kControlRight], 0, 0});
+  EXPECT_GT(ship.direction - before + (ship.direction < before - 180 ? 360 : 0), 0);
+}
+
+// Heading for the ground at speed, the pull starts before the ground has the ship; with
+// road all the way ahead there is nothing to pull for.
+TEST_F(AssistTest, PullsAsTheShipIsAboutToLeaveTheRoad) {
+  for (const bool groundAhead : {false, true}) {
+    TearDown();
+    SetUp();
+    Race().settings.assist = true;
+    if (groundAhead) {
+      TPixmap& pattern = *Track->tileset->tracktile_array[0]->imgpat;
+      for (int y = 0; y < 256; ++y) {
+        for (int x = 128; x < 256; ++x) pattern.WritePixel(x, y, kOffTrack);
+      }
+    }
+    // The line runs below the ship: the point after the nearest is down and to the right.
+    for (int i = 1; i <= 10; ++i) Track->l_waypoints[0].push_back(TWayPoint{i, 100 + (i - 1) * 300, 400});
+    TCar& ship = AddShip(60, 100, 1);
+    ship.speed = 5;
+    ship.Update();
+    EXPECT_EQ(ship.terrain, 1);
+    if (groundAhead) {
+      EXPECT_GT(ship.direction, 0) << "turned towards the line";
+    } else {
+      EXPECT_FLOAT_EQ(ship.direction, 0);
+    }
+  }
+}
+
 TEST(TerrainNames, EachSurfaceHasItsName) {
   EXPECT_EQ(TCar::GetTerrainString(0), "Blank");
   EXPECT_EQ(TCar::GetTerrainString(1), "Tarmac");

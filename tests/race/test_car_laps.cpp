@@ -97,6 +97,45 @@ TEST_F(LapTest, EliminatorTakesOutTheLastShipWhenTheSecondLastCompletesALap) {
   EXPECT_EQ(Track->totallaps, 99);
 }
 
+// On easy the last two go at once, at the third-last ship's lap, while more than three race;
+// with three left it is one at a time again. The second-last ship's lap takes nobody then.
+struct EasyEliminationCase {
+  const char* name;
+  int living;
+  int lapper;  // the place of the ship completing the lap
+  int out;     // how many go
+};
+
+class EasyEliminatorTest : public LapTest, public testing::WithParamInterface<EasyEliminationCase> {};
+
+TEST_P(EasyEliminatorTest, TheLastTwoGoWhileTheFieldIsCrowded) {
+  const EasyEliminationCase& c = GetParam();
+  RaceType = Race().settings.type = kRaceEliminator;
+  Difficulty = Race().settings.difficulty = kDifficultyEasy;
+  Track->totallaps = 99;
+  for (int i = 0; i < 12; ++i) {
+    TCar& ship = AddShip(1000, 1000);
+    ship.position = i + 1;
+    if (i >= c.living) ship.damage = 100;
+  }
+  TCar& lapper = *TCar::list()[static_cast<size_t>(c.lapper - 1)];
+  Cross(lapper, 990, 1010);
+  DriveLap(lapper);
+  int gone = 0;
+  for (int i = 0; i < c.living; ++i) gone += TCar::list()[static_cast<size_t>(i)]->damage >= 100 ? 1 : 0;
+  EXPECT_EQ(gone, c.out);
+  for (int i = c.living - c.out; i < c.living; ++i) EXPECT_FLOAT_EQ(TCar::list()[static_cast<size_t>(i)]->damage, 100);
+  Difficulty = Race().settings.difficulty = kDifficultyNormal;
+}
+
+INSTANTIATE_TEST_SUITE_P(Easy, EasyEliminatorTest,
+                         testing::Values(EasyEliminationCase{"TwelveThirdLastLaps", 12, 10, 2},
+                                         EasyEliminationCase{"TwelveSecondLastLaps", 12, 11, 0},
+                                         EasyEliminationCase{"FourThirdLastLaps", 4, 2, 2},
+                                         EasyEliminationCase{"ThreeSecondLastLaps", 3, 2, 1},
+                                         EasyEliminationCase{"ThreeThirdLastLaps", 3, 1, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(LapTest, EliminatorWithTwoLeftEndsTheRaceForTheWinner) {
   RaceType = Race().settings.type = kRaceEliminator;
   Track->totallaps = 99;

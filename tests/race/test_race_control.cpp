@@ -208,6 +208,26 @@ TEST_F(RaceEndTest, ARecordThatCannotBeWrittenKeepsTheOldOneAndTellsThePlayer) {
   EXPECT_NE(std::find(boxes_.begin(), boxes_.end(), "CMESSAGE_RECORDNOTSAVED"), boxes_.end());
 }
 
+// A record driven with the assist is kept here and marked; a later one without the assist
+// is not, and the track looks the mark up with its record.
+TEST_F(RaceEndTest, ARecordDrivenWithTheAssistIsKeptMarked) {
+  TCar& player = AddShip(1000, 1000, 1);
+  player.name = "Ranger";
+  Track->name = "Ruze";
+  for (const bool assisted : {true, false}) {
+    Track->laprecord = assisted ? 30000 : 29000;
+    Track->lapholder = "Ranger";
+    Track->laprecordassisted = assisted;
+    QuitRace();
+    Track->laprecordassisted = !assisted;
+    Track->LookUpLapRecord();
+    EXPECT_EQ(Track->laprecord, assisted ? 30000 : 29000);
+    EXPECT_EQ(Track->laprecordassisted, assisted);
+    Track->mode = kModeRacing;
+    Race().settings.type = kRaceNormal;
+  }
+}
+
 TEST_F(RaceEndTest, ARaceLeftFromThePauseScreenStoresNoRecord) {
   int asked = 0;
   Race().hooks.storeLapRecord = [&](int) { ++asked; };

@@ -130,6 +130,7 @@ TEST_F(RaceViewDrawing, EliminationRacesShowNeitherLapCounterNorItsMeter) {
     TCar& player = AddShip(1000, 1000, 1);
     player.lapscomplete = 0;
     player.damage = 40;
+    player.terrain = 1;  // on the road: the meter does not flash for burning ground
     player.DrawRaceInfo();
     const TPixmap screen = GrabPixmap(0, 0, kWidth, kHeight);
     const int lapText = CountLit(screen, kWidth - 225, 10, kWidth, 40, IsWhite);

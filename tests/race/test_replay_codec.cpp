@@ -46,6 +46,7 @@ TReplay SampleReplay() {
     replay.controls2.Append(static_cast<uint8_t>((update / 70) % 2 ? 4 : 66));
   }
   replay.computerDrove = TReplay::kComputerDrovePlayer2;
+  replay.assist = true;
   return replay;
 }
 
@@ -90,6 +91,7 @@ TEST(ReplayCodec, ReadsBackWhatItWroteBitForBit) {
   EXPECT_EQ(replay.PlayerShip(), 5);
   EXPECT_EQ(replay.PlayerShip(2), 8);
   EXPECT_EQ(replay.computerDrove, TReplay::kComputerDrovePlayer2);
+  EXPECT_TRUE(replay.assist);
   ExpectSameShips(replay.ships, written.ships);
   for (const auto& [got, wrote] :
        {std::pair{&replay.controls, &written.controls}, {&replay.controls2, &written.controls2}}) {
@@ -106,6 +108,7 @@ TEST(ReplayCodec, AnOlderFormatReadsAndWritesBackAsItWas) {
   older.ships[12 - 8].controller = 0;
   older.controls2.Clear();
   older.computerDrove = 0;
+  older.assist = false;
   older.fileFormat = 1;
   const std::string bytes = EncodeReplay(older);
   ASSERT_EQ(bytes[4], 1);
@@ -127,6 +130,25 @@ TEST(ReplayCodec, AnOlderFormatReadsAndWritesBackAsItWas) {
   TReplay joined = read.replay;
   joined.ships[12 - 8].controller = 2;
   EXPECT_EQ(EncodeReplay(joined)[4], kReplayFormatVersion);
+}
+
+// A race of two recorded before the assist existed was raced without it, and stays in its
+// format until it holds an assisted race.
+TEST(ReplayCodec, ASecondFormatFileRacedWithoutTheAssist) {
+  TReplay older = SampleReplay();
+  older.assist = false;
+  older.fileFormat = 2;
+  const std::string bytes = EncodeReplay(older);
+  ASSERT_EQ(bytes[4], 2);
+  ASSERT_EQ(bytes.size() + 1, EncodeReplay(SampleReplay()).size()) << "the newer format adds one byte";
+  const TReplayRead read = DecodeReplay(bytes);
+  ASSERT_TRUE(read.ok) << read.reason;
+  EXPECT_FALSE(read.replay.assist);
+  EXPECT_EQ(read.replay.PlayerShip(2), 8);
+  EXPECT_EQ(EncodeReplay(read.replay), bytes);
+  TReplay assisted = read.replay;
+  assisted.assist = true;
+  EXPECT_EQ(EncodeReplay(assisted)[4], kReplayFormatVersion);
 }
 
 // Nobody in player 2's seat still gives a record as long as player 1's, and a record
@@ -185,6 +207,7 @@ size_t SecondPlayerOffset(const TReplay& replay) {
   older.ships[12 - 8].controller = 0;
   older.controls2.Clear();
   older.computerDrove = 0;
+  older.assist = false;
   older.fileFormat = 1;
   return EncodeReplay(older).size();
 }
@@ -210,9 +233,10 @@ const BrokenReplay kBroken[] = {
      "a checksum is broken"},
     {"RunsAddUpToMore", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r) - 1] = 0x7F; },
      "the control record does not add up"},
-    // The last run's length comes before the online tail's two counts.
-    {"SecondPlayersRunsAddUpToMore", [](std::string& b, const TReplay&) { b[b.size() - 3] = 0x7F; },
+    // The last run's length comes before the online tail's two counts and the assist mark.
+    {"SecondPlayersRunsAddUpToMore", [](std::string& b, const TReplay&) { b[b.size() - 4] = 0x7F; },
      "the second player's control record does not add up"},
+    {"UnknownAssistMark", [](std::string& b, const TReplay&) { b[b.size() - 1] = 2; }, "the assist mark is broken"},
     {"UnknownComputerMark", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r)] = 4; },
      "the computer driver's mark is broken"},
     {"SecondPlayersRecordTooLong", [](std::string& b, const TReplay& r) { b[SecondPlayerOffset(r) + 4] = 0x7F; },

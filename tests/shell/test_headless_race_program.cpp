@@ -192,7 +192,7 @@ TEST_F(HeadlessRace, TwoPlayersRaceWithBothRowsMarked) {
   EXPECT_EQ(first.name, MarkedRow(alone4.output, "<- player").name);
   EXPECT_EQ(second.name, MarkedRow(alone5.output, "<- player").name);
   // A scripted player in player 1's seat, the computer in player 2's, player 2 on ship 9.
-  const RunResult scripted = Race("--race Ruze --players 2 --ship 4 --ship2 9 --driver steady --laps 2 --seed 5");
+  const RunResult scripted = Race("--race Ruze --players 2 --ship 4 --ship2 9 --driver steady --laps 2 --seed 6");
   ASSERT_EQ(scripted.status, 0) << scripted.output;
   EXPECT_EQ(MarkedRow(scripted.output, "<- P1").name, first.name);
   EXPECT_NE(MarkedRow(scripted.output, "<- P2").name, second.name);

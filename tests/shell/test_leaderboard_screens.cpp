@@ -142,11 +142,33 @@ int UploadRecordedLap(const std::string& address, const std::string& name, const
 // nothing; then the upload goes with the race's replay. Here the computer drove player 1's
 // ship, so the service refuses the lap and the game shows why; Ace's verified lap is on both
 // boards, Test_Track being every week's challenge.
+// A race driven with the assist (a new save folder's choice) keeps its laps at home: the
+// upload says so and asks no name.
+TEST_F(LeaderboardScreens, ALapDrivenWithTheAssistIsNotUploaded) {
+  ASSERT_EQ(Assist, 1) << "a new save folder starts with the assist on";
+  // A record nobody beats: no name is asked for on the way out.
+  GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
+  ToShipTable();
+  Race();
+  WaitForResults();
+  robot_.Click("pan_raceinfo/btn_leaderboards");
+  robot_.WaitForScreen("screen_leaderboards");
+  robot_.Click("pan_leaderboard/btn_upload");
+  robot_.AnswerMessage("CMESSAGE_ASSISTNOTUPLOADED", true);
+  robot_.Then([] { return MessageBoxOpen == 0; });
+  robot_.Click("pan_leaderboard/btn_ok");
+  QuitGame();
+  Play();
+  EXPECT_EQ(robot_.messages, std::vector<std::string>{"CMESSAGE_ASSISTNOTUPLOADED"});
+}
+
 TEST_F(LeaderboardScreens, AfterARaceTheUploadGoesWithItsReplayAndARefusalSaysWhy) {
 #ifdef QX_SANITIZED_GAME
   GTEST_SKIP() << "the sanitizer build's game cannot run inside the verifier's memory limit";
 #endif
   GameDb->Query("INSERT INTO records VALUES('Test_Track', 1000, 'Ace')");
+  // The player has turned the assist off: a lap driven with it is never sent.
+  Assist = 0;
   ASSERT_TRUE(TimeSubmitted(SubmitLapTime(service_.address(), "Zed", "Test_Track", 1)));
   const int ace = UploadRecordedLap(service_.address(), "Ace", "Test_Track");
   ASSERT_GT(ace, 0);

@@ -80,6 +80,7 @@ const TChange kChanges[] = {
     {"Order", [] { std::swap(TCar::list()[0], TCar::list()[1]); }, "ship order"},
     {"Clock", [] { SetRaceClock(RaceClockNow() + 16); }, "clock"},
     {"RandomNumbers", [] { RaceRand(1, 6); }, "random numbers"},
+    {"Assist", [] { Race().settings.assist = !Race().settings.assist; }, "race settings"},
     {"Pads", [] { Track->l_objects.back().life += 1; }, "pads"},
     {"RaceStatus", [] { Track->totallaps += 1; }, "track"},
     {"Weapons", [] { TWeapon_Mine::Create(*TCar::list()[0]); }, "weapons"},

@@ -58,7 +58,7 @@ TEST_F(SeedDatabaseTest, HoldsExactlyTheFourDeclaredTables) {
                 "options|CREATE TABLE options (id INTEGER PRIMARY KEY, laps INTEGER, view INTEGER, volfx INTEGER, "
                 "volmusic INTEGER, map INTEGER, bombzoom INTEGER, keyleft INTEGER, keyright INTEGER, keyup INTEGER, "
                 "keydown INTEGER, keypause INTEGER, keyshoot INTEGER, keyleft2 INTEGER, keyright2 INTEGER, "
-                "keyup2 INTEGER, keydown2 INTEGER, keypause2 INTEGER, keyshoot2 INTEGER, rumble INTEGER)",
+                "keyup2 INTEGER, keydown2 INTEGER, keypause2 INTEGER, keyshoot2 INTEGER, rumble INTEGER, assist INTEGER)",
                 "achievements|CREATE TABLE achievements (awarded NUMERIC, id INTEGER PRIMARY KEY)"}));
   EXPECT_EQ(Rows(db_, "PRAGMA page_size"), std::vector<std::string>{"1024"});
   EXPECT_EQ(Rows(db_, "PRAGMA encoding"), std::vector<std::string>{"UTF-8"});
@@ -78,7 +78,8 @@ TEST_F(SeedDatabaseTest, HoldsTheTwelveShips) {
 }
 
 TEST_F(SeedDatabaseTest, HoldsTheOptionsRowAndTwentyUnawardedAchievements) {
-  EXPECT_EQ(Rows(db_, "SELECT * FROM options"), std::vector<std::string>{"1|5|3|1|1|1|0|37|39|38|40|27|88|65|68|87|83|80|160|1"});
+  EXPECT_EQ(Rows(db_, "SELECT * FROM options"), std::vector<std::string>{"1|5|3|1|1|1|0|37|39|38|40|27|88|65|68|87|83|80|160|1|1"})
+      << "a new save folder starts with the assist on";
   EXPECT_EQ(Rows(db_, "SELECT count(*), min(id), max(id), sum(awarded) FROM achievements"),
             std::vector<std::string>{"20|1|20|0"});
   // The keys a fresh save folder starts with are the game's defaults.

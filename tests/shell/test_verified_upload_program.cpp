@@ -203,6 +203,14 @@ TEST_F(VerifiedUpload, SubmitLapRefusesAFileOrANameTheLeaderboardWouldRefuse) {
   const RunResult name = RunGame("--submit-lap " + File("race.qxr") + " --name a", *home_);
   EXPECT_EQ(name.status, 2) << name.output;
   EXPECT_NE(name.output.find("name"), std::string::npos) << name.output;
+  // A race driven with the assist keeps its laps at home.
+  TReplayRead assisted = DecodeReplay(bytes_);
+  ASSERT_TRUE(assisted.ok) << assisted.reason;
+  assisted.replay.assist = true;
+  WriteBytes(File("assisted.qxr"), EncodeReplay(assisted.replay));
+  const RunResult kept = RunGame("--submit-lap " + File("assisted.qxr") + " --name ann", *home_);
+  EXPECT_EQ(kept.status, 2) << kept.output;
+  EXPECT_NE(kept.output.find("assist"), std::string::npos) << kept.output;
   const RunResult unreachable = RunGame("--submit-lap " + File("race.qxr") + " --name ann", *home_);
   EXPECT_EQ(unreachable.status, 1) << unreachable.output;
 }

@@ -5,6 +5,7 @@
 // on every run.
 //
 //   qx_make_tiles OUTPUT_FOLDER     writes OUTPUT_FOLDER/Track/ and OUTPUT_FOLDER/Objects/
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -57,6 +58,17 @@ Sample Measure(const TrackTile& tile, Vec p) {
   return s;
 }
 
+// The ground off the road burns a ship's hull, so it is marked as a hazard: stripes slanting
+// across the road's direction, measured from the road's edge and along it so that they follow
+// every bend and rotated tile alike, brightest by the edge and never quite fading out.
+void Hazard(Canvas& picture, int x, int y, double fromEdge, double along) {
+  constexpr double kPeriod = 32, kStripe = 11;
+  if (fromEdge < 4) return;
+  if (std::fmod(fromEdge + along + 64 * kPeriod, kPeriod) >= kStripe) return;
+  const double value = 0.3 + 0.25 * std::exp(-(fromEdge - 4) / 64.0);
+  picture.Max(x, y, value, std::min(1.0, value + 0.3));
+}
+
 // The brightness of the road picture at one sample. The road is a lit surface, clearly
 // brighter than the background grid that shows through everywhere, with a bright edge line and
 // kerb stripes marking its border; only a short glow leaks off it, so the ground beside the
@@ -80,6 +92,7 @@ void Shade(Canvas& picture, int x, int y, const Sample& s) {
     picture.Max(x, y, glow, glow);
   }
   if (s.ground == kPit && std::fabs(pit - kPitHalf) < 2.5) picture.Max(x, y, 0.9, 1.0);
+  if (s.ground == kOff) Hazard(picture, x, y, road - kRoadHalf, s.along);
 }
 
 void Pattern(Canvas& pattern, int x, int y, Ground ground) {

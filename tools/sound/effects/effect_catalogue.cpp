@@ -9,7 +9,7 @@ namespace {
 
 // Levels: explosions and crashes loudest, weapons a little below, the terrain loops (which
 // every nearby ship plays at once) and the interface quieter still.
-constexpr std::array<EffectRecipe, 21> kCatalogue = {{
+constexpr std::array<EffectRecipe, 22> kCatalogue = {{
     {"Media/Sounds/Achievement.ogg", 1.6, false, -12.0, MakeAchievement},
     {"Media/Sounds/Boost.ogg", 1.0, false, -11.0, MakeBoost},
     {"Media/Sounds/WeaponPickUp.ogg", 0.4, false, -13.0, MakeWeaponPickUp},
@@ -21,6 +21,7 @@ constexpr std::array<EffectRecipe, 21> kCatalogue = {{
     {"Media/Sounds/Grid.ogg", 1.5, true, -18.0, MakeGrid},
     {"Media/Sounds/Crash_Ship.ogg", 0.7, false, -11.0, MakeCrashShip},
     {"Media/Sounds/Crash_Wall.ogg", 0.6, false, -11.0, MakeCrashWall},
+    {"Media/Sounds/Scorch.ogg", 0.25, false, -13.0, MakeScorch},
     {"Media/Sounds/Laser.ogg", 0.35, false, -13.0, MakeLaser},
     {"Media/Sounds/Ricochet.ogg", 0.5, false, -14.0, MakeRicochet},
     {"Media/Sounds/Plasma.ogg", 0.45, false, -13.0, MakePlasma},

@@ -16,6 +16,7 @@ synth::Mono MakeWeaponPickUp(size_t frames);
 synth::Mono MakeAchievement(size_t frames);
 synth::Mono MakeCrashShip(size_t frames);
 synth::Mono MakeCrashWall(size_t frames);
+synth::Mono MakeScorch(size_t frames);
 
 // Explosions by size: 0 small, 1 medium, 2 large.
 synth::Mono MakeExplosion(size_t frames, int size);

@@ -30,6 +30,23 @@ Mono MakeBoost(size_t frames) {
   return out;
 }
 
+// The ground burning a ship's hull: a harsh electric snap with a falling buzz, short enough
+// to repeat a few times a second while the harm goes on.
+Mono MakeScorch(size_t frames) {
+  synth::WhiteNoise noise(1101);
+  synth::StateVariableFilter crackle;
+  synth::Oscillator buzz(synth::Wave::kSquare);
+  Mono out = Render(frames, [&](double t) {
+    const double snap = crackle.Band(noise.Next(), 3200.0, 0.5) * synth::Decay(t, 0.02, 0.0005);
+    const double hz = 180.0 + 420.0 * std::exp(-t / 0.05);
+    const double hum = buzz.Next(hz) * synth::Decay(t, 0.07, 0.002);
+    return 1.6 * snap + 0.45 * hum;
+  });
+  synth::Saturate(out, 1.8f);
+  synth::FadeOut(out, 0.03);
+  return out;
+}
+
 // A weapon pad: three bright rising blips.
 Mono MakeWeaponPickUp(size_t frames) {
   constexpr std::array<double, 3> kNotes = {76.0, 83.0, 88.0};  // E5, B5, E6
