@@ -14,6 +14,7 @@
 #include "frontend/gui/event.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/slider.h"
+#include "frontend/display_options.h"
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
 #include "locale/locale.h"
@@ -21,6 +22,7 @@
 #include "platform/gamepads.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
+#include "progress/progress_reset.h"
 #include "race/screen_message.h"
 #include "track/track.h"
 
@@ -198,6 +200,8 @@ void RefreshOptionsPanel() {
   ShowGadget("pan_options/chk_fullscreen", false);
   ApplyVolumes();
   ShowGadget("pan_options/sld_laps", !RacePaused());
+  // Progress is not taken away under a race that is still to be settled.
+  ShowGadget("pan_options/btn_reset", !RacePaused());
   if (RacePaused()) Track->UpdateTrackScale();
   RefreshSliders();
   SetCheck("chk_map", ShowMap);
@@ -205,10 +209,12 @@ void RefreshOptionsPanel() {
   SetCheck("chk_bomb", BombZoom);
   SetCheck("chk_rumble", Rumble);
   RefreshLabels();
+  RefreshDisplayOptions();
   RefreshControlButtons();
 }
 
 void OptionsAction(const kui_TGadget& source) {
+  if (DisplayOptionChanged(source)) return;
   const std::string name = source.gName;
   if (const auto* box = dynamic_cast<const kui_TCheckBox*>(&source)) {
     if (name == "chk_map") ShowMap = box->GetState();
@@ -243,6 +249,12 @@ void ConfirmOptions() {
   } else {
     ShowStartScreen();
   }
+}
+
+void AskResetProgress() {
+  if (!MessageBox("CMESSAGE_RESETPROGRESS", 1)) return;
+  if (!MessageBox("CMESSAGE_RESETPROGRESS_SURE", 1)) return;
+  MessageBox(ResetProgress() ? "CMESSAGE_PROGRESSRESET" : "CMESSAGE_PROGRESSNOTRESET", 0);
 }
 
 int GetKey() {

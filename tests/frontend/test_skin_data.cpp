@@ -100,7 +100,9 @@ const GadgetPath kGamePaths[] = {
     {"pan_options/chk_rumble", Kind::CheckBox}, {"pan_options/btn_left2", Kind::Button},
     {"pan_options/btn_right2", Kind::Button}, {"pan_options/btn_up2", Kind::Button},
     {"pan_options/btn_down2", Kind::Button}, {"pan_options/btn_pause2", Kind::Button},
-    {"pan_options/btn_shoot2", Kind::Button},
+    {"pan_options/btn_shoot2", Kind::Button}, {"pan_options/cmb_res", Kind::ComboBox},
+    {"pan_options/cmb_screen", Kind::ComboBox}, {"pan_options/cmb_detail", Kind::ComboBox},
+    {"pan_options/chk_vsync", Kind::CheckBox}, {"pan_options/btn_reset", Kind::Button},
     {"pan_leaderboard/tbl_leaderboard", Kind::Table}, {"pan_leaderboard/btn_refresh", Kind::Button},
     {"pan_leaderboard/btn_upload", Kind::Button}, {"pan_leaderboard/btn_ok", Kind::Button},
     {"pan_leaderboard/lbl_time", Kind::Label}, {"pan_achievements/tbl_achievements", Kind::Table},
@@ -278,6 +280,10 @@ std::set<std::string> GameKeys() {
   // Two players: the players button, the ship table's headings, the questions.
   keys.insert({"Players: 1", "Players: 2", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
                "CMESSAGE_NEWRECORD_P1", "CMESSAGE_NEWRECORD_P2"});
+  // The options' display and starting afresh.
+  keys.insert({"Keep", "Revert", "Reset progress", "CMESSAGE_KEEPDISPLAY", "CMESSAGE_DISPLAYREFUSED",
+               "CMESSAGE_DISPLAYNOTSAVED", "CMESSAGE_RESETPROGRESS", "CMESSAGE_RESETPROGRESS_SURE",
+               "CMESSAGE_PROGRESSRESET", "CMESSAGE_PROGRESSNOTRESET"});
   return keys;
 }
 
