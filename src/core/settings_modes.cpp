@@ -96,3 +96,10 @@ int FindListedMode(const TModeList& list, const TGraphicsMode& mode) {
   }
   return -1;
 }
+
+int IncludeMode(TModeList& list, const TGraphicsMode& mode) {
+  const int found = FindListedMode(list, mode);
+  if (found >= 0) return found;
+  list.modes.insert(list.modes.begin(), {mode, ModeText(mode)});
+  return 0;
+}

@@ -54,3 +54,6 @@ TDisplaySettings SavedDisplaySettings();
 int SaveDisplaySettings(const TDisplaySettings& display);
 // The listed mode that is the given one, else the first of its size; -1 when none is.
 int FindListedMode(const TModeList& list, const TGraphicsMode& mode);
+// The index of the mode in use in the list, which first gains it when no mode of its size is
+// listed (a window of a size the display has no mode of).
+int IncludeMode(TModeList& list, const TGraphicsMode& mode);

@@ -112,9 +112,10 @@ bool ApplyDisplay(const TDisplaySettings& display) {
 void RefreshDisplayOptions() {
   const TDisplaySettings now = CurrentDisplay();
   ListedModes() = ListModes(GraphicsModes(), now.mode);
+  const int selected = IncludeMode(ListedModes(), now.mode);
   std::vector<std::string> modes;
   for (const TListedMode& mode : ListedModes().modes) modes.push_back(mode.text);
-  FillCombo("cmb_res", modes, FindListedMode(ListedModes(), now.mode));
+  FillCombo("cmb_res", modes, selected);
   FillCombo("cmb_screen", {TLocale::getText("settings_Window"), TLocale::getText("settings_FullScreen")},
             now.fullscreen);
   FillCombo("cmb_detail", {TLocale::getText("settings_Low"), TLocale::getText("settings_High")}, now.detail);
@@ -133,7 +134,12 @@ bool DisplayOptionChanged(const kui_TGadget& source) {
     MessageBox("CMESSAGE_DISPLAYREFUSED", 0);
   } else if (TimedQuestion("CMESSAGE_KEEPDISPLAY", kKeepQuestionMs, TLocale::getText("Keep"),
                            TLocale::getText("Revert"))) {
-    if (!SaveDisplaySettings(wanted)) MessageBox("CMESSAGE_DISPLAYNOTSAVED", 0);
+    // What the player saw is kept: full screen at a size the display has no mode of is the
+    // desktop's size.
+    TDisplaySettings kept = wanted;
+    kept.mode.width = ScreenW;
+    kept.mode.height = ScreenH;
+    if (!SaveDisplaySettings(kept)) MessageBox("CMESSAGE_DISPLAYNOTSAVED", 0);
   } else {
     Log("Display: back to the settings before");
     ApplyDisplay(before);

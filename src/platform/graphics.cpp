@@ -138,6 +138,10 @@ bool ChangeWindow(SDL_Window* window, int width, int height, int depth, int hert
   }
   SDL_DisplayMode mode{};
   const Uint32 flags = FullScreenFlags(width, height, hertz, mode);
+  // Without a window manager nobody moves the window onto the screen's corner: it goes there
+  // first, as a window opened full screen is placed.
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(0, &bounds) == 0) SDL_SetWindowPosition(window, bounds.x, bounds.y);
   if (flags == SDL_WINDOW_FULLSCREEN) {
     SDL_SetWindowDisplayMode(window, &mode);
   } else {

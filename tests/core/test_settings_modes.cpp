@@ -100,4 +100,13 @@ TEST(FindListedModeTest, TheModeItselfElseTheFirstOfItsSizeElseNone) {
   EXPECT_EQ(FindListedMode(list, Mode(1000, 700, 32, 60)), -1);
 }
 
+TEST(IncludeModeTest, AWindowOfASizeTheDisplayLacksIsListedFirst) {
+  TModeList list = ListModes(kReported, Mode(0, 0, 0, 0));
+  EXPECT_EQ(IncludeMode(list, Mode(1280, 1024, 32, 60)), 3);
+  EXPECT_EQ(list.modes.size(), 5u);
+  EXPECT_EQ(IncludeMode(list, Mode(1000, 700, 32, 60)), 0);
+  ASSERT_EQ(list.modes.size(), 6u);
+  EXPECT_EQ(list.modes[0].text, "1000 x 700, 32-bit, 60 Hz");
+}
+
 }  // namespace
