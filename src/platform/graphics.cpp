@@ -177,7 +177,7 @@ int ChangeGraphics(int width, int height, int depth, int hertz) {
   s.depth = depth;
   s.hertz = hertz;
   s.pacer.Reset();
-  ResetDrawState(s.width, s.height);
+  ResizeDrawState(s.width, s.height);
   return 1;
 }
 

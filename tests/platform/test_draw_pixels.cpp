@@ -309,7 +309,10 @@ TEST_F(WindowDrawing, ChangingTheWindowKeepsItsTexturesAndDrawsToTheNewSize) {
   const int seq = GraphicsSeq();
   const int frameSeq = image->Frame(0)->seq;
   for (const auto& [width, height] : {std::pair{kWidth * 2, kHeight * 2}, std::pair{kWidth, kHeight}}) {
+    SetColor(200, 100, 50);
     ASSERT_EQ(ChangeGraphics(width, height, 0, 60), 1);
+    EXPECT_EQ(DrawState().color_green, 100) << "the drawing state (colour, font ...) is kept";
+    SetColor(255, 255, 255);
     EXPECT_EQ(GraphicsWidth(), width);
     EXPECT_EQ(GraphicsHeight(), height);
     EXPECT_EQ(GraphicsSeq(), seq) << "the same context";
