@@ -12,6 +12,8 @@
 #include "frontend/gui/draw_state_saver.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
+#include "frontend/gui/table.h"
+#include "frontend/gui/table_column.h"
 #include "frontend/skin_setup.h"
 #include "locale/locale.h"
 #include "platform/clock.h"
@@ -20,10 +22,13 @@
 
 namespace {
 
-void CollectLabels(kui_TGadget* gadget, std::vector<kui_TLabel*>& labels) {
-  if (auto* label = dynamic_cast<kui_TLabel*>(gadget)) labels.push_back(label);
-  for (kui_TGadget* child : gadget->gChildren) CollectLabels(child, labels);
+template <class T>
+void Collect(kui_TGadget* gadget, std::vector<T*>& found) {
+  if (auto* wanted = dynamic_cast<T*>(gadget)) found.push_back(wanted);
+  for (kui_TGadget* child : gadget->gChildren) Collect(child, found);
 }
+
+void CollectLabels(kui_TGadget* gadget, std::vector<kui_TLabel*>& labels) { Collect(gadget, labels); }
 
 std::string PathOf(const kui_TGadget& gadget) {
   return (gadget.gParent ? PathOf(*gadget.gParent) + "/" : std::string()) + gadget.gName;
@@ -62,6 +67,21 @@ TEST_P(ScreenTextsTest, NoMarkedKeyAndNoLabelRunsOutOfItsGadget) {
     for (const std::string& line : label->gText) EXPECT_LE(TextWidth(line), int(label->gW) + 1) << where;
     const int height = (TextHeight("") + 3) * int(label->gText.size()) - 3;
     EXPECT_LE(height, int(label->gH) + 4) << where << ": " << label->gText.size() << " lines";
+  }
+}
+
+// A column's heading is drawn clipped to the column: a long word ("Behalten") lost its end.
+TEST_P(ScreenTextsTest, EveryTableHeadingFitsItsColumn) {
+  std::vector<kui_TTable*> tables;
+  for (kui_TGadget* panel : kui_GUI::Panels()) Collect(panel, tables);
+  ASSERT_FALSE(tables.empty());
+  for (kui_TTable* table : tables) {
+    const kui_FontScope font(table->gFont);
+    for (const auto& column : table->gColumns) {
+      if (column->gHeading.empty() || column->gImage || column->gWidth <= 0) continue;
+      EXPECT_LE(TextWidth(column->gHeading) + 2, column->GetWidth())
+          << PathOf(*table) << " \"" << column->gHeading << "\" in " << GetParam();
+    }
   }
 }
 

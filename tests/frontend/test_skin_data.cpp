@@ -14,6 +14,7 @@
 #include "frontend/gui/button.h"
 #include "frontend/gui/check_box.h"
 #include "frontend/gui/combo_box.h"
+#include "frontend/credits_ticker.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/panel.h"
@@ -193,6 +194,14 @@ TEST_F(ShippedSkinTest, PanelsFitTheScreenAndGadgetsFitTheirPanels) {
       EXPECT_LE(child->gY + child->gH, panel->gH - 2) << panel->gName << "/" << child->gName;
     }
   }
+}
+
+// The credits line scrolls by near the foot of the start screen: no button may lie under it.
+TEST_F(ShippedSkinTest, TheStartButtonsEndAboveTheCreditsLine) {
+  const kui_TGadget* start = kui_GUI::GetPanel("pan_start");
+  ASSERT_NE(start, nullptr);
+  constexpr int kHalfCreditsLine = 16;
+  EXPECT_LE(start->gY + start->gH, 600 - kCreditsAboveBottom - kHalfCreditsLine);
 }
 
 TEST_F(ShippedSkinTest, EverySkinPictureAndCursorIsPainted) {
