@@ -118,3 +118,29 @@ int LoadEngineInt(const std::string& key, float min, float max) {
 }
 
 std::string LoadEngineText(const std::string& key) { return LoadTextVariable(EnginePath(), key); }
+
+int WriteSettingsValues(const std::string& path, const std::vector<std::pair<std::string, std::string>>& values) {
+  std::vector<std::string> lines;
+  if (StreamPtr file = ReadStream(path)) {
+    while (!file->Eof()) lines.push_back(file->ReadLine());
+    file->Close();
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  for (const auto& [key, value] : values) {
+    const std::string lowerKey = LowerCase(key);
+    const std::string line = lowerKey + "=" + value;
+    bool placed = false;
+    std::vector<std::string> kept;
+    for (const std::string& old : lines) {
+      if (!LowerCase(old).starts_with(lowerKey)) {
+        kept.push_back(old);
+      } else if (!placed) {
+        kept.push_back(line);
+        placed = true;
+      }
+    }
+    if (!placed) kept.push_back(line);
+    lines = std::move(kept);
+  }
+  return WriteLinesSafely(path, lines);
+}

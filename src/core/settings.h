@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // A number clamped into [min, max]; the range minimum when the file or the key is missing.
@@ -33,3 +34,7 @@ int SaveSetting(const std::string& key, const std::string& value);
 // Writes lines to path through a temporary file and a rename, so that a full or read-only
 // folder leaves the previous file whole. Returns 1 on success.
 int WriteLinesSafely(const std::string& path, const std::vector<std::string>& lines);
+// Sets keys of a settings file to new values and keeps every other line: the first line a
+// key matches takes its new value, later ones go (the last would win), and a key with no
+// line is added at the end. Written as WriteLinesSafely writes; 1 on success.
+int WriteSettingsValues(const std::string& path, const std::vector<std::pair<std::string, std::string>>& values);

@@ -12,9 +12,7 @@ bool Offered(const TGraphicsMode& m) {
   return (m.hertz >= 60 || m.hertz == 0) && (m.depth == 16 || m.depth == 32) && m.width >= 800 && m.height >= 600;
 }
 
-bool Same(const TGraphicsMode& a, const TGraphicsMode& b) {
-  return a.width == b.width && a.height == b.height && a.depth == b.depth && a.hertz == b.hertz;
-}
+bool Same(const TGraphicsMode& a, const TGraphicsMode& b) { return a == b; }
 
 std::string ModeText(const TGraphicsMode& m) {
   std::string text = std::to_string(m.width) + " x " + std::to_string(m.height) + ", " + std::to_string(m.depth) + "-bit";
@@ -62,6 +60,46 @@ int SaveSettingsFromWindow(const TModeList& modes, const std::vector<std::string
     lines.push_back("language=" + languages[size_t(index)]);
   }
   lines.push_back("detail=" + std::to_string(choice.detail));
+  lines.push_back("vsync=" + std::to_string(SavedDisplaySettings().vsync));
   lines.push_back("debug=" + std::to_string(DebugMode));
   return WriteLinesSafely(SettingsPath(), lines);
+}
+
+TDisplaySettings SavedDisplaySettings() {
+  TDisplaySettings display;
+  display.mode = SavedMode();
+  display.fullscreen = static_cast<int>(LoadVariable(SettingsPath(), "fullscreen", 0, 1));
+  display.vsync = LoadTextVariable(SettingsPath(), "vsync").empty()
+                      ? 1
+                      : static_cast<int>(LoadVariable(SettingsPath(), "vsync", 0, 1));
+  display.detail = static_cast<int>(LoadVariable(SettingsPath(), "detail", 0, 1));
+  return display;
+}
+
+int SaveDisplaySettings(const TDisplaySettings& display) {
+  return WriteSettingsValues(SettingsPath(), {{"screenw", std::to_string(display.mode.width)},
+                                              {"screenh", std::to_string(display.mode.height)},
+                                              {"bitdepth", std::to_string(display.mode.depth)},
+                                              {"hertz", std::to_string(display.mode.hertz)},
+                                              {"fullscreen", std::to_string(display.fullscreen)},
+                                              {"vsync", std::to_string(display.vsync)},
+                                              {"detail", std::to_string(display.detail)}});
+}
+
+int FindListedMode(const TModeList& list, const TGraphicsMode& mode) {
+  for (size_t i = 0; i < list.modes.size(); ++i) {
+    if (list.modes[i].mode == mode) return int(i);
+  }
+  for (size_t i = 0; i < list.modes.size(); ++i) {
+    const TGraphicsMode& listed = list.modes[i].mode;
+    if (listed.width == mode.width && listed.height == mode.height) return int(i);
+  }
+  return -1;
+}
+
+int IncludeMode(TModeList& list, const TGraphicsMode& mode) {
+  const int found = FindListedMode(list, mode);
+  if (found >= 0) return found;
+  list.modes.insert(list.modes.begin(), {mode, ModeText(mode)});
+  return 0;
 }

@@ -21,7 +21,7 @@ void CreditsTicker() {
   const std::string line = lineIndex < CreditsLines.size() ? CreditsLines[lineIndex] : std::string();
   lineIndex = lineIndex + 1 < CreditsLines.size() ? lineIndex + 1 : 0;
   lineTime = GameTime;
-  TScreenMessage::Create(ScreenW / 2, ScreenH - 78, line, kLineShownMs, kLineScale);
+  TScreenMessage::Create(ScreenW / 2, ScreenH - kCreditsAboveBottom, line, kLineShownMs, kLineScale);
 }
 
 void ResetCreditsTicker() {

@@ -26,6 +26,8 @@ namespace {
 constexpr const char* kLoadTable = "pan_editorloadtrack/tbl_load";
 constexpr const char* kNameField = "pan_editorsavetrack/txt_name";
 constexpr int kOwnTrack = 0, kBuiltInTrack = 1;
+constexpr int kSavedMessageAboveBottom = 19;
+constexpr float kSavedMessageScale = 0.7f;
 constexpr int kSavedMessageMs = 2000;
 
 kui_TTable* LoadTable() { return FindGadget<kui_TTable>(kLoadTable); }
@@ -162,7 +164,11 @@ int EditorSaveTrack() {
   }
   EditorLoadList();
   TScreenMessage::ClearAll();
-  if (saved) TScreenMessage::Create(ScreenW / 2, ScreenH / 2, TLocale::getText("CMESSAGE_TRACKSAVED"), kSavedMessageMs, 1);
+  // Under the name box, at the screen's foot, not over the track list.
+  if (saved) {
+    TScreenMessage::Create(ScreenW / 2, ScreenH - kSavedMessageAboveBottom, TLocale::getText("CMESSAGE_TRACKSAVED"),
+                           kSavedMessageMs, kSavedMessageScale);
+  }
   return saved;
 }
 

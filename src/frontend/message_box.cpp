@@ -9,6 +9,7 @@
 #include "frontend/screens.h"
 #include "locale/locale.h"
 #include "platform/gamepads.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 
 int MessageBoxOpen = 0;
@@ -62,11 +63,16 @@ void PrepareButtons(int mode, const std::string& yesText, const std::string& noT
   if (no) no->Hide();
 }
 
-void SetDescription(const std::string& key, const std::string& item) {
-  std::string text = TLocale::getText(key);
-  for (size_t at = text.find("$item"); at != std::string::npos; at = text.find("$item", at + item.size())) {
-    text.replace(at, 5, item);
+std::string Replaced(std::string text, const std::string& name, const std::string& value) {
+  for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
+    text.replace(at, name.size(), value);
   }
+  return text;
+}
+
+void SetDescription(const std::string& key, const std::string& item, int secondsLeft = -1) {
+  std::string text = Replaced(TLocale::getText(key), "$item", item);
+  if (secondsLeft >= 0) text = Replaced(text, "$seconds", std::to_string(secondsLeft));
   if (auto* label = FindGadget<kui_TLabel>("pan_messageboxfore/lbl_Description")) label->SetText(text);
 }
 
@@ -100,18 +106,36 @@ void PlaceDimmingLayer() {
   }
 }
 
-int MessageBox(const std::string& key, int mode, const std::string& item, const std::string& yesText,
-               const std::string& noText, int withField) {
+namespace {
+
+struct TBoxRequest {
+  std::string key;
+  int mode = 0;
+  std::string item, yesText, noText;
+  int withField = 0;
+  int timeoutMs = 0;  // 0: waits for an answer
+};
+
+int RunMessageBox(const TBoxRequest& box) {
   DiscardHits();
   MessageBoxOpen = 1;
   PlacePanels();
-  PrepareField(withField);
-  PrepareButtons(mode, yesText, noText);
-  SetDescription(key, item);
+  PrepareField(box.withField);
+  PrepareButtons(box.mode, box.yesText, box.noText);
+  SetDescription(box.key, box.item);
   kui_GUI::OpenPopUp(kBack);
   kui_GUI::OpenPopUp(kFore);
   int result = -1;
+  const int start = MilliSecs();
+  int shownSeconds = -1;
   while (result < 0) {
+    if (box.timeoutMs > 0) {
+      const int left = box.timeoutMs - (MilliSecs() - start);
+      // Counts the seconds down, and answers no once none is left.
+      const int seconds = left > 0 ? (left + 999) / 1000 : 0;
+      if (seconds != shownSeconds) SetDescription(box.key, box.item, shownSeconds = seconds);
+      if (left <= 0) break;
+    }
     ScreenFrame();
     if (kui_TTextField* field = Field()) {
       if (FieldEditing()) {
@@ -137,7 +161,18 @@ int MessageBox(const std::string& key, int mode, const std::string& item, const 
   kui_GUI::ClosePopUp(kBack);
   kui_ClearEvents();
   MessageBoxOpen = 0;
-  return result;
+  return result > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int MessageBox(const std::string& key, int mode, const std::string& item, const std::string& yesText,
+               const std::string& noText, int withField) {
+  return RunMessageBox({key, mode, item, yesText, noText, withField, 0});
+}
+
+int TimedQuestion(const std::string& key, int timeoutMs, const std::string& yesText, const std::string& noText) {
+  return RunMessageBox({key, 1, "", yesText, noText, 0, timeoutMs});
 }
 
 std::string MessageBoxFieldText() {

@@ -14,6 +14,10 @@ extern int MessageBoxOpen;
 // field keeps its text for the caller to read with MessageBoxFieldText.
 int MessageBox(const std::string& key, int mode, const std::string& item = "", const std::string& yesText = "",
                const std::string& noText = "", int withField = 0);
+// A question that answers no by itself after timeoutMs (a change the player must confirm,
+// undone unless they do): every "$seconds" in the text counts the whole seconds left.
+int TimedQuestion(const std::string& key, int timeoutMs, const std::string& yesText = "",
+                  const std::string& noText = "");
 std::string MessageBoxFieldText();
 // Sizes "pan_messageboxback" to dim the whole screen, for the message box and for other
 // pop-ups that hold the player until they are done (the track check's progress bar).

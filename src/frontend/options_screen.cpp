@@ -15,6 +15,7 @@
 #include "frontend/gui/event.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/slider.h"
+#include "frontend/display_options.h"
 #include "frontend/message_box.h"
 #include "frontend/screens.h"
 #include "locale/languages.h"
@@ -23,6 +24,7 @@
 #include "platform/gamepads.h"
 #include "platform/input.h"
 #include "platform/joystick.h"
+#include "progress/progress_reset.h"
 #include "race/screen_message.h"
 #include "track/track.h"
 
@@ -229,6 +231,8 @@ void RefreshOptionsPanel() {
   // A new language starts the game afresh, which a paused race cannot survive.
   ShowGadget("pan_options/lbl_languagename", !RacePaused());
   ShowGadget("pan_options/cmb_language", !RacePaused());
+  // Progress is not taken away under a race that is still to be settled.
+  ShowGadget("pan_options/btn_reset", !RacePaused());
   if (RacePaused()) Track->UpdateTrackScale();
   RefreshSliders();
   SetCheck("chk_map", ShowMap);
@@ -237,10 +241,12 @@ void RefreshOptionsPanel() {
   SetCheck("chk_rumble", Rumble);
   SetCheck("chk_assist", Assist);
   RefreshLabels();
+  RefreshDisplayOptions();
   RefreshControlButtons();
 }
 
 void OptionsAction(const kui_TGadget& source) {
+  if (DisplayOptionChanged(source)) return;
   const std::string name = source.gName;
   if (const auto* box = dynamic_cast<const kui_TCheckBox*>(&source)) {
     if (name == "chk_map") ShowMap = box->GetState();
@@ -276,6 +282,12 @@ void ConfirmOptions() {
   } else {
     ShowStartScreen();
   }
+}
+
+void AskResetProgress() {
+  if (!MessageBox("CMESSAGE_RESETPROGRESS", 1)) return;
+  if (!MessageBox("CMESSAGE_RESETPROGRESS_SURE", 1)) return;
+  MessageBox(ResetProgress() ? "CMESSAGE_PROGRESSRESET" : "CMESSAGE_PROGRESSNOTRESET", 0);
 }
 
 int GetKey() {

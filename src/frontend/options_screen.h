@@ -17,7 +17,8 @@ int SaveOptions();
 void OpenOptions();
 // Brings every gadget up to date; applies the volumes, and a new view size to a paused race.
 void RefreshOptionsPanel();
-// A check box or slider of the panel changed (GadgetAction).
+// A check box, slider or list box of the panel changed (GadgetAction; GadgetSelect from a
+// list box).
 void OptionsAction(const kui_TGadget& source);
 // Fills the panel's language list: every language of the language file by its own name, the
 // current one chosen.
@@ -27,6 +28,8 @@ std::string OptionsLanguage();
 // A control button was pressed: capture the new binding for that control (0 .. 6) of player
 // 1 or 2.
 void CaptureControl(int control, int player = 1);
+// "Reset progress": asks twice, then starts the progress afresh and says how it went.
+void AskResetProgress();
 // OK: store the options and go back to the pause screen or the start screen.
 void ConfirmOptions();
 // One binding from the keyboard, a gamepad or a joystick: a key code, a gamepad code or a

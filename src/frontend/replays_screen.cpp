@@ -46,7 +46,8 @@ void Fill(const std::string& selectedPath) {
     table->AddItem(RowTexts(Entries()[i].replay));
     if (Entries()[i].path == selectedPath) select = static_cast<int>(i);
   }
-  if (Entries().empty()) table->AddItem({TLocale::getText("CMESSAGE_NOREPLAYS")});
+  // Said across the empty table: a row's first cell is too narrow for it.
+  ShowGadget("pan_replays/lbl_empty", Entries().empty());
   table->SelectItem(select);
 }
 

@@ -55,6 +55,20 @@ void ResetDrawState(int width, int height) {
   RenderDriver().SetBlend(s.blend_mode);
 }
 
+void ResizeDrawState(int width, int height) {
+  TMax2DGraphics& s = State();
+  s.g_width = width;
+  s.g_height = height;
+  s.viewport_x = 0;
+  s.viewport_y = 0;
+  s.viewport_w = width;
+  s.viewport_h = height;
+  s.vres_width = float(width);
+  s.vres_height = float(height);
+  ApplyViewport();
+  RenderDriver().SetBlend(s.blend_mode);
+}
+
 void SetColor(int r, int g, int b) {
   TMax2DGraphics& s = State();
   s.color_red = ClampByte(r);

@@ -28,6 +28,9 @@ struct TMax2DGraphics {
 const TMax2DGraphics& DrawState();
 // The values a freshly opened width x height window starts with.
 void ResetDrawState(int width, int height);
+// The window took a new size: the viewport and the virtual resolution become the whole of
+// it; colours, blend, font and the rest are kept.
+void ResizeDrawState(int width, int height);
 
 // Clamped to 0..255; multiplied with every drawn pixel.
 void SetColor(int r, int g, int b);

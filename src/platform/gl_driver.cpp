@@ -63,12 +63,7 @@ void Emit(const TDrawVertex& v, bool textured) {
 class TGLDriver : public TRenderDriver {
  public:
   TGLDriver(int width, int height) : height_(height) {
-    glViewport(0, 0, width, height);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width, height, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    Resize(width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_TEXTURE_2D);
@@ -78,6 +73,16 @@ class TGLDriver : public TRenderDriver {
   }
 
   bool Headless() const override { return false; }
+
+  void Resize(int width, int height) override {
+    height_ = height;
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, width, height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+  }
 
   void SetBlend(int mode) override {
     if (mode == blend_) return;

@@ -38,6 +38,7 @@ struct TGraphicsState {
   bool headless = false;
   bool pacing = true;
   bool vsyncRefused = false;
+  bool vsync = true;
   int swapInterval = -2;  // unknown
   int width = 0, height = 0, depth = 0, hertz = 0;
   int seq = 0;
@@ -127,7 +128,61 @@ bool OpenContext(int width, int height, int depth, int hertz) {
   return true;
 }
 
+// Puts an open window into the asked mode; false when the system refuses.
+bool ChangeWindow(SDL_Window* window, int width, int height, int depth, int hertz) {
+  if (depth == 0) {
+    if (SDL_SetWindowFullscreen(window, 0) != 0) return false;
+    SDL_SetWindowSize(window, width, height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    return true;
+  }
+  SDL_DisplayMode mode{};
+  const Uint32 flags = FullScreenFlags(width, height, hertz, mode);
+  // Without a window manager nobody moves the window onto the screen's corner: it goes there
+  // first, as a window opened full screen is placed.
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(0, &bounds) == 0) SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  if (flags == SDL_WINDOW_FULLSCREEN) {
+    SDL_SetWindowDisplayMode(window, &mode);
+  } else {
+    SDL_SetWindowSize(window, width, height);
+  }
+  if (SDL_SetWindowFullscreen(window, flags) != 0) return false;
+  SDL_WarpMouseInWindow(window, width / 2, height / 2);
+  return true;
+}
+
 }  // namespace
+
+int ChangeGraphics(int width, int height, int depth, int hertz) {
+  TGraphicsState& s = State();
+  if (!s.open) return 0;
+  if (s.context) {
+    SDL_Window* window = s.context->Window();
+    if (!ChangeWindow(window, width, height, depth, hertz)) {
+      std::fprintf(stderr, "Graphics: cannot change to %dx%d: %s\n", width, height, SDL_GetError());
+      return 0;
+    }
+    // The context's buffers take the window's new size at the next swap: one black frame
+    // shown now, so that the next one drawn is drawn whole.
+    SDL_GL_GetDrawableSize(window, &s.width, &s.height);
+    s.driver->Resize(s.width, s.height);
+    s.driver->SetScissor(false, 0, 0, 0, 0);
+    s.driver->Clear(0, 0, 0);
+    SDL_GL_SwapWindow(window);
+  } else {
+    s.width = width;
+    s.height = height;
+  }
+  s.depth = depth;
+  s.hertz = hertz;
+  s.pacer.Reset();
+  ResizeDrawState(s.width, s.height);
+  return 1;
+}
+
+void SetVerticalSync(bool on) { State().vsync = on; }
+bool VerticalSync() { return State().vsync; }
 
 int Graphics(int width, int height, int depth, int hertz, int /*flags*/) {
   EndGraphics();
@@ -172,9 +227,9 @@ void Flip(int sync) {
     retrace = s.depth != 0;
     if (!retrace) paceHertz = s.hertz;
   }
-  // Where the driver refuses to wait for the retrace (Xvfb does), pace to the refresh rate
-  // instead of spinning through frames nobody sees.
-  if (retrace && !UseSwapInterval(1)) {
+  // Where the driver refuses to wait for the retrace (Xvfb does), or the player turned it
+  // off, pace to the refresh rate instead of spinning through frames nobody sees.
+  if (retrace && (!s.vsync || !UseSwapInterval(1))) {
     retrace = false;
     paceHertz = DisplayRefreshRate();
   }

@@ -13,6 +13,15 @@ class TRenderDriver;
 // window (or, headless, its stand-in) is open; on failure drawing goes to the headless driver.
 int Graphics(int width, int height, int depth = 0, int hertz = 60, int flags = 0);
 void EndGraphics();
+// Changes the open window in place, keeping its context and every texture: depth 0 a window
+// of width x height, any other depth full screen as Graphics opens it. 1 when the window took
+// the change (read its size back with GraphicsWidth and GraphicsHeight), 0 when nothing is
+// open or the system refused (the window is then left as it was, as far as the system allows).
+int ChangeGraphics(int width, int height, int depth, int hertz);
+// Off: a frame asked to wait for the vertical retrace is paced to the refresh rate instead,
+// shown at once. On by default.
+void SetVerticalSync(bool on);
+bool VerticalSync();
 int GraphicsWidth();
 int GraphicsHeight();
 int GraphicsDepth();

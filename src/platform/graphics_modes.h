@@ -8,6 +8,7 @@ struct TGraphicsMode {
   int height = 0;
   int depth = 0;   // bits a pixel
   int hertz = 0;   // refresh rate, 0 when the driver does not say
+  bool operator==(const TGraphicsMode&) const = default;
 };
 
 // The modes of the first display in the driver's order; empty without a display.

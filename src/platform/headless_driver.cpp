@@ -7,6 +7,7 @@ namespace {
 class THeadlessDriver : public TRenderDriver {
  public:
   bool Headless() const override { return true; }
+  void Resize(int, int) override {}
   void SetBlend(int) override {}
   void SetScissor(bool, int, int, int, int) override {}
   void SetLineWidth(float) override {}

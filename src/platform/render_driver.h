@@ -34,6 +34,8 @@ class TRenderDriver {
  public:
   virtual ~TRenderDriver() = default;
   virtual bool Headless() const = 0;
+  // The window took a new size: draw to all of it, in its pixels.
+  virtual void Resize(int width, int height) = 0;
 
   virtual void SetBlend(int mode) = 0;
   // Clip rectangle in window pixels, y from the top; off when enabled is false.

@@ -38,14 +38,7 @@ bool IsChained(const TTournament& tournament) {
 
 void StoreTournamentRows() {
   if (!GameDb) return;
-  std::vector<std::string> changes = {
-      "CREATE TABLE IF NOT EXISTS tournaments (name TEXT UNIQUE, easy INTEGER, normal INTEGER, hard INTEGER)"};
-  for (const auto& tournament : TTournament::list()) {
-    const std::string states = IsChained(*tournament) ? "-1, -1, -1" : "0, 0, 0";
-    // A row already stored keeps the player's standings: the name is unique.
-    changes.push_back("INSERT OR IGNORE INTO tournaments VALUES('" + SqlText(tournament->name) + "', " + states + ")");
-  }
-  DbChange(changes);
+  DbChange(TTournament::NewGameRows());
 }
 
 }  // namespace
@@ -66,6 +59,17 @@ int TTournament::LoadTournaments() {
   file->Close();
   StoreTournamentRows();
   return 1;
+}
+
+std::vector<std::string> TTournament::NewGameRows() {
+  std::vector<std::string> changes = {
+      "CREATE TABLE IF NOT EXISTS tournaments (name TEXT UNIQUE, easy INTEGER, normal INTEGER, hard INTEGER)"};
+  for (const auto& tournament : list()) {
+    const std::string states = IsChained(*tournament) ? "-1, -1, -1" : "0, 0, 0";
+    // A row already stored keeps the player's standings: the name is unique.
+    changes.push_back("INSERT OR IGNORE INTO tournaments VALUES('" + SqlText(tournament->name) + "', " + states + ")");
+  }
+  return changes;
 }
 
 TTournament* TTournament::Find(const std::string& name) {

@@ -19,6 +19,9 @@ class TTournament {
   // Reads Settings/Tournaments.ini into list() and gives each tournament its table row
   // (stored rows are kept). 1 when read; 0, with the list empty, when the file is missing.
   static int LoadTournaments();
+  // The statements that give every tournament of the list its row as a new game has it (the
+  // first open, those another one opens locked); a row already stored is left alone.
+  static std::vector<std::string> NewGameRows();
   // The tournament of that name, or null.
   static TTournament* Find(const std::string& name);
 };

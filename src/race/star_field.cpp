@@ -6,6 +6,8 @@
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
 #include "core/asset_loaders.h"
+#include "core/game_state.h"
+#include "core/settings.h"
 #include "core/random.h"
 
 std::unique_ptr<StarField> Stars;
@@ -81,4 +83,10 @@ void StarField::draw(double x, double y, double zoom) const {
   SetScale(1, 1);
   SetAlpha(1);
   SetColor(255, 255, 255);
+}
+
+void CreateStars() {
+  constexpr int kLowDetailStars = 8;
+  NumStars = DetailLevel == 0 ? kLowDetailStars : LoadEngineInt("numstars", 1, 100);
+  Stars = StarField::Create(NumStars);
 }

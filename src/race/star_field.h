@@ -30,3 +30,7 @@ class StarField {
 };
 
 extern std::unique_ptr<StarField> Stars;
+
+// Makes Stars anew for the window's size and the detail level (a few stars at low detail,
+// Engine.ini's numstars otherwise), and sets NumStars.
+void CreateStars();

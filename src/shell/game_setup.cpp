@@ -47,7 +47,6 @@
 
 namespace {
 
-constexpr int kLowDetailStars = 8;
 constexpr int kSplashMs = 250;
 
 void AllocateChannels(std::unique_ptr<TChannel> (&channels)[5]) {
@@ -82,11 +81,6 @@ void LoadSharedMedia() {
   ShowLoading(80);
   TParticle::SetUpParticleImage();
   ShowLoading(90);
-}
-
-void CreateStars() {
-  NumStars = DetailLevel == 0 ? kLowDetailStars : LoadEngineInt("numstars", 1, 100);
-  Stars = StarField::Create(NumStars);
 }
 
 void CreateTrack() {

@@ -4,15 +4,12 @@
 
 #include "core/game_state.h"
 #include "core/settings.h"
+#include "core/settings_modes.h"
 #include "frontend/gui/gui.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
 #include "shell/command_line.h"
 #include "shell/game_setup.h"
-
-namespace {
-constexpr int kWindowHertz = 60;
-}  // namespace
 
 bool OpenGameWindow(const std::string& title) {
   UpdateScreenOffsets();
@@ -26,6 +23,7 @@ bool OpenGameWindow(const std::string& title) {
   ScreenH = GraphicsHeight();
   UpdateScreenOffsets();
   SetClsColor(0, 0, 0);
+  SetVerticalSync(SavedDisplaySettings().vsync != 0);
   return true;
 }
 

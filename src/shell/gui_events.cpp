@@ -139,6 +139,12 @@ int LeaderboardOk() {
   return 1;
 }
 
+// A list box of the options chose an item: handled as the panel's other changes are.
+int OptionChosen(const char* path) {
+  if (const kui_TGadget* box = kui_FindGadget(path)) OptionsAction(*box);
+  return 0;
+}
+
 const std::map<std::string, TAction>& Actions() {
   static const std::map<std::string, TAction> actions = {
       {"pan_start/btn_tournament",
@@ -200,6 +206,10 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_options/btn_shoot2", [] { return CaptureControl(kControlShoot, 2), 0; }},
       {"pan_options/btn_ok", [] { return ConfirmOptions(), 0; }},
       {"pan_options/cmb_language", [] { return RestartInLanguage(OptionsLanguage()); }},
+      {"pan_options/btn_reset", [] { return AskResetProgress(), 0; }},
+      {"pan_options/cmb_res", [] { return OptionChosen("pan_options/cmb_res"); }},
+      {"pan_options/cmb_screen", [] { return OptionChosen("pan_options/cmb_screen"); }},
+      {"pan_options/cmb_detail", [] { return OptionChosen("pan_options/cmb_detail"); }},
       {"pan_racepaused/btn_quit", QuitFromPause},
       {"pan_raceinfo/btn_leaderboards", ShowAfterRaceLeaderboard},
       {"pan_raceinfo/btn_continue", [] { return QuitRace(), 1; }},

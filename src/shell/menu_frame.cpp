@@ -39,6 +39,11 @@ bool EffectStepDue() {
   return true;
 }
 
+std::function<bool()>& MenuBackdrop() {
+  static std::function<bool()> backdrop;
+  return backdrop;
+}
+
 void DrawStars() {
   SetDrawState(255, 255, 255, 1, kBlendAlpha);
   StarScroll += 0.005f;
@@ -102,7 +107,7 @@ void MenuFrame(int effects, int gui, int instructions, const std::string& blinkT
   RefreshGameTime();
   Cls();
   if (effectTimer < 0) effectTimer = MilliSecs();
-  DrawStars();
+  if (!MenuBackdrop() || !MenuBackdrop()()) DrawStars();
   if (effects) {
     Celebrate();
   } else {
@@ -125,4 +130,10 @@ void MenuFrame(int effects, int gui, int instructions, const std::string& blinkT
   TScreenMessage::DrawAll();
   Flip(1);
   PollSystem();
+}
+
+std::function<bool()> SetMenuBackdrop(std::function<bool()> backdrop) {
+  std::function<bool()> before = std::move(MenuBackdrop());
+  MenuBackdrop() = std::move(backdrop);
+  return before;
 }

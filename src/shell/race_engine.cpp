@@ -9,6 +9,8 @@
 #include "shell/resource_counts.h"
 #include "track/track.h"
 #include "core/game_types.h"
+#include "shell/menu_frame.h"
+#include "shell/render_race.h"
 
 namespace {
 
@@ -47,6 +49,20 @@ int RunDueSteps(RaceEngineClient& client) {
   return 0;
 }
 
+// While the engine runs in a window, a question asked inside it (a message box, a key
+// capture) is drawn over the race or the track as it stands, not over the bare star field.
+class TQuestionBackdrop {
+ public:
+  explicit TQuestionBackdrop(const RaceEngineClient& client)
+      : saved_(SetMenuBackdrop(client.Drawn() ? std::function<bool()>(DrawRaceStill) : nullptr)) {}
+  ~TQuestionBackdrop() { SetMenuBackdrop(saved_); }
+  TQuestionBackdrop(const TQuestionBackdrop&) = delete;
+  TQuestionBackdrop& operator=(const TQuestionBackdrop&) = delete;
+
+ private:
+  std::function<bool()> saved_;
+};
+
 }  // namespace
 
 void HeadlessRaceEngineClient::Render(float) { AdvanceVirtualClock(UpdateInterval); }
@@ -56,6 +72,7 @@ void RaceEngine(RaceEngineClient& client) {
   if (UpdateInterval <= 0) UpdateUpdateInterval();
   int done = 0;
   LastTick = MilliSecs();
+  const TQuestionBackdrop questions(client);
   while (!done) {
     AdvanceTicks(client.TimeScale());
     done = RunDueSteps(client);

@@ -17,6 +17,8 @@ class RaceEngineClient {
   // How fast race time passes against the wall clock (a replay watched at x0.25 .. x4; 0
   // holds it still).
   virtual float TimeScale() const { return 1.0f; }
+  // False for a client that draws nothing (headless).
+  virtual bool Drawn() const { return true; }
 };
 
 // The pacing of a headless run on the virtual clock: nothing is drawn, and each pass moves
@@ -25,6 +27,7 @@ class RaceEngineClient {
 class HeadlessRaceEngineClient : public RaceEngineClient {
  public:
   void Render(float tween) override;
+  bool Drawn() const override { return false; }
 };
 
 // The longest stall the engine catches up on: after a longer one (a blocking dialog, a

@@ -171,6 +171,28 @@ void CountFrame() {
   }
 }
 
+bool DrawRaceStill() {
+  if (!Track || Track->mode == kModeIdle) return false;
+  SetDrawState(255, 255, 255, 1, kBlendLight);
+  ArrangeRaceViews(ScreenW, ScreenH);
+  if (Track->mode == kModeEditing || Track->mode == kEditorMenu) {
+    Track->Draw(1);
+  } else {
+    // The track and the ships only: the information drawn with them reads keys of its own
+    // (the results' scrolling), which are the question's.
+    for (TRaceView* view : RaceViews()) {
+      const TInRaceView current(*view, true);
+      SetDrawState(255, 255, 255, 1, kBlendLight);
+      Track->Draw(1);
+      TCar::DrawAll(1);
+    }
+    DrawViewDividers();
+  }
+  SetDrawState(255, 255, 255, 1, kBlendAlpha);
+  SetScale(1, 1);
+  return true;
+}
+
 void RenderRace(float tween) {
   CountFrame();
   Cls();

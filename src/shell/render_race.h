@@ -9,6 +9,11 @@
 // Draws the frame interpolated by tween (0 <= tween < 1) and shows it.
 void RenderRace(float tween);
 
+// The race or the track as it stands, without its interface and not shown: what a question
+// asked inside the race engine is drawn over. False, drawing nothing, when no race or track is
+// under way.
+bool DrawRaceStill();
+
 // The star field behind a running race at high detail; the track draws it over its grid
 // (TrackLook.backdrop), which in light blend is the same as under it.
 void DrawRaceBackdrop();

@@ -36,7 +36,7 @@ bool PrepareReplayRace(const TReplay& replay) {
   race.laps = replay.laps;
   race.assist = replay.assist;
   // A replay is watched, not chosen: the menus' choice for the next race stays as it was.
-  const RaceOptions chosen{"", 0, 0, RaceType, Difficulty, LapCount};
+  const RaceOptions chosen{"", 0, 0, RaceType, Difficulty, LapCount, std::nullopt};
   const bool prepared = PrepareRace(race);
   ChooseRace(chosen);
   if (!prepared) return false;

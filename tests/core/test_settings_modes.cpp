@@ -60,15 +60,53 @@ TEST_F(SaveSettingsTest, WritesTheChosenModeAndTheWindowsChoices) {
   ASSERT_EQ(SaveSettingsFromWindow(list, {"de", "en", "fr"}, {2, 1, 2, 0}), 1);
   EXPECT_EQ(folder_.Read("Settings/Settings.ini"),
             "screenw=1024\r\nscreenh=768\r\nbitdepth=32\r\nhertz=0\r\nfullscreen=1\r\nlanguage=fr\r\ndetail=0\r\n"
-            "debug=0\r\n");
+            "vsync=1\r\ndebug=0\r\n");
 }
 
 TEST_F(SaveSettingsTest, NoResolutionWritesNoModeAndNoLanguageTheFirstCode) {
   const TModeList list = ListModes({}, Mode(0, 0, 0, 0));
   DebugMode = 1;
   ASSERT_EQ(SaveSettingsFromWindow(list, {"de", "en"}, {-1, 0, -1, 1}), 1);
-  EXPECT_EQ(folder_.Read("Settings/Settings.ini"), "fullscreen=0\r\nlanguage=de\r\ndetail=1\r\ndebug=1\r\n");
+  EXPECT_EQ(folder_.Read("Settings/Settings.ini"), "fullscreen=0\r\nlanguage=de\r\ndetail=1\r\nvsync=1\r\ndebug=1\r\n");
   DebugMode = 0;
+}
+
+TEST_F(SaveSettingsTest, TheWindowKeepsTheVsyncTheOptionsChose) {
+  folder_.Write("Settings/Settings.ini", "language=de\nvsync=0\n");
+  ASSERT_EQ(SaveSettingsFromWindow(ListModes({}, Mode(0, 0, 0, 0)), {"de"}, {-1, 0, 0, 1}), 1);
+  EXPECT_EQ(SavedDisplaySettings().vsync, 0);
+}
+
+// The options write the display's seven keys into Settings.ini and leave the rest alone.
+TEST_F(SaveSettingsTest, DisplaySettingsReplaceTheirLinesAndKeepTheOthers) {
+  folder_.Write("Settings/Settings.ini", "ScreenW=800\nscreenh=600\nlanguage=de\nfullscreen=1\nfullscreen=0\ndebug=1\n");
+  EXPECT_EQ(SavedDisplaySettings().vsync, 1) << "no vsync line: on";
+  TDisplaySettings display;
+  display.mode = Mode(1280, 720, 32, 75);
+  display.fullscreen = 1;
+  display.vsync = 0;
+  display.detail = 0;
+  ASSERT_EQ(SaveDisplaySettings(display), 1);
+  EXPECT_EQ(folder_.Read("Settings/Settings.ini"),
+            "screenw=1280\r\nscreenh=720\r\nlanguage=de\r\nfullscreen=1\r\ndebug=1\r\nbitdepth=32\r\nhertz=75\r\n"
+            "vsync=0\r\ndetail=0\r\n");
+  EXPECT_EQ(SavedDisplaySettings(), display);
+}
+
+TEST(FindListedModeTest, TheModeItselfElseTheFirstOfItsSizeElseNone) {
+  const TModeList list = ListModes(kReported, Mode(0, 0, 0, 0));
+  EXPECT_EQ(FindListedMode(list, Mode(1024, 768, 32, 0)), 2);
+  EXPECT_EQ(FindListedMode(list, Mode(1024, 768, 32, 60)), 1) << "a window's size with another rate";
+  EXPECT_EQ(FindListedMode(list, Mode(1000, 700, 32, 60)), -1);
+}
+
+TEST(IncludeModeTest, AWindowOfASizeTheDisplayLacksIsListedFirst) {
+  TModeList list = ListModes(kReported, Mode(0, 0, 0, 0));
+  EXPECT_EQ(IncludeMode(list, Mode(1280, 1024, 32, 60)), 3);
+  EXPECT_EQ(list.modes.size(), 5u);
+  EXPECT_EQ(IncludeMode(list, Mode(1000, 700, 32, 60)), 0);
+  ASSERT_EQ(list.modes.size(), 6u);
+  EXPECT_EQ(list.modes[0].text, "1000 x 700, 32-bit, 60 Hz");
 }
 
 }  // namespace

@@ -29,10 +29,13 @@
 
 namespace {
 
-void CollectLabels(kui_TGadget* gadget, std::vector<kui_TLabel*>& labels) {
-  if (auto* label = dynamic_cast<kui_TLabel*>(gadget)) labels.push_back(label);
-  for (kui_TGadget* child : gadget->gChildren) CollectLabels(child, labels);
+template <class T>
+void Collect(kui_TGadget* gadget, std::vector<T*>& found) {
+  if (auto* wanted = dynamic_cast<T*>(gadget)) found.push_back(wanted);
+  for (kui_TGadget* child : gadget->gChildren) Collect(child, found);
 }
+
+void CollectLabels(kui_TGadget* gadget, std::vector<kui_TLabel*>& labels) { Collect(gadget, labels); }
 
 std::string PathOf(const kui_TGadget& gadget) {
   return (gadget.gParent ? PathOf(*gadget.gParent) + "/" : std::string()) + gadget.gName;
@@ -74,11 +77,6 @@ TEST_P(ScreenTextsTest, NoMarkedKeyAndNoLabelRunsOutOfItsGadget) {
   }
 }
 
-template <class T>
-void Collect(kui_TGadget* gadget, std::vector<T*>& found) {
-  if (auto* wanted = dynamic_cast<T*>(gadget)) found.push_back(wanted);
-  for (kui_TGadget* child : gadget->gChildren) Collect(child, found);
-}
 
 // A heading wider than its column is cut off where the next column starts.
 TEST_P(ScreenTextsTest, EveryTableHeadingFitsItsColumn) {
@@ -88,7 +86,7 @@ TEST_P(ScreenTextsTest, EveryTableHeadingFitsItsColumn) {
   for (kui_TTable* table : tables) {
     const kui_FontScope font(table->gFont);
     for (const auto& column : table->gColumns) {
-      if (column->gWidth <= 0 || column->gHeading.empty()) continue;
+      if (column->gWidth <= 0 || column->gHeading.empty() || column->gImage) continue;
       EXPECT_LE(TextWidth(column->gHeading) + 2, column->GetWidth())
           << PathOf(*table) << " \"" << column->gHeading << "\" in " << GetParam();
     }
@@ -149,5 +147,34 @@ TEST_P(ScreenTextsTest, EveryCharacterOfTheLanguageHasAGlyphInEveryInterfaceFont
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest,
                          testing::Values("en", "de", "fr", "es", "it", "pl", "pt", "ru"));
+
+// The questions and notices of the options' display and progress reset, in the message box.
+TEST_P(ScreenTextsTest, TheOptionsMessagesFitTheMessageBox) {
+  auto* label = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_messageboxfore/lbl_Description"));
+  ASSERT_NE(label, nullptr);
+  for (const char* key : {"CMESSAGE_KEEPDISPLAY", "CMESSAGE_DISPLAYREFUSED", "CMESSAGE_DISPLAYNOTSAVED",
+                          "CMESSAGE_RESETPROGRESS", "CMESSAGE_RESETPROGRESS_SURE", "CMESSAGE_PROGRESSRESET",
+                          "CMESSAGE_PROGRESSNOTRESET"}) {
+    std::string text = TLocale::getText(key);
+    if (const size_t at = text.find("$seconds"); at != std::string::npos) text.replace(at, 8, "10");
+    label->SetText(text);
+    const kui_FontScope font(label->gFont);
+    const std::string where = std::string(key) + " in " + GetParam();
+    for (const std::string& line : label->gText) EXPECT_LE(TextWidth(line), int(label->gW) + 1) << where;
+    const int height = (TextHeight("") + 3) * int(label->gText.size()) - 3;
+    EXPECT_LE(height, int(label->gH) + 4) << where << ": " << label->gText.size() << " lines";
+  }
+  // The buttons' words: the question's own and the options' new ones.
+  for (const auto& [path, key] : {std::pair{"pan_messageboxfore/btn_yes", "Keep"},
+                                  std::pair{"pan_messageboxfore/btn_no", "Revert"},
+                                  std::pair{"pan_options/btn_reset", "Reset progress"}}) {
+    const kui_TGadget* button = kui_FindGadget(path);
+    ASSERT_NE(button, nullptr) << path;
+    const kui_FontScope font(button->gFont);
+    EXPECT_LE(TextWidth(TLocale::getText(key)), int(button->gW) - 8) << key << " on " << path << " in " << GetParam();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest, testing::Values("en", "de", "fr"));
 
 }  // namespace

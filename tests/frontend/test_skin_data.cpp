@@ -14,6 +14,7 @@
 #include "frontend/gui/button.h"
 #include "frontend/gui/check_box.h"
 #include "frontend/gui/combo_box.h"
+#include "frontend/credits_ticker.h"
 #include "frontend/gui/gui.h"
 #include "frontend/gui/label.h"
 #include "frontend/gui/panel.h"
@@ -104,6 +105,9 @@ const GadgetPath kGamePaths[] = {
     {"pan_options/btn_right2", Kind::Button}, {"pan_options/btn_up2", Kind::Button},
     {"pan_options/btn_down2", Kind::Button}, {"pan_options/btn_pause2", Kind::Button},
     {"pan_options/btn_shoot2", Kind::Button}, {"pan_options/cmb_language", Kind::ComboBox},
+    {"pan_options/cmb_res", Kind::ComboBox}, {"pan_options/chk_assist", Kind::CheckBox},
+    {"pan_options/cmb_screen", Kind::ComboBox}, {"pan_options/cmb_detail", Kind::ComboBox},
+    {"pan_options/chk_vsync", Kind::CheckBox}, {"pan_options/btn_reset", Kind::Button},
     {"pan_leaderboard/tbl_leaderboard", Kind::Table}, {"pan_leaderboard/btn_refresh", Kind::Button},
     {"pan_leaderboard/btn_upload", Kind::Button}, {"pan_leaderboard/btn_ok", Kind::Button},
     {"pan_leaderboard/lbl_time", Kind::Label}, {"pan_achievements/tbl_achievements", Kind::Table},
@@ -196,6 +200,14 @@ TEST_F(ShippedSkinTest, PanelsFitTheScreenAndGadgetsFitTheirPanels) {
   }
 }
 
+// The credits line scrolls by near the foot of the start screen: no button may lie under it.
+TEST_F(ShippedSkinTest, TheStartButtonsEndAboveTheCreditsLine) {
+  const kui_TGadget* start = kui_GUI::GetPanel("pan_start");
+  ASSERT_NE(start, nullptr);
+  constexpr int kHalfCreditsLine = 16;
+  EXPECT_LE(start->gY + start->gH, 600 - kCreditsAboveBottom - kHalfCreditsLine);
+}
+
 TEST_F(ShippedSkinTest, EverySkinPictureAndCursorIsPainted) {
   for (const char* name : {"/graphics/panel.png", "/graphics/button.png", "/graphics/textfield.png",
                            "/graphics/search.png", "/graphics/combobox.png", "/graphics/combobox arrow.png",
@@ -283,6 +295,10 @@ std::set<std::string> GameKeys() {
   for (int place = 1; place <= 12; ++place) keys.insert(Ordinal(place));
   keys.insert({"Players: 1", "Players: 2", "$item Tournament", "Player 1: choose ship", "Player 2: choose ship", "CMESSAGE_SHIPTAKEN",
                "CMESSAGE_NEWRECORD_P1", "CMESSAGE_NEWRECORD_P2"});
+  // The options' display and starting afresh.
+  keys.insert({"Keep", "Revert", "Reset progress", "CMESSAGE_KEEPDISPLAY", "CMESSAGE_DISPLAYREFUSED",
+               "CMESSAGE_DISPLAYNOTSAVED", "CMESSAGE_RESETPROGRESS", "CMESSAGE_RESETPROGRESS_SURE",
+               "CMESSAGE_PROGRESSRESET", "CMESSAGE_PROGRESSNOTRESET"});
   return keys;
 }
 

@@ -288,6 +288,45 @@ TEST_F(WindowDrawing, FlipWithSyncIsPacedToTheRefreshRateEvenWithoutVsync) {
   ASSERT_EQ(Graphics(kWidth, kHeight, 0, 0), 1);
 }
 
+TEST_F(WindowDrawing, VsyncOffPacesFramesThatAskForTheRetrace) {
+  ASSERT_EQ(Graphics(kWidth, kHeight, 0, 60), 1);
+  UseVirtualClock(0);
+  SetVerticalSync(false);
+  for (int i = 0; i < 61; ++i) Flip(1);
+  EXPECT_EQ(MilliSecs(), 1000) << "paced to the refresh rate";
+  EXPECT_EQ(SDL_GL_GetSwapInterval(), 0) << "never waits for the retrace";
+  SetVerticalSync(true);
+  UseSystemClock();
+  ASSERT_EQ(Graphics(kWidth, kHeight, 0, 0), 1);
+}
+
+// The options change the window while the game runs: its pictures must stay, and drawing
+// must reach the whole new size.
+TEST_F(WindowDrawing, ChangingTheWindowKeepsItsTexturesAndDrawsToTheNewSize) {
+  ImagePtr image = SolidImage(16, 16, 0xFF00FF00u, 0);
+  SetBlend(kBlendSolid);
+  DrawImage(image.get(), 0, 0);
+  const int seq = GraphicsSeq();
+  const int frameSeq = image->Frame(0)->seq;
+  for (const auto& [width, height] : {std::pair{kWidth * 2, kHeight * 2}, std::pair{kWidth, kHeight}}) {
+    SetColor(200, 100, 50);
+    ASSERT_EQ(ChangeGraphics(width, height, 0, 60), 1);
+    EXPECT_EQ(DrawState().color_green, 100) << "the drawing state (colour, font ...) is kept";
+    SetColor(255, 255, 255);
+    EXPECT_EQ(GraphicsWidth(), width);
+    EXPECT_EQ(GraphicsHeight(), height);
+    EXPECT_EQ(GraphicsSeq(), seq) << "the same context";
+    SetClsColor(0, 0, 0);
+    Cls();
+    SetBlend(kBlendSolid);
+    DrawImage(image.get(), float(width - 20), float(height - 20));
+    EXPECT_EQ(image->Frame(0)->seq, frameSeq) << "the texture was not made again";
+    ExpectNear(ScreenPixel(width - 12, height - 12), {0, 255, 0}, 0, "drawn in the far corner of " + std::to_string(width));
+    ExpectNear(ScreenPixel(width - 30, height - 30), {0, 0, 0}, 0, "nothing beside it");
+  }
+  ASSERT_EQ(Graphics(kWidth, kHeight, 0, 0), 1);
+}
+
 TEST_F(WindowDrawing, DisplayModesAreListed) {
   const std::vector<TGraphicsMode> modes = GraphicsModes();
   ASSERT_FALSE(modes.empty());

@@ -18,6 +18,7 @@
 #include "frontend/options_screen.h"
 #include "platform/embedded_files.h"
 #include "platform/file_system.h"
+#include "progress/progress_reset.h"
 #include "progress/ship_roster.h"
 #include "race/race.h"
 #include "race/race_fixture.h"
@@ -41,13 +42,13 @@ bool Contains(const std::vector<std::string>& lines, const std::string& part) {
 }
 
 // What the player saves during a run, one place at a time.
-enum class Writer { kLapRecord, kOptions, kSettings, kShipUnlock, kTrack };
+enum class Writer { kLapRecord, kOptions, kSettings, kShipUnlock, kTrack, kResetProgress, kDisplay };
 // What happens to the save folder before the save. Locked: another copy of the game holds
 // the database for writing the whole time, so the save waits its three seconds and gives up.
 enum class Fault { kReadOnly, kFull, kRemoved, kLocked };
 
 std::string Name(const testing::TestParamInfo<std::tuple<Writer, Fault>>& info) {
-  static const char* writers[] = {"LapRecord", "Options", "Settings", "ShipUnlock", "Track"};
+  static const char* writers[] = {"LapRecord", "Options", "Settings", "ShipUnlock", "Track", "ResetProgress", "Display"};
   static const char* faults[] = {"ReadOnly", "Full", "Removed", "Locked"};
   return std::string(writers[int(std::get<0>(info.param))]) + "_" + faults[int(std::get<1>(info.param))];
 }
@@ -133,6 +134,16 @@ class SaveFolderFault : public RaceTest, public testing::WithParamInterface<std:
       case Writer::kTrack:
         editor_->l_objects.clear();  // a change the refused file must not carry
         return editor_->SaveTrack("Mine") == 0 && !boxes_.empty() && boxes_.back() == "CMESSAGE_TRACKNOTSAVED";
+      case Writer::kResetProgress:
+        // The options screen shows "CMESSAGE_PROGRESSNOTRESET" on 0.
+        return ResetProgress() == 0;
+      case Writer::kDisplay: {
+        // The options screen shows "CMESSAGE_DISPLAYNOTSAVED" on 0.
+        TDisplaySettings display = SavedDisplaySettings();
+        display.mode = {1280, 720, 32, 60};
+        display.vsync = 0;
+        return SaveDisplaySettings(display) == 0 && Contains(logged_, "Could not write file: " + SettingsPath());
+      }
     }
     return false;
   }
@@ -163,12 +174,14 @@ TEST_P(SaveFolderFault, TheSaveIsReportedAndWhatWasSavedStaysWhole) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPlaceThatSaves, SaveFolderFault,
                          testing::Combine(testing::Values(Writer::kLapRecord, Writer::kOptions, Writer::kSettings,
-                                                          Writer::kShipUnlock, Writer::kTrack),
+                                                          Writer::kShipUnlock, Writer::kTrack, Writer::kResetProgress,
+                                                          Writer::kDisplay),
                                           testing::Values(Fault::kReadOnly, Fault::kFull, Fault::kRemoved)),
                          Name);
 // Only the database is locked by another copy; the files beside it are not.
 INSTANTIATE_TEST_SUITE_P(EveryDatabaseSave, SaveFolderFault,
-                         testing::Combine(testing::Values(Writer::kLapRecord, Writer::kOptions, Writer::kShipUnlock),
+                         testing::Combine(testing::Values(Writer::kLapRecord, Writer::kOptions, Writer::kShipUnlock,
+                                                          Writer::kResetProgress),
                                           testing::Values(Fault::kLocked)),
                          Name);
 

@@ -122,6 +122,7 @@ class kui_GUI {
 // The game's entry points.
 int kui_SetSkinColours(const std::string& panelHex, const std::string& buttonHex, const std::string& textHex,
                        float alpha, const std::string& tintHex);
+// Lays the 800 x 600 panels out centred in a screen of that size; again for a new size.
 int kui_SetResolution(int width, int height);
 int kui_ShowScreen(kui_TScreen* screen, int post = 0);
 int kui_ShowScreen(const std::string& name, int post = 0);

@@ -39,6 +39,8 @@ struct kui_TGUIState {
   int systemCursor = 0;
   int screenWidth = 800;
   int screenHeight = 600;
+  // How far the panels were moved to centre the 800 x 600 layout in the screen.
+  int layoutX = 0, layoutY = 0;
   std::array<TImage*, 4> cursors{};
   kui_RGB tint{255, 255, 255};
   kui_TInput* input = nullptr;

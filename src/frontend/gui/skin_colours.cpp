@@ -1,5 +1,6 @@
 // Recolouring the whole skin at once, and placing the 800 x 600 layout in a larger window.
 #include "frontend/gui/gui.h"
+#include "frontend/gui/gui_state.h"
 #include "frontend/gui/progress_bar.h"
 #include "frontend/gui/table.h"
 
@@ -67,9 +68,14 @@ int kui_SetSkinColours(const std::string& panelHex, const std::string& buttonHex
 
 int kui_SetResolution(int width, int height) {
   kui_GUI::SetRes(width, height, 0);
-  const int dx = width > 800 ? (width - 800) / 2 : 0;
-  const int dy = height > 600 ? (height - 600) / 2 : 0;
-  // Nested panels move with their parents: moving them again would push them out of place.
+  const int x = width > 800 ? (width - 800) / 2 : 0;
+  const int y = height > 600 ? (height - 600) / 2 : 0;
+  // A new size moves the panels on from where the last one put them. Nested panels move with
+  // their parents: moving them again would push them out of place.
+  kui_TGUIState& state = kui_State();
+  const int dx = x - state.layoutX, dy = y - state.layoutY;
+  state.layoutX = x;
+  state.layoutY = y;
   for (kui_TGadget* panel : kui_GUI::Panels()) {
     if (!panel->gParent) panel->MoveGadget(float(dx), float(dy));
   }

@@ -126,6 +126,21 @@ TEST_F(FrameTest, AWindowOf1024By768MovesEveryPanelIntoTheMiddle) {
   EXPECT_EQ(Names(Drain()), (std::vector<std::string>{"11:btn_upper", "12:btn_upper"}));
 }
 
+// The window changing size while the game runs: each new size lays the panels out from the
+// 800 x 600 layout, not from wherever the last size put them.
+TEST_F(FrameTest, ANewWindowSizeLaysThePanelsOutAgainForIt) {
+  struct Step {
+    int width, height, x, y;
+  } steps[] = {{1280, 720, 240, 60}, {1280, 720, 240, 60}, {800, 600, 0, 0}, {1920, 1080, 560, 240}, {1024, 768, 112, 84}};
+  for (const Step& step : steps) {
+    kui_SetResolution(step.width, step.height);
+    EXPECT_EQ(kui_GUI::ScreenWidth(), step.width);
+    EXPECT_EQ(below_->gX, step.x) << step.width << " x " << step.height;
+    EXPECT_EQ(below_->gY, step.y) << step.width << " x " << step.height;
+    EXPECT_EQ(above_->gX, step.x + 100);
+  }
+}
+
 TEST_F(FrameTest, SmallerWindowsLeaveThePanelsInPlace) {
   kui_SetResolution(800, 500);
   EXPECT_EQ(below_->gX, 0);
