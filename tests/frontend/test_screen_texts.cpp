@@ -145,9 +145,6 @@ TEST_P(ScreenTextsTest, EveryCharacterOfTheLanguageHasAGlyphInEveryInterfaceFont
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest,
-                         testing::Values("en", "de", "fr", "es", "it", "pl", "pt", "ru"));
-
 // The questions and notices of the options' display and progress reset, in the message box.
 TEST_P(ScreenTextsTest, TheOptionsMessagesFitTheMessageBox) {
   auto* label = dynamic_cast<kui_TLabel*>(kui_FindGadget("pan_messageboxfore/lbl_Description"));
@@ -175,6 +172,7 @@ TEST_P(ScreenTextsTest, TheOptionsMessagesFitTheMessageBox) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest, testing::Values("en", "de", "fr"));
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenTextsTest,
+                         testing::Values("en", "de", "fr", "es", "it", "pl", "pt", "ru"));
 
 }  // namespace
