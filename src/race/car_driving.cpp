@@ -43,7 +43,7 @@ void TCar::Update() {
   if (!RaceTrack() || RaceTrack()->racestatus == 0) return;
 
   int c = DrivenByComputer() ? 0 : controller;
-  if (RaceIsOver() && c > 0) {
+  if (RaceIsOver() && c >= 1 && c <= kMaxPeople) {
     c = 0;
     if (!handedover) {
       nextwp = TTrack::GetWayPoint(1, RaceTrack()->l_waypoints[myracingline]);
@@ -54,7 +54,7 @@ void TCar::Update() {
   float t = static_cast<float>(handling - speed * 0.11);
   if (InOffSpell()) t *= 0.35f;
 
-  if (c > 0) {
+  if (c >= 1 && c <= kMaxPeople) {
     DriveHuman(t, c);
   } else if (c == 0) {
     DriveComputer(t, roadclear);

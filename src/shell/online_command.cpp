@@ -86,6 +86,8 @@ bool SetUpServedRace(const CommandLineOptions& options, const std::vector<int>& 
   race.type = options.race.type;
   race.difficulty = options.race.difficulty;
   race.laps = options.race.laps;
+  // Everyone races with the assist or nobody does: off unless the server says --assist on.
+  race.assist = options.race.assist.value_or(false);
   if (!PrepareRace(race)) return false;
   for (size_t i = 2; i < ships.size(); ++i) {
     if (TCar* ship = TCar::SelectById(ships[i])) ship->controller = static_cast<int>(i) + 1;

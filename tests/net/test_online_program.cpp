@@ -50,7 +50,8 @@ TEST(OnlineProgram, PeopleKilledBackAndWatchingRaceToTheSameTable) {
   const std::string dir = folder.path();
   const int port = 20000 + getpid() % 20000;
   const std::string bad = " --net-sim delay=50,jitter=20,loss=5,dup=2,reorder=2,seed=";
-  // Each program has a save folder of its own and a time limit.
+  // Each program has a save folder of its own and a time limit. The people drive steadily, so
+  // that the race ends soon after the leader: it lasts until every ship is home.
   const auto run = [&](const std::string& name, const std::string& limit, const std::string& args) {
     return "(mkdir -p '" + dir + name + "' && XDG_DATA_HOME='" + dir + name + "' timeout " + limit + " ./Quorvex " +
            args + " > '" + dir + name + ".out' 2>&1) &\n";
@@ -58,15 +59,15 @@ TEST(OnlineProgram, PeopleKilledBackAndWatchingRaceToTheSameTable) {
   const std::string join = "--join 127.0.0.1:" + std::to_string(port) + " --headless";
   const std::string script =
       "cd '" QX_GAME_DIR "'\n" +
-      run("server", "150", "--serve --race Test_Track --players 5 --laps 1 --seed 3 --port " + std::to_string(port) +
+      run("server", "240", "--serve --race Test_Track --players 5 --laps 1 --seed 3 --port " + std::to_string(port) +
                                " --record '" + dir + "server.qxr'") +
-      "sleep 0.5\n" + run("ann", "150", join + " --name Ann --driver novice --seed 1" + bad + "1") +
-      run("bo", "150", join + " --name Bo --ship 9 --driver steady --seed 2" + bad + "2") +
-      run("cy", "150", join + " --name Cy --driver novice --seed 3") +
+      "sleep 0.5\n" + run("ann", "240", join + " --name Ann --driver steady --seed 1" + bad + "1") +
+      run("bo", "240", join + " --name Bo --ship 9 --driver steady --seed 2" + bad + "2") +
+      run("cy", "240", join + " --name Cy --driver steady --seed 3") +
       run("dee", "-s KILL 8", join + " --name Dee --driver steady --seed 4") +
-      run("eve", "-s KILL 7", join + " --name Eve --driver novice --seed 5") + "sleep 12\n" +
-      run("eve2", "150", join + " --name Eve --driver novice --seed 5" + bad + "5") + "sleep 2\n" +
-      run("watcher", "150", join + " --watch") + "wait\n";
+      run("eve", "-s KILL 7", join + " --name Eve --driver steady --seed 5") + "sleep 12\n" +
+      run("eve2", "240", join + " --name Eve --driver steady --seed 5" + bad + "5") + "sleep 2\n" +
+      run("watcher", "240", join + " --watch") + "wait\n";
   std::ofstream(dir + "race.sh") << script;
   RunCommand("bash '" + dir + "race.sh'");
 

@@ -17,7 +17,7 @@ class DrivingTest : public RaceTest {
     for (int i = 0; i < n; ++i) {
       ship.oldx = ship.x;
       ship.oldy = ship.y;
-      ship.controller = 5;  // no control input: the throttle stays as set
+      ship.controller = kMaxPeople + 1;  // nobody's: no control input, the throttle stays as set
       ship.gassing = gassing;
       ship.Update();
     }

@@ -140,7 +140,7 @@ TEST(ReplayCodec, ASecondFormatFileRacedWithoutTheAssist) {
   older.fileFormat = 2;
   const std::string bytes = EncodeReplay(older);
   ASSERT_EQ(bytes[4], 2);
-  ASSERT_EQ(bytes.size() + 1, EncodeReplay(SampleReplay()).size()) << "the newer format adds one byte";
+  ASSERT_EQ(bytes.size() + 3, EncodeReplay(SampleReplay()).size()) << "the newer format adds two counts of online people and the assist mark";
   const TReplayRead read = DecodeReplay(bytes);
   ASSERT_TRUE(read.ok) << read.reason;
   EXPECT_FALSE(read.replay.assist);
