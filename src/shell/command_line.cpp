@@ -172,7 +172,7 @@ const std::vector<OptionSpec>& Options() {
        [](CommandLineOptions& o, const std::string& v) {
          return ParseWholeIn(v, 1, 65535, "--port needs a port from 1 to 65535", o.port);
        }},
-      {"--net-sim", "SPEC", "with --join: a bad link on purpose, delay=MS,jitter=MS,loss=PCT,dup=PCT,reorder=PCT,seed=N",
+      {"--net-sim", "LINK", "with --join: a bad link on purpose, delay=MS,jitter=MS,loss=PCT,dup=PCT,reorder=PCT,seed=N",
        [](CommandLineOptions& o, const std::string& v) {
          o.netSim = v;
          return std::string();

@@ -11,26 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "support/results_table.h"
 #include "support/run_game.h"
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// The results table: its heading and the twelve lines after it.
-std::string Table(const std::string& output) {
-  const size_t start = output.find("Place ");
-  if (start == std::string::npos) return std::string();
-  std::istringstream in(output.substr(start));
-  std::string line, table;
-  for (int n = 0; n < 13 && std::getline(in, line); ++n) table += line + "\n";
-  return table;
-}
 
 // The row of the ship a person raced ("P3: Dee on Sting" names it).
 std::string RowOfPerson(const std::string& output, const std::string& table, const std::string& name) {
@@ -71,18 +55,18 @@ TEST(OnlineProgram, PeopleKilledBackAndWatchingRaceToTheSameTable) {
   std::ofstream(dir + "race.sh") << script;
   RunCommand("bash '" + dir + "race.sh'");
 
-  const std::string server = ReadText(dir + "server.out");
-  const std::string table = Table(server);
+  const std::string server = ReadTextFile(dir + "server.out");
+  const std::string table = ResultsTable(server);
   ASSERT_NE(table, "") << server;
   for (const char* person : {"ann", "bo", "cy", "eve2", "watcher"}) {
-    const std::string output = ReadText(dir + person + ".out");
-    EXPECT_EQ(Table(output), table) << person << ":\n" << output;
+    const std::string output = ReadTextFile(dir + person + ".out");
+    EXPECT_EQ(ResultsTable(output), table) << person << ":\n" << output;
     EXPECT_NE(output.find("Desyncs: 0"), std::string::npos) << person << ":\n" << output;
   }
   EXPECT_NE(server.find("Desyncs: 0"), std::string::npos) << server;
   EXPECT_NE(server.find("(Dee) is silent; the computer drives their ship"), std::string::npos) << server;
   EXPECT_NE(server.find("(Eve) is back in their ship"), std::string::npos) << server;
-  EXPECT_EQ(Table(ReadText(dir + "dee.out")), "") << "Dee was to be killed in the middle of the race";
+  EXPECT_EQ(ResultsTable(ReadTextFile(dir + "dee.out")), "") << "Dee was to be killed in the middle of the race";
   // Dee's ship came home: a time and the lap, not an estimate of a ship still out.
   const std::string dee = RowOfPerson(server, table, "Dee");
   ASSERT_NE(dee, "") << server;
@@ -92,7 +76,7 @@ TEST(OnlineProgram, PeopleKilledBackAndWatchingRaceToTheSameTable) {
   TempFolder home;
   const RunResult replay = RunGame("--replay '" + dir + "server.qxr' --headless", home);
   EXPECT_EQ(replay.status, 0) << replay.output;
-  EXPECT_EQ(Table(replay.output), table);
+  EXPECT_EQ(ResultsTable(replay.output), table);
 }
 
 // A client of another game is turned away with the difference named, and a server that

@@ -11,19 +11,10 @@
 
 #include "platform/digest.h"
 #include "race/replay_codec.h"
+#include "support/results_table.h"
 #include "support/run_game.h"
 
 namespace {
-
-// The results table: its heading and the twelve lines after it.
-std::string Table(const std::string& output) {
-  const size_t start = output.find("Place ");
-  if (start == std::string::npos) return std::string();
-  std::istringstream in(output.substr(start));
-  std::string line, table;
-  for (int n = 0; n < 13 && std::getline(in, line); ++n) table += line + "\n";
-  return table;
-}
 
 // The "step S hash H" lines, in order.
 std::vector<std::string> HashLines(const std::string& output) {
@@ -75,8 +66,8 @@ TEST_P(RecordedRaceTest, RunAgainPrintsTheSameTableAndHashes) {
   ASSERT_EQ(race.status, 0) << race.output;
   const RunResult again = Run("--headless --hash-every 60 --replay " + File("race.qxr"));
   ASSERT_EQ(again.status, 0) << again.output;
-  EXPECT_FALSE(Table(race.output).empty()) << race.output;
-  EXPECT_EQ(Table(again.output), Table(race.output));
+  EXPECT_FALSE(ResultsTable(race.output).empty()) << race.output;
+  EXPECT_EQ(ResultsTable(again.output), ResultsTable(race.output));
   EXPECT_GT(HashLines(race.output).size(), 20u);
   EXPECT_EQ(HashLines(again.output), HashLines(race.output));
   EXPECT_LT(ReadBytes(File("race.qxr")).size(), 32u * 1024u);
@@ -178,7 +169,7 @@ TEST_F(ReplayProgram, AnOlderFormatReplayStillRunsTheSameRace) {
   ASSERT_EQ(bytes[4], 1) << "written in format 1";
   const RunResult again = Run("--headless --replay " + older);
   ASSERT_EQ(again.status, 0) << again.output;
-  EXPECT_EQ(Table(again.output), Table(race.output));
+  EXPECT_EQ(ResultsTable(again.output), ResultsTable(race.output));
 }
 
 // Replays recorded before the fingerprint of the values hold the SHA-256 of Engine.ini's
@@ -191,7 +182,7 @@ TEST_F(ReplayProgram, AReplayOfTheEarlierEngineFingerprintStillRuns) {
   });
   const RunResult again = Run("--headless --replay " + earlier);
   ASSERT_EQ(again.status, 0) << again.output;
-  EXPECT_EQ(Table(again.output), Table(race.output));
+  EXPECT_EQ(ResultsTable(again.output), ResultsTable(race.output));
 }
 
 TEST_F(ReplayProgram, RecordWithoutARaceIsRefused) {
