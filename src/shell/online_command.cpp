@@ -233,7 +233,10 @@ int RunJoinCommand(const CommandLineOptions& options) {
     return 2;
   }
   bool toldReady = false;
-  const auto own = [&driver] {
+  // Seated as the server numbers us: one who comes back hears the number and the start in
+  // the same breath, and has no moment in the lobby.
+  const auto own = [&driver, &client] {
+    driver.SitAt(client.Me());
     driver.Think();
     return driver.HeldStates();
   };
@@ -241,7 +244,6 @@ int RunJoinCommand(const CommandLineOptions& options) {
   while (client.Phase() == Phase::Joining || client.Phase() == Phase::Lobby || client.Phase() == Phase::Racing) {
     client.Pass(2, own);
     if (client.Phase() == Phase::Lobby && !toldReady) {
-      driver.SitAt(client.Me());
       client.SetReady(true);
       toldReady = true;
     }

@@ -67,11 +67,15 @@ TEST(OnlineProgram, PeopleKilledBackAndWatchingRaceToTheSameTable) {
   EXPECT_NE(server.find("(Dee) is silent; the computer drives their ship"), std::string::npos) << server;
   EXPECT_NE(server.find("(Eve) is back in their ship"), std::string::npos) << server;
   EXPECT_EQ(ResultsTable(ReadTextFile(dir + "dee.out")), "") << "Dee was to be killed in the middle of the race";
-  // Dee's ship came home: a time and the lap, not an estimate of a ship still out.
-  const std::string dee = RowOfPerson(server, table, "Dee");
-  ASSERT_NE(dee, "") << server;
-  EXPECT_NE(dee.find(" 1 "), std::string::npos) << dee;
-  EXPECT_EQ(dee.find("Destroyed"), std::string::npos) << dee;
+  // Dee's ship came home under the computer and Eve's under Eve again: a time and the lap
+  // each, not an estimate of a ship still out nor a ship left standing.
+  for (const char* name : {"Dee", "Eve"}) {
+    const std::string row = RowOfPerson(server, table, name);
+    ASSERT_NE(row, "") << server;
+    EXPECT_NE(row.find(" 1 "), std::string::npos) << name << ": " << row;
+    EXPECT_EQ(row.find("Destroyed"), std::string::npos) << name << ": " << row;
+    EXPECT_EQ(row.find("Eliminated"), std::string::npos) << name << ": " << row;
+  }
 
   TempFolder home;
   const RunResult replay = RunGame("--replay '" + dir + "server.qxr' --headless", home);
