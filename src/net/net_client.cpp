@@ -99,7 +99,8 @@ void TNetClient::Hear(const TNetEvent& event) {
   } else if (const auto* lobby = std::get_if<TNetLobby>(&m)) {
     lobby_ = *lobby;
   } else if (const auto* chat = std::get_if<TNetChat>(&m)) {
-    chat_ = *chat;
+    // A lobby left open for hours keeps only its last lines.
+    if (chat_.size() < 64) chat_.push_back(*chat);
   } else if (const auto* start = std::get_if<TNetStart>(&m)) {
     if (phase_ == TPhase::Lobby) Begin(*start);
   } else if (const auto* confirmed = std::get_if<TNetConfirmed>(&m)) {

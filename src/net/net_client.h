@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "net/link_sim.h"
 #include "net/net_host.h"
@@ -69,8 +71,8 @@ class TNetClient {
   const TRollback* Rollback() const { return rollback_.get(); }
   uint64_t SentBytes() const { return host_ ? host_->SentBytes() : 0; }
   uint64_t ReceivedBytes() const { return host_ ? host_->ReceivedBytes() : 0; }
-  // The last chat line heard, who said it first.
-  const TNetChat& LastChat() const { return chat_; }
+  // The chat lines heard since the last call, oldest first, who said each.
+  std::vector<TNetChat> TakeChat() { return std::exchange(chat_, {}); }
 
  private:
   void Hear(const TNetEvent& event);
@@ -89,7 +91,7 @@ class TNetClient {
   TPhase phase_ = TPhase::Joining;
   std::string problem_;
   TNetLobby lobby_;
-  TNetChat chat_;
+  std::vector<TNetChat> chat_;
   int me_ = 0;
   int people_ = 0;
   TReplay record_;

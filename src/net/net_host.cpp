@@ -9,7 +9,8 @@ namespace {
 
 enum TChannel : uint8_t { kReliable = 0, kUnreliable = 1, kChannels = 2 };
 
-// ENet is set up once for the program and let go at its end.
+}  // namespace
+
 bool EnsureEnet() {
   static const bool ready = [] {
     if (enet_initialize() != 0) return false;
@@ -18,8 +19,6 @@ bool EnsureEnet() {
   }();
   return ready;
 }
-
-}  // namespace
 
 int64_t NetNowMs() {
   using namespace std::chrono;

@@ -59,5 +59,8 @@ class TNetHost {
   std::unique_ptr<TLinkSimRelay> relay_;
 };
 
+// ENet set up once for the program and let go at its end; false when it cannot be.
+bool EnsureEnet();
+
 // The milliseconds of a steady clock, for pacing online races.
 int64_t NetNowMs();

@@ -14,8 +14,8 @@ struct TNetRaceCalls {
   std::function<bool(const std::vector<int>& ships, uint64_t seed, TReplay& setUp)> setUp;
   // A client's race set up as the server's set-up says; the reason when it cannot be.
   std::function<std::string(const TReplay& setUp)> prepare;
-  // One step of the race in place.
-  std::function<void()> step;
+  // One step of the race in place; again when a client runs a rolled-back step once more.
+  std::function<void(bool again)> step;
   // Every ship's race is over.
   std::function<bool()> over;
   // The race left as it ended (a TReplayEnding), its results settled.

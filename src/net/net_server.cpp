@@ -321,7 +321,7 @@ void TNetServer::RunStep() {
   controls_->Set(states.data(), static_cast<int>(people_.size()));
   {
     const TControlSourceScope source(controls_.get());
-    calls_.step();
+    calls_.step(false);
   }
   ++steps_;
   if (steps_ % kNetHashEvery == 0) {

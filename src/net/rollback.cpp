@@ -5,7 +5,7 @@
 #include "core/state_bytes.h"
 #include "race/race.h"
 
-TRollback::TRollback(TRace& race, int people, int me, std::function<void()> step)
+TRollback::TRollback(TRace& race, int people, int me, std::function<void(bool again)> step)
     : race_(race), people_(people), me_(me), step_(std::move(step)), controls_(people) {
   savedSteps_.fill(UINT32_MAX);
   SaveRace(race_, Slot(0));
@@ -55,9 +55,10 @@ void TRollback::RunStep(uint32_t step) {
   controls_.Set(states.data(), people_);
   {
     const TControlSourceScope source(&controls_);
-    step_();
+    step_(step < reached_);
   }
   ++steps_;
+  reached_ = std::max(reached_, steps_);
   SaveRace(race_, Slot(steps_));
   savedSteps_[steps_ % kKept] = steps_;
 }

@@ -17,9 +17,10 @@ class TRace;
 
 class TRollback {
  public:
-  // The race already set up; step runs one step of it; me is this machine's person (0 for
-  // a watcher, who predicts nothing of its own).
-  TRollback(TRace& race, int people, int me, std::function<void()> step);
+  // The race already set up; step runs one step of it, told whether the step was run before
+  // (a rolled-back step is run quietly: its sounds and sparks were had the first time); me is
+  // this machine's person (0 for a watcher, who predicts nothing of its own).
+  TRollback(TRace& race, int people, int me, std::function<void(bool again)> step);
 
   // Saved races kept, and how far past the confirmed steps the race may run.
   static constexpr uint32_t kKept = 64;
@@ -55,10 +56,12 @@ class TRollback {
   TRace& race_;
   int people_;
   int me_;
-  std::function<void()> step_;
+  std::function<void(bool again)> step_;
   TPeopleControls controls_;
 
   uint32_t steps_ = 0;
+  // The furthest the race has been run: steps below it are run again.
+  uint32_t reached_ = 0;
   uint32_t confirmed_ = 0;
   // Lowest step a rollback may reach: the server's race replaced ours there.
   uint32_t floor_ = 0;

@@ -15,6 +15,8 @@ struct TServerListing {
   int people = 0;
   int wanted = 1;
   std::string version;
+  // Normal race, eliminator or survival (the game's race type numbers).
+  int type = 1;
 };
 
 inline constexpr int kServerAnnounceEveryMs = 30000;

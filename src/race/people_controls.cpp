@@ -26,3 +26,11 @@ int TPeopleControls::Down(int control, int player) const {
   if (control < 0 || control >= kControlCount) return 0;
   return (StatesOf(player) >> control) & 1;
 }
+
+uint8_t HeldControlStates(int player) {
+  uint8_t states = 0;
+  for (int control = 0; control < kControlCount; ++control) {
+    if (ControlDown(control, player)) states |= static_cast<uint8_t>(1u << control);
+  }
+  return states;
+}

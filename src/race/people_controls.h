@@ -9,6 +9,9 @@
 #include "core/controls.h"
 #include "core/game_types.h"
 
+// Player 1's or 2's seven controls as held now (the bindings, or the control source), a bit each.
+uint8_t HeldControlStates(int player);
+
 // Every person's byte for one step, player 1's first.
 using TPeopleStates = std::array<uint8_t, kMaxPeople>;
 

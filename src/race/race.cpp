@@ -48,6 +48,16 @@ TRaceInPlace::~TRaceInPlace() {
   SetSoundsMuted(muted_);
 }
 
+TRaceUnseen::TRaceUnseen() : race_(Race()), seen_(race_.seen_), muted_(SoundsMuted()) {
+  race_.seen_ = false;
+  SetSoundsMuted(true);
+}
+
+TRaceUnseen::~TRaceUnseen() {
+  race_.seen_ = seen_;
+  SetSoundsMuted(muted_);
+}
+
 void StartRaceClock() {
   Race().clock = kRaceClockStart;
   ReadRaceClock();

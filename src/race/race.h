@@ -84,6 +84,7 @@ class TRace {
 
  private:
   friend class TRaceInPlace;
+  friend class TRaceUnseen;
   // GameTime and StartTime as this race left them when another was put in place: the game's
   // own frames (a progress bar drawn in the middle of a check) read their own time.
   struct TTimeReading {
@@ -114,6 +115,21 @@ class TRaceInPlace {
   static void Switch(TRace& from, TRace& to);
   TRace* race_;
   TRace* before_;
+  bool muted_;
+};
+
+// The race in place goes unseen and unheard for the scope's length: a step an online client
+// runs again after a rollback makes no second spark, message or sound.
+class TRaceUnseen {
+ public:
+  TRaceUnseen();
+  ~TRaceUnseen();
+  TRaceUnseen(const TRaceUnseen&) = delete;
+  TRaceUnseen& operator=(const TRaceUnseen&) = delete;
+
+ private:
+  TRace& race_;
+  bool seen_;
   bool muted_;
 };
 

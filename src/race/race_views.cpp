@@ -1,5 +1,7 @@
 #include "race/race_views.h"
 
+#include <algorithm>
+
 #include "platform/draw_state.h"
 #include "race/car.h"
 #include "core/game_state.h"
@@ -25,7 +27,8 @@ TViewState& State() {
 }
 
 bool WantSplit() {
-  return TCar::CameraShipId() == 0 && TCar::SelectPlayerCar(1) && TCar::SelectPlayerCar(2);
+  // Both seats' ships: online, seat 1 is this machine's person and nobody sits in seat 2.
+  return TCar::CameraShipId() == 0 && SeatShip(Race().seats[0]) && SeatShip(Race().seats[1]);
 }
 
 void PutCamerasOnShips() {
@@ -68,16 +71,19 @@ bool SplitScreen() { return State().count == 2; }
 void ArrangeRaceViews(int width, int height) {
   TViewState& state = State();
   const bool split = WantSplit();
+  auto& seats = Race().seats;
+  // The whole window follows seat 1's person: player 1, or online whoever plays here.
+  const int here = std::max(1, seats[0].player);
+  if (!split && state.count == 1) seats[0].view.player = here;
   if (split == SplitScreen() && state.count != 0 && width == state.width && height == state.height) return;
   state.width = width;
   state.height = height;
-  auto& seats = Race().seats;
   if (split) {
     const std::vector<TRaceView> halves = SplitRects(width, height);
     for (size_t i = 0; i < halves.size(); ++i) seats[i].view = halves[i];
     state.count = halves.size();
   } else {
-    seats[0].view = TRaceView{1, 0, 0, width, height, 0, 0, 0, 0, true};
+    seats[0].view = TRaceView{here, 0, 0, width, height, 0, 0, 0, 0, true};
     state.count = 1;
   }
   state.views.clear();

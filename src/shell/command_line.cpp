@@ -168,6 +168,11 @@ const std::vector<OptionSpec>& Options() {
          o.watch = true;
          return std::string();
        }},
+      {"--no-replay", nullptr, "with --serve or --join: keep no replay of the race among the replays",
+       [](CommandLineOptions& o, const std::string&) {
+         o.noReplay = true;
+         return std::string();
+       }},
       {"--port", "P", "the port --serve listens on (28515 unless given)",
        [](CommandLineOptions& o, const std::string& v) {
          return ParseWholeIn(v, 1, 65535, "--port needs a port from 1 to 65535", o.port);
@@ -243,8 +248,10 @@ std::string OnlineError(const CommandLineOptions& o) {
   }
   if (!o.join.empty()) {
     if (!race.track.empty()) return "--join races the server's track: leave out --race";
-    if (!o.headless) return "--join runs --headless, with a --driver";
-    if (race.driver.empty() && !o.watch) return "--join --headless needs a --driver to race, or --watch";
+    // In a window the player races from the server's lobby; without one a script does.
+    if (!o.headless && !race.driver.empty()) return "--driver drives a --join run --headless";
+    if (!o.headless && (o.watch || !o.netSim.empty())) return "--watch and --net-sim join --headless";
+    if (o.headless && race.driver.empty() && !o.watch) return "--join --headless needs a --driver to race, or --watch";
   }
   return {};
 }

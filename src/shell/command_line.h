@@ -60,6 +60,9 @@ struct CommandLineOptions {
   std::string join;
   bool watch = false;
   bool listServers = false;
+  // --no-replay: the race is not kept among the replays (the game's Host: its player's own
+  // client keeps it).
+  bool noReplay = false;
   int port = kDefaultOnlinePort;
   std::string netSim;
 };

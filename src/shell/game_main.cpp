@@ -18,6 +18,7 @@
 #include "shell/settings_window.h"
 #include "shell/show_screen.h"
 #include "shell/show_track.h"
+#include "shell/online_play.h"
 #include "shell/start_up.h"
 #include "shell/store_bridge.h"
 #include "shell/track_check_command.h"
@@ -59,7 +60,12 @@ int Main(const CommandLineOptions& options) {
   if (!options.drawTest && !options.showTrack.empty()) status = RunShowTrack(options);
   if (!options.drawTest && options.showTrack.empty() && !options.showScreen.empty()) status = RunShowScreen(options);
   if (options.serve) status = RunServeCommand(options);
-  if (!options.join.empty()) status = RunJoinCommand(options);
+  if (!options.join.empty() && options.headless) status = RunJoinCommand(options);
+  // Joining in a window: the game starts in the server's lobby.
+  if (!options.join.empty() && !options.headless) {
+    JoinOnStart(options.join, options.driverName, options.race.ship);
+    status = RunMenus(options);
+  }
   if (options.listServers) status = RunServersCommand(options);
   if (!options.race.track.empty() && options.headless && !options.serve) status = RunHeadlessRace(options);
   if (!options.race.track.empty() && !options.headless) status = RunWindowedRace(options);

@@ -27,6 +27,7 @@
 #include "shell/language_change.h"
 #include "shell/leaderboard_play.h"
 #include "shell/music_player.h"
+#include "shell/online_play.h"
 #include "shell/race_session.h"
 #include "shell/race_start.h"
 #include "shell/replay_playback.h"
@@ -172,6 +173,18 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_start/btn_leaderboards", ShowLeaderboardsFromStart},
       {"pan_start/btn_editor", OpenEditor},
       {"pan_start/btn_replays", [] { return LeaveStartScreen(), ShowReplaysScreen(), 0; }},
+      {"pan_start/btn_online", OpenOnlineScreen},
+      {"pan_online/btn_join", JoinSelectedServer},
+      {"pan_online/tbl_servers", [] { return 0; }},
+      {"pan_online/btn_refresh", RefreshOnlineServers},
+      {"pan_online/btn_joinaddress", JoinServerByAddress},
+      {"pan_online/btn_host", OpenHostForm},
+      {"pan_online/btn_continue", [] { return ShowStartScreen(), 0; }},
+      {"pan_onlinehost/btn_start", StartHosting},
+      {"pan_onlinehost/btn_continue", [] { return OnlineBack(), 0; }},
+      {"pan_onlinelobby/btn_ready", ToggleOnlineReady},
+      {"pan_onlinelobby/btn_say", SayInLobby},
+      {"pan_onlinelobby/btn_leave", LeaveLobby},
       {"pan_replays/btn_watch", WatchSelectedReplay},
       {"pan_replays/btn_keep", [] { return ToggleKeepSelectedReplay(), 0; }},
       {"pan_replays/btn_delete", [] { return DeleteSelectedReplay(), 0; }},
@@ -212,7 +225,8 @@ const std::map<std::string, TAction>& Actions() {
       {"pan_options/cmb_detail", [] { return OptionChosen("pan_options/cmb_detail"); }},
       {"pan_racepaused/btn_quit", QuitFromPause},
       {"pan_raceinfo/btn_leaderboards", ShowAfterRaceLeaderboard},
-      {"pan_raceinfo/btn_continue", [] { return QuitRace(), 1; }},
+      // An online race's results settle nothing here: its Continue only leaves it.
+      {"pan_raceinfo/btn_continue", [] { return OnlineRaceRunning() ? 1 : (QuitRace(), 1); }},
       {"pan_tournamentinfo/btn_continue", [] { return 1; }},
       {"pan_leaderboard/btn_ok", LeaderboardOk},
       {"pan_leaderboard/btn_refresh", LeaderboardRefresh},
@@ -253,9 +267,14 @@ int Select(kui_TGadget* source) {
   return 0;
 }
 
-// Check boxes and sliders report changes as actions; only the options panel has any.
+// Check boxes and sliders report changes as actions; so does a text field left by Enter, which
+// sends the lobby's chat line and joins the address typed.
 void Act(const kui_TGadget* source) {
-  if (source && source->gParent && source->gParent == kui_GUI::GetPanel("pan_options")) OptionsAction(*source);
+  if (!source) return;
+  if (source->gParent && source->gParent == kui_GUI::GetPanel("pan_options")) OptionsAction(*source);
+  if (kui_EventData() != 1) return;
+  if (source == kui_FindGadget("pan_onlinelobby/txt_chat")) SayInLobby();
+  if (source == kui_FindGadget("pan_online/txt_address")) JoinServerByAddress();
 }
 
 }  // namespace
@@ -282,6 +301,8 @@ int BackOrQuit() {
     result = EditorExit();
   } else if (screen == "screen_chooseship" && ShipChoiceBack()) {
     // Player 2's pass goes back to player 1's.
+  } else if (OnlineBack()) {
+    // The lobby leaves its server, the host's form goes back to the list.
   } else if (screen == "screen_start") {
     CloseGameDb();
     result = 1;

@@ -15,6 +15,7 @@
 #include "shell/gui_events.h"
 #include "shell/menu_frame.h"
 #include "shell/music_player.h"
+#include "shell/online_play.h"
 
 void TellStartUpNotice() {
   if (StartUpNotice.empty()) return;
@@ -29,6 +30,7 @@ void RunMenuLoop() {
   do {
     if (TChannel* music = MusicChannel()) music->SetVolume(MusicVolume);
     MenuFrame(0, 1, 0, "");
+    if (OnlineMenuTick() == 1) break;
   } while (ProcessGUIEvents() != 1 && !WindowCloseRequested());
 }
 

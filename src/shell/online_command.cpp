@@ -51,8 +51,8 @@ class TOnlineSeats {
   int before_[2];
 };
 
-// The race left as a replay of it is left, so that every machine and a replay of the race
-// print the same table.
+}  // namespace
+
 void FinishOnlineRace(TReplayEnding ending) {
   if (ending == TReplayEnding::CalledOff) {
     TellCalledOff();
@@ -62,9 +62,9 @@ void FinishOnlineRace(TReplayEnding ending) {
   }
 }
 
-TNetRaceCalls RaceCalls() {
+TNetRaceCalls OnlineRaceCalls() {
   TNetRaceCalls calls;
-  calls.step = [] { StepRaceHeadless(); };
+  calls.step = [](bool) { StepRaceHeadless(); };
   calls.over = AllShipsDone;
   calls.finish = FinishOnlineRace;
   calls.say = Say;
@@ -76,6 +76,8 @@ TNetRaceCalls RaceCalls() {
   };
   return calls;
 }
+
+namespace {
 
 // People's ships: person 1 and 2 as a race of two is set up, the others' made theirs after.
 bool SetUpServedRace(const CommandLineOptions& options, const std::vector<int>& ships, uint64_t seed, TReplay& setUp) {
@@ -106,7 +108,7 @@ void PrintPeople(const TReplay& record) {
 
 // The race kept among the replays, and written where --record asks.
 int KeepRecord(const CommandLineOptions& options, const TReplay& record) {
-  SaveRaceReplay(record);
+  if (!options.noReplay) SaveRaceReplay(record);
   if (options.race.record.empty() || WriteReplayFile(options.race.record, record)) return 0;
   std::fprintf(stderr, "quorvex: the replay could not be written to %s\n", options.race.record.c_str());
   return 1;
@@ -143,7 +145,7 @@ int RunServeCommand(const CommandLineOptions& options) {
   settings.gameVersion = VersionText;
   settings.engine = EngineSettingsFingerprint();
   settings.limitSteps = static_cast<uint32_t>(kHeadlessRaceLimitMs / settings.stepMs);
-  TNetRaceCalls calls = RaceCalls();
+  TNetRaceCalls calls = OnlineRaceCalls();
   calls.setUp = [&options, &seats](const std::vector<int>& ships, uint64_t seed, TReplay& setUp) {
     const bool made = SetUpServedRace(options, ships, seed, setUp);
     seats.SeatHere(0);
@@ -218,7 +220,7 @@ int RunJoinCommand(const CommandLineOptions& options) {
   TDriverKind kind = TDriverKind::Steady;
   ParseDriverKind(options.race.driver, kind);
   TScriptedDriver driver(kind, options.seed ? *options.seed : 0);
-  TNetRaceCalls calls = RaceCalls();
+  TNetRaceCalls calls = OnlineRaceCalls();
   const TNetClient* joined = nullptr;
   calls.prepare = [&joined, &seats, prepare = calls.prepare](const TReplay& setUp) {
     const std::string reason = prepare(setUp);

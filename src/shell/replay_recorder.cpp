@@ -7,6 +7,7 @@
 #include "core/game_types.h"
 #include "race/car.h"
 #include "race/engine_fingerprint.h"
+#include "race/people_controls.h"
 #include "race/replay_codec.h"
 #include "race/replay_ships.h"
 #include "race/seats.h"
@@ -42,24 +43,13 @@ void TReplayRecorder::Begin() {
   holding_ = false;
 }
 
-namespace {
-
-uint8_t HeldControls(int player) {
-  uint8_t states = 0;
-  for (int control = 0; control < kControlCount; ++control) {
-    if (ControlDown(control, player)) states |= static_cast<uint8_t>(1u << control);
-  }
-  return states;
-}
-
-}  // namespace
 
 void TReplayRecorder::BeforeStep() {
   if (!recording_ || holding_ || replay_.controls.Updates() >= kReplayMaxUpdates) return;
   // With nobody in a seat nothing reads its controls: an empty update costs nothing to note.
   // Both records grow together, one update each a step.
-  replay_.controls.Append(SeatShip(Race().seats[0]) ? HeldControls(1) : 0);
-  replay_.controls2.Append(SeatShip(Race().seats[1]) ? HeldControls(2) : 0);
+  replay_.controls.Append(SeatShip(Race().seats[0]) ? HeldControlStates(1) : 0);
+  replay_.controls2.Append(SeatShip(Race().seats[1]) ? HeldControlStates(2) : 0);
 }
 
 TReplay TReplayRecorder::Take(TReplayEnding ending) const {

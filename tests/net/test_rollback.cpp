@@ -63,7 +63,12 @@ class Rollback : public HeadlessGame {
 TEST_F(Rollback, APredictingClientEndsWhereTheKnownRaceEnds) {
   const uint64_t straight = Straight();
   RestoreRace(Race(), start_);
-  TRollback client(Race(), kPeople, 1, [] { StepRaceHeadless(); });
+  // Steps run again are run quietly: they are told so, each of them and no other.
+  uint64_t toldAgain = 0;
+  TRollback client(Race(), kPeople, 1, [&toldAgain](bool again) {
+    toldAgain += again ? 1 : 0;
+    StepRaceHeadless();
+  });
   std::mt19937 random(9);
   uint32_t told = 0;
   for (uint32_t now = 1; now <= kSteps; ++now) {
@@ -78,6 +83,7 @@ TEST_F(Rollback, APredictingClientEndsWhereTheKnownRaceEnds) {
   ASSERT_EQ(client.Steps(), kSteps);
   EXPECT_EQ(HashRace(Race()), straight);
   EXPECT_GT(client.StepsRunAgain(), 0u) << "nothing was mispredicted: the test shows nothing";
+  EXPECT_EQ(toldAgain, client.StepsRunAgain());
   EXPECT_LE(client.LongestRollback(), TRollback::kMostAhead);
 }
 
@@ -86,7 +92,7 @@ TEST_F(Rollback, APredictingClientEndsWhereTheKnownRaceEnds) {
 TEST_F(Rollback, AClientThatWentAstrayTakesTheServersRace) {
   const uint64_t straight = Straight();
   RestoreRace(Race(), start_);
-  TRollback client(Race(), kPeople, 1, [] { StepRaceHeadless(); });
+  TRollback client(Race(), kPeople, 1, [](bool) { StepRaceHeadless(); });
   for (uint32_t step = 0; step < 600; ++step) {
     client.SetOwn(step, script_[step][0]);
     client.Confirm(step, script_[step]);

@@ -113,14 +113,14 @@ void kui_TTextField::PressByKey() {
   SetCursor(int(kui_Chars(gText).size()));
 }
 
-void kui_TTextField::Deactivate() {
+void kui_TTextField::Deactivate(bool byEnter) {
   kui_GUI::ClearActiveGadget();
   gState = IDLE_STATE;
   gMode = IDLE_MODE;
   if (gSearchHandler) {
     gSearchHandler(gText);
   } else {
-    kui_PostEvent(KUI_EVENT_GADGETACTION, this, 0, 0, 0, gText);
+    kui_PostEvent(KUI_EVENT_GADGETACTION, this, byEnter ? 1 : 0, 0, 0, gText);
   }
 }
 
@@ -177,8 +177,9 @@ void kui_TTextField::HandleKeys() {
   if (hit(kKeyHome)) SetCursor(0);
   if (hit(kKeyBackspace)) TextBackspace();
   if (hit(kKeyDelete)) TextDelete();
-  if (hit(kKeyEnter) || hit(kKeyTab)) {
-    Deactivate();
+  const bool enter = hit(kKeyEnter);
+  if (enter || hit(kKeyTab)) {
+    Deactivate(enter);
     gMillisecs = MilliSecs();
     return;
   }

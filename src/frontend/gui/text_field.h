@@ -33,7 +33,9 @@ class kui_TTextField : public kui_TGadget {
   void SetCursor(int index);
   // Puts the caret at the character boundary nearest to the screen x.
   void SetMouseCursor(int x);
-  void Deactivate();
+  // Ends the editing and posts the field's action; byEnter (data 1 on the event) tells a line
+  // sent with Enter from a field left by Tab or a click.
+  void Deactivate(bool byEnter = false);
   static kui_TTextField* Create(const std::string& name, const std::string& text, float x, float y, float w, float h,
                                 int search, kui_TGadget* parent);
   static void RefreshSkin();
