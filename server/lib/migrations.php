@@ -107,6 +107,12 @@ function schema_steps(): array
                 . 'people INT NOT NULL, wanted INT NOT NULL, version VARBINARY(40) NOT NULL, seen BIGINT NOT NULL, '
                 . 'PRIMARY KEY (address, slot)) ENGINE=InnoDB'],
         ],
+        // The race type a server runs (1 normal, 3 eliminator, 4 survival), for the list.
+        7 => [
+            'sqlite' => ['ALTER TABLE servers ADD COLUMN race_type INTEGER NOT NULL DEFAULT 1'],
+            'pgsql' => ['ALTER TABLE servers ADD COLUMN race_type INTEGER NOT NULL DEFAULT 1'],
+            'mysql' => ['ALTER TABLE servers ADD COLUMN race_type INT NOT NULL DEFAULT 1'],
+        ],
     ];
 }
 

@@ -1,6 +1,6 @@
 <?php
 // The list of online races' servers. A server announces itself every 30 seconds (its name,
-// port, track, people and the game version it runs); the address is the one it announced
+// port, track, race type, people and the game version it runs); the address is the one it announced
 // from, never one it claims. An announcement older than 90 seconds is gone from the list. Each
 // address has a few slots: a server takes its own, or a stale one, and once all are live the
 // next server from that address is refused.
@@ -32,6 +32,11 @@ function server_problem(array $query): ?string
         if ($value === null || preg_match('/\A[0-9]{1,2}\z/', $value) !== 1 || (int) $value < $low || (int) $value > $high) {
             return "the $field is not a number from $low to $high";
         }
+    }
+    // Left out by nobody this game's version: a normal race when it is.
+    $type = parameter($query, 'type') ?? '1';
+    if (preg_match('/\A[134]\z/', $type) !== 1) {
+        return 'the race type is not 1 (normal), 3 (eliminator) or 4 (survival)';
     }
     $version = parameter($query, 'version');
     if ($version === null || preg_match('/\A[0-9A-Za-z.+~-]{1,40}\z/', $version) !== 1) {
@@ -68,19 +73,20 @@ function announce_server(PDO $db, string $address, string $host, array $query): 
             return false;
         }
         $values = [$host, (int) $query['port'], normal_form((string) $query['name']), (string) $query['track'],
-            (int) $query['people'], (int) $query['wanted'], (string) $query['version'], $now, $address, $take];
+            (int) $query['people'], (int) $query['wanted'], (string) $query['version'], (int) ($query['type'] ?? 1), $now,
+            $address, $take];
         $db->prepare(isset($slots[$take])
-            ? 'UPDATE servers SET host = ?, port = ?, name = ?, track = ?, people = ?, wanted = ?, version = ?, seen = ? WHERE address = ? AND slot = ?'
-            : 'INSERT INTO servers (host, port, name, track, people, wanted, version, seen, address, slot) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)')
+            ? 'UPDATE servers SET host = ?, port = ?, name = ?, track = ?, people = ?, wanted = ?, version = ?, race_type = ?, seen = ? WHERE address = ? AND slot = ?'
+            : 'INSERT INTO servers (host, port, name, track, people, wanted, version, race_type, seen, address, slot) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)')
             ->execute($values);
         return true;
     });
 }
 
-// The live servers, by name: [name, host, port, track, people, wanted, version] each.
+// The live servers, by name: [name, host, port, track, people, wanted, version, race type] each.
 function live_servers(PDO $db): array
 {
-    $rows = $db->prepare('SELECT name, host, port, track, people, wanted, version FROM servers WHERE seen >= ? '
+    $rows = $db->prepare('SELECT name, host, port, track, people, wanted, version, race_type FROM servers WHERE seen >= ? '
         . 'ORDER BY name, host, port LIMIT ' . SERVERS_LISTED);
     $rows->execute([now_ms() - SERVER_LIFETIME_MS]);
     return $rows->fetchAll(PDO::FETCH_NUM);

@@ -209,8 +209,9 @@ $announce = fn (array $fields) => $service->request('/leaderboards/qx_servers.ph
 expect('no servers yet', [200, ''], $service->request('/leaderboards/qx_servers.php', []));
 expect('a server announces itself', [200, "Server announced!\n"], $announce([]));
 expect('and again with more people', [200, "Server announced!\n"], $announce(['people' => '3']));
-expect('another on a track with a comma', [200, "Server announced!\n"], $announce(['port' => '4000', 'name' => 'Ann', 'track' => 'Ann, Bob']));
-expect('the list', [200, "Ann,127.0.0.1,4000,Ann, Bob,1,4,1.11\nFriday,127.0.0.1,28515,Ruze,3,4,1.11\n"],
+expect('another on a track with a comma', [200, "Server announced!\n"],
+    $announce(['port' => '4000', 'name' => 'Ann', 'track' => 'Ann, Bob', 'type' => '4']));
+expect('the list', [200, "Ann,127.0.0.1,4000,Ann, Bob,1,4,1.11,4\nFriday,127.0.0.1,28515,Ruze,3,4,1.11,1\n"],
     $service->request('/leaderboards/qx_servers.php', []));
 foreach ([
     ['port zero', ['port' => '0'], 'port'],
@@ -221,6 +222,7 @@ foreach ([
     ['thirteen people', ['people' => '13'], 'people'],
     ['nobody wanted', ['wanted' => '0'], 'wanted'],
     ['version with a space', ['version' => '1 1'], 'version'],
+    ['a time trial', ['type' => '5'], 'race type'],
 ] as [$label, $fields, $reason]) {
     [$status, $answer] = $announce($fields);
     expect("server $label status", 400, $status);

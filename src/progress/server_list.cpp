@@ -23,16 +23,16 @@ bool ReadListing(const std::string& line, TServerListing& out) {
   std::vector<std::string> fields;
   std::stringstream parts(line);
   for (std::string field; std::getline(parts, field, ',');) fields.push_back(field);
-  if (fields.size() < 7) return false;
+  if (fields.size() < 8) return false;
   TServerListing listing;
   listing.name = fields[0];
   listing.host = fields[1];
   const size_t n = fields.size();
-  listing.version = fields[n - 1];
-  // The track is whatever lies between the port and the last three fields, commas and all.
-  for (size_t i = 3; i < n - 3; ++i) listing.track += (i > 3 ? "," : "") + fields[i];
-  if (!WholeIn(fields[2], 1, 65535, listing.port) || !WholeIn(fields[n - 3], 0, 12, listing.people) ||
-      !WholeIn(fields[n - 2], 1, 12, listing.wanted)) {
+  listing.version = fields[n - 2];
+  // The track is whatever lies between the port and the last four fields, commas and all.
+  for (size_t i = 3; i < n - 4; ++i) listing.track += (i > 3 ? "," : "") + fields[i];
+  if (!WholeIn(fields[2], 1, 65535, listing.port) || !WholeIn(fields[n - 4], 0, 12, listing.people) ||
+      !WholeIn(fields[n - 3], 1, 12, listing.wanted) || !WholeIn(fields[n - 1], 1, 4, listing.type)) {
     return false;
   }
   if (listing.name.empty() || listing.host.empty() || listing.track.empty() || listing.version.empty()) return false;
@@ -47,7 +47,8 @@ std::string ServerListText(const std::string& address) { return address + "/lead
 std::string ServerAnnounceText(const std::string& address, const TServerListing& self) {
   return ServerListText(address) + "?port=" + std::to_string(self.port) + "&name=" + EscapeForUrl(self.name) +
          "&track=" + EscapeForUrl(self.track) + "&people=" + std::to_string(self.people) +
-         "&wanted=" + std::to_string(self.wanted) + "&version=" + EscapeForUrl(self.version);
+         "&wanted=" + std::to_string(self.wanted) + "&version=" + EscapeForUrl(self.version) +
+         "&type=" + std::to_string(self.type);
 }
 
 std::vector<TServerListing> ParseServerList(const std::string& answer) {

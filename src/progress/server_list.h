@@ -24,8 +24,8 @@ inline constexpr int kServerAnnounceEveryMs = 30000;
 // address + "/leaderboards/qx_servers.php", and with the server's own fields escaped.
 std::string ServerListText(const std::string& address);
 std::string ServerAnnounceText(const std::string& address, const TServerListing& self);
-// The service's answer, a line a server ("name,host,port,track,people,wanted,version", the
-// track read from the right since it may hold commas); lines that do not read are left out.
+// The service's answer, a line a server ("name,host,port,track,people,wanted,version,type",
+// the track read from the right since it may hold commas); lines that do not read are left out.
 std::vector<TServerListing> ParseServerList(const std::string& answer);
 // The live servers, or the reason they could not be had ("" when they came).
 std::string FetchServerList(const std::string& address, std::vector<TServerListing>& servers);

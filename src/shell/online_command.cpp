@@ -124,6 +124,7 @@ TServerListing ServerListingOf(const TNetServerSettings& settings, const TNetSer
   self.people = server.People();
   self.wanted = settings.wanted;
   self.version = settings.gameVersion;
+  self.type = settings.type;
   return self;
 }
 

@@ -166,6 +166,7 @@ TEST_F(LeaderboardServiceTest, AServerAnnouncesItselfAndIsListed) {
   self.port = 28515;
   self.track = "Test Track, \xC3\xBC";
   self.people = 2;
+  self.type = 3;
   self.wanted = 4;
   self.version = "1.11";
   TServerAnnouncer announcer(service_.address());
@@ -184,8 +185,9 @@ TEST_F(LeaderboardServiceTest, AServerAnnouncesItselfAndIsListed) {
   EXPECT_EQ(servers[0].port, 28515);
   EXPECT_EQ(servers[0].track, self.track);
   EXPECT_EQ(servers[0].people, 2);
+  EXPECT_EQ(servers[0].type, 3);
   EXPECT_EQ(servers[0].wanted, 4);
-  EXPECT_EQ(ParseServerList("A,h,1,T,0,1,v\nbroken,line\nB,h,70000,T,0,1,v\nC,h,2,T,a,b,c\n").size(), 1u);
+  EXPECT_EQ(ParseServerList("A,h,1,T,0,1,v,1\nbroken,line\nB,h,70000,T,0,1,v,1\nC,h,2,T,a,b,c,1\nD,h,2,T,0,1,v,9\n").size(), 1u);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 <?php
 // Online races' servers. Without a port: the live servers, one a line,
-// "name,host,port,track,people,wanted,version" (a track's name may hold commas: it is the last
-// field but three, read from the right); an empty text when there are none. With
-// ?port=&name=&track=&people=&wanted=&version=: a server announces itself from the address the
+// "name,host,port,track,people,wanted,version,type" (a track's name may hold commas: it is the
+// last field but four, read from the right); an empty text when there are none. With
+// ?port=&name=&track=&people=&wanted=&version=&type=: a server announces itself from the address the
 // request came from; answers "Server announced!", 400 with the reason for a field that is
 // wrong, 429 when the address announces too often or already has every slot live.
 declare(strict_types=1);
