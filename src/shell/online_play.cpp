@@ -19,6 +19,7 @@
 #include "frontend/race_info_screen.h"
 #include "frontend/screens.h"
 #include "locale/locale.h"
+#include "net/join_address.h"
 #include "net/net_client.h"
 #include "net/net_host.h"
 #include "net/server_pinger.h"
@@ -191,26 +192,6 @@ bool Join(const std::string& host, int port) {
   Log("Online: joined " + host + ":" + std::to_string(port) + " as " + settings.name);
   ShowLobbyScreen();
   return true;
-}
-
-// "host:port", the port optional (the game's own by default); false when it does not read.
-bool ReadAddress(const std::string& text, std::string& host, int& port) {
-  std::string trimmed = text;
-  trimmed.erase(0, trimmed.find_first_not_of(" \t"));
-  trimmed.erase(trimmed.find_last_not_of(" \t") + 1);
-  if (trimmed.empty()) return false;
-  const size_t colon = trimmed.rfind(':');
-  port = kDefaultOnlinePort;
-  host = trimmed;
-  if (colon != std::string::npos && trimmed.find(':') == colon) {
-    host = trimmed.substr(0, colon);
-    const std::string digits = trimmed.substr(colon + 1);
-    if (digits.empty() || digits.size() > 5 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-      return false;
-    }
-    port = std::stoi(digits);
-  }
-  return !host.empty() && port >= 1 && port <= 65535;
 }
 
 // Every track a server can load: the tournaments' tracks, then the player's own.
@@ -439,14 +420,13 @@ int JoinSelectedServer() {
 
 int JoinServerByAddress() {
   TakeYourChoice();
-  std::string host;
-  int port = 0;
+  TJoinAddress address;
   const std::string text = OnlineAddressText();
-  if (!ReadAddress(text, host, port)) {
+  if (!ReadJoinAddress(text, kDefaultOnlinePort, address).empty()) {
     MessageBox("CMESSAGE_BADADDRESS", 0, text);
     return 0;
   }
-  Join(host, port);
+  Join(address.host, address.port);
   return 0;
 }
 
@@ -520,11 +500,12 @@ int LeaveLobby() {
 int OnlineMenuTick() {
   TOnline& online = Online();
   if (!online.pendingJoin.empty()) {
-    const std::string address = std::exchange(online.pendingJoin, std::string());
-    std::string host;
-    int port = 0;
+    const std::string text = std::exchange(online.pendingJoin, std::string());
+    TJoinAddress address;
     LeaveStartScreen();
-    if (ReadAddress(address, host, port) && Join(host, port)) return 0;
+    const std::string refused = ReadJoinAddress(text, kDefaultOnlinePort, address);
+    if (refused.empty() && Join(address.host, address.port)) return 0;
+    if (!refused.empty()) MessageBox("CMESSAGE_BADADDRESS", 0, text);
     FetchAndShowServers();
   }
   if (online.server && !online.client && !online.server->Running()) online.server.reset();

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "net/net_host.h"
 #include "net/net_messages.h"
 #include "net/net_server.h"
+#include "net/server_pinger.h"
 
 namespace {
 
@@ -154,6 +156,28 @@ TEST_F(NetServerDoor, APeerSendingGarbageIsLetGo) {
   for (int i = 0; i < 5 && !std::holds_alternative<TNetChat>(heard); ++i) heard = Hear(*quiet);
   ASSERT_TRUE(std::holds_alternative<TNetChat>(heard));
   EXPECT_EQ(std::get<TNetChat>(heard).text, "still here");
+}
+
+}  // namespace
+
+namespace {
+
+// The list's round trips: a server answers the pinger's knock and seats nobody for it; a port
+// nobody serves is unreachable once the pinger gives up.
+TEST_F(NetServerDoor, APingIsAnsweredAndSeatsNobody) {
+  const uint16_t closed = static_cast<uint16_t>(settings_.port + 1);
+  TServerPinger pinger;
+  pinger.Start({{"127.0.0.1", settings_.port}, {"127.0.0.1", closed}, {"no such host.invalid", 1}});
+  EXPECT_EQ(pinger.PingOf(2), TServerPinger::kUnreachable);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(TServerPinger::kGiveUpMs + 1000);
+  while (std::chrono::steady_clock::now() < until && pinger.PingOf(1) == TServerPinger::kWaiting) {
+    pinger.Poll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GE(pinger.PingOf(0), 0);
+  EXPECT_LT(pinger.PingOf(0), 1000);
+  EXPECT_EQ(pinger.PingOf(1), TServerPinger::kUnreachable);
+  EXPECT_EQ(Said().find("joined"), std::string::npos) << Said();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // screen, whose quit button ends the game.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -67,7 +69,7 @@ TEST(MenuClicksProgram, FromTheStartScreenIntoARaceAndBackWithRealClicks) {
              "screenw=800\nscreenh=600\nfullscreen=0\nlanguage=en\ndetail=0\ndebug=1\n");
   const RunResult run = RunScript(home, "--no-settings-window", R"SH(
 started
-choose pan_start/btn_quickrace 400 191
+choose pan_start/btn_quickrace 400 170
 choose pan_chooseracetype/btn_normalrace 400 246
 choose pan_choosedifficulty/btn_easy 400 251
 choose pan_choosetrack/btn_ok 190 528
@@ -158,6 +160,44 @@ TEST(MenuClicksProgram, EscapeInTheSettingsWindowEndsTheProgram) {
   const std::string output = ReadLog(home);
   EXPECT_EQ(output.find("LoadOptions"), std::string::npos) << "the game must not start";
   EXPECT_EQ(home.Read("Quorvex/Settings/Settings.ini"), "fullscreen=0\nlanguage=en\ndebug=1\n");
+}
+
+// Online from a window: --join opens the game in the server's lobby, a real click says ready,
+// the race starts in the window with a scripted person on another program, and Escape twice
+// leaves it: the server's computer drives the ship home and the race ends for everyone else.
+TEST(MenuClicksProgram, AJoinedPersonReadiesRacesAndLeavesTheShipToTheComputer) {
+  if (!CanClick()) GTEST_SKIP() << "no display or no xdotool";
+  TempFolder home;
+  home.Write("Quorvex/Settings/Settings.ini",
+             "screenw=800\nscreenh=600\nfullscreen=0\nlanguage=en\ndetail=0\ndebug=1\n");
+  const std::string port = std::to_string(20000 + (getpid() + 11) % 20000);
+  const RunResult run = RunScript(home, "--no-settings-window --name Win --join 127.0.0.1:" + port, R"SH(
+XDG_DATA_HOME="$XDG_DATA_HOME/server" timeout 120 ./Quorvex --serve --race Test_Track --players 2 --laps 1 \
+  --port )SH" + port + R"SH( > "$XDG_DATA_HOME/server.out" 2>&1 &
+server=$!
+started
+waitlog 'Online: joined' 0
+XDG_DATA_HOME="$XDG_DATA_HOME/bo" timeout 120 ./Quorvex --join 127.0.0.1:)SH" + port + R"SH( --headless \
+  --driver steady --name Bo > "$XDG_DATA_HOME/bo.out" 2>&1 &
+choose pan_onlinelobby/btn_ready 120 530
+waitlog 'Online: the race starts' 0
+sleep 8
+key Escape 0.3
+key Escape 1
+waitlog 'Online: the server list did not come' 0
+wait $server
+echo "server status $?"
+kill $game          # the desktop's close request
+)SH");
+  EXPECT_NE(run.output.find("status 0"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("server status 0"), std::string::npos) << run.output;
+  const std::string server = home.Read("server.out");
+  EXPECT_NE(server.find("(Win) left; the computer drives their ship"), std::string::npos) << server;
+  EXPECT_NE(server.find("P1: Win on "), std::string::npos) << server;
+  EXPECT_NE(server.find("Desyncs: 0"), std::string::npos) << server;
+  const std::string output = ReadLog(home);
+  EXPECT_NE(output.find("Select: pan_onlinelobby/btn_ready"), std::string::npos) << output;
+  EXPECT_NE(output.find("End Program"), std::string::npos) << output;
 }
 
 }  // namespace
