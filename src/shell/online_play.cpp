@@ -214,15 +214,27 @@ std::vector<std::string> ServeArguments(const THostChoice& host) {
           host.serverName.empty() ? "Quorvex" : host.serverName, "--no-replay"};
 }
 
-// The last line the hosted server wrote: why it ended, when it ended.
-std::string LastLineOf(const std::string& path) {
+std::string TextOf(const std::string& path) {
   std::ifstream in(path);
   std::stringstream whole;
   whole << in.rdbuf();
-  std::string text = whole.str();
-  while (!text.empty() && text.back() == '\n') text.pop_back();
-  const size_t from = text.rfind('\n');
-  return from == std::string::npos ? text : text.substr(from + 1);
+  return whole.str();
+}
+
+// The hosted server's own last word since from (why it ended, when it ended), without its
+// "quorvex: "; its log lines are passed over.
+std::string LastWordOf(const std::string& path, size_t from) {
+  const std::string text = TextOf(path);
+  const std::string mark = "quorvex: ";
+  const size_t at = text.rfind(mark);
+  if (at == std::string::npos || at < from) return std::string();
+  const size_t start = at + mark.size();
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+// The hosted server says so once its port is open (its log lines may follow).
+bool ServerListening(const std::string& path, size_t from) {
+  return TextOf(path).find("quorvex: serving the race", from) != std::string::npos;
 }
 
 // ---- The race in the window ----
@@ -450,6 +462,8 @@ int StartHosting() {
   online.host = choice;
   StopHostedServer();
   const std::string output = SaveFolder + "online_server.log";
+  // The log grows by a run each time: only this run's words count.
+  const size_t from = TextOf(output).size();
   std::string error;
   online.server = TChildProcess::Start(ProgramPath(), ServeArguments(choice), output, error);
   if (!online.server) {
@@ -460,12 +474,11 @@ int StartHosting() {
   Log("Online: hosting " + choice.track + " on port " + std::to_string(choice.port));
   // The server opens its port in a moment; one that ends at once says why in its output.
   const int64_t until = NetNowMs() + kHostOpensMs;
-  while (NetNowMs() < until && online.server->Running() &&
-         LastLineOf(output).find("serving the race") == std::string::npos) {
+  while (NetNowMs() < until && online.server->Running() && !ServerListening(output, from)) {
     MenuFrame(0, 1, 0, TLocale::getText("CMESSAGE_HOSTING"));
   }
-  if (!online.server->Running() || LastLineOf(output).find("serving the race") == std::string::npos) {
-    const std::string why = LastLineOf(output);
+  if (!online.server->Running() || !ServerListening(output, from)) {
+    const std::string why = LastWordOf(output, from);
     StopHostedServer();
     MessageBox("CMESSAGE_HOSTFAILED", 0, why.empty() ? std::string("-") : why);
     return 0;
