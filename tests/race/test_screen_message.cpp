@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "effects_fixture.h"
+#include "platform/audio_driver.h"
+#include "race/race.h"
 
 namespace {
 
@@ -111,6 +113,32 @@ TEST_F(ScreenMessages, ClearAllEmptiesTheList) {
   TScreenMessage::Create(0, 0, "b", 1000, 1);
   TScreenMessage::ClearAll();
   EXPECT_TRUE(TScreenMessage::list().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A step an online client runs again after a rollback runs unseen: the message its first run
+// showed is not shown twice, nor a spark made twice, nor a sound played; the race is seen and
+// heard again after.
+TEST_F(ScreenMessages, AStepRunUnseenShowsNothingAndTheRaceIsSeenAfter) {
+  const bool muted = SoundsMuted();
+  {
+    const TRaceUnseen unseen;
+    EXPECT_FALSE(Race().seen());
+    EXPECT_TRUE(SoundsMuted());
+    TScreenMessage::Create(400, 200, "Lap 2", 750, 1);
+    TParticle::CreateParticle(10, 10, 0, 1, 1, 1, 255, 255, 255, 0, 0);
+  }
+  EXPECT_TRUE(TScreenMessage::list().empty());
+  EXPECT_TRUE(TParticle::list().empty());
+  EXPECT_TRUE(Race().seen());
+  EXPECT_EQ(SoundsMuted(), muted);
+  TScreenMessage::Create(400, 200, "Lap 2", 750, 1);
+  TParticle::CreateParticle(10, 10, 0, 1, 1, 1, 255, 255, 255, 0, 0);
+  EXPECT_EQ(TScreenMessage::list().size(), 1u);
+  EXPECT_EQ(TParticle::list().size(), 1u);
 }
 
 }  // namespace
