@@ -1,8 +1,9 @@
 // Online races between processes on loopback, the link made bad on purpose: a server and
 // scripted people race each track given (all thirteen built-in ones unless named), and the
 // benchmark prints for each whether every table and the server record's replay agree, the
-// desyncs, each person's worst frame of running on and rolling back, the longest rollback and
-// the bytes a second each way.
+// desyncs, each person's worst frame of running on and rolling back, the longest rollback, the
+// bytes a second each way, and the passes that caught up on a stall of the server's word (a
+// busy machine) rather than rolled back.
 //
 //   bench_online [--people N] [--laps L] [--delay MS] [--jitter MS] [--loss PCT] [TRACK ...]
 #include <unistd.h>
@@ -74,6 +75,7 @@ struct TTrackFigures {
   int desyncs = 0;
   double worstFrame = 0, sent = 0, received = 0;
   int longestRollback = 0;
+  int catchUps = 0;
 };
 
 TTrackFigures RaceOnline(const TOptions& options, const std::string& track, int round) {
@@ -116,6 +118,7 @@ TTrackFigures RaceOnline(const TOptions& options, const std::string& track, int 
     figures.longestRollback = std::max(figures.longestRollback, static_cast<int>(After(output, "longest rollback ")));
     figures.sent = std::max(figures.sent, After(output, "sent "));
     figures.received = std::max(figures.received, After(output, "received "));
+    figures.catchUps += static_cast<int>(std::max(0.0, After(output, "catch-ups ")));
   }
   std::filesystem::remove_all(dir);
   return figures;
@@ -131,15 +134,15 @@ int main(int argc, char** argv) {
   }
   std::printf("online races: %d people, %d laps, link %d ms each way (round trip %d ms), jitter %d ms, loss %d %%\n",
               options.people, options.laps, options.delay, 2 * options.delay, options.jitter, options.loss);
-  std::printf("%-12s %-7s %8s %12s %9s %12s %12s\n", "track", "tables", "desyncs", "worst frame", "rollback",
-              "sent B/s", "received B/s");
+  std::printf("%-12s %-7s %8s %12s %9s %12s %12s %10s\n", "track", "tables", "desyncs", "worst frame", "rollback",
+              "sent B/s", "received B/s", "catch-ups");
   int disagreed = 0, desyncs = 0;
   TTrackFigures worst;
   int round = 0;
   for (const std::string& track : options.tracks) {
     const TTrackFigures f = RaceOnline(options, track, ++round);
-    std::printf("%-12s %-7s %8d %9.2f ms %9d %12.0f %12.0f\n", track.c_str(), f.agree ? "same" : "DIFFER", f.desyncs,
-                f.worstFrame, f.longestRollback, f.sent, f.received);
+    std::printf("%-12s %-7s %8d %9.2f ms %9d %12.0f %12.0f %10d\n", track.c_str(), f.agree ? "same" : "DIFFER",
+                f.desyncs, f.worstFrame, f.longestRollback, f.sent, f.received, f.catchUps);
     std::fflush(stdout);
     disagreed += f.agree ? 0 : 1;
     desyncs += f.desyncs;

@@ -62,10 +62,10 @@ void TNetClient::Pass(int waitMs, const std::function<uint8_t()>& own) {
   if (phase_ == TPhase::Racing) {
     const double start = ThreadMs();
     const uint32_t before = target_;
+    const uint32_t stepsBefore = rollback_->Steps();
+    const uint64_t againBefore = rollback_->StepsRunAgain();
     RunOn(own);
-    // A frame is a step or two of the clock; the first seconds, and a late joiner's catching
-    // up, run many steps at once and are not frames.
-    if (target_ > kWarmUpSteps && target_ - before <= 2) worstPassMs_ = std::max(worstPassMs_, ThreadMs() - start);
+    NoteFrame(before, stepsBefore, againBefore, ThreadMs() - start);
     KeepConfirmed();
     SendHashes();
     // Once a step the clock moves on, and now and then while it stands (before the first word).
@@ -73,6 +73,20 @@ void TNetClient::Pass(int waitMs, const std::function<uint8_t()>& own) {
     EndWhenConfirmed();
   }
   host_->Flush();
+}
+
+// A frame is a step or two of the clock with whatever it rolls back. The first seconds, and a
+// late joiner's catching up, run many steps at once and are not frames; nor is a pass that runs
+// more steps than a rollback and the clock can ask: the server's word stalled (its machine, or
+// this one, was busy) and the race catches up on it.
+void TNetClient::NoteFrame(uint32_t targetBefore, uint32_t stepsBefore, uint64_t againBefore, double ms) {
+  if (target_ <= kWarmUpSteps || target_ - targetBefore > 2) return;
+  const uint64_t run = (rollback_->StepsRunAgain() - againBefore) + rollback_->Steps() - stepsBefore;
+  if (run > TRollback::kMostAhead + 2) {
+    ++catchUps_;
+    return;
+  }
+  worstPassMs_ = std::max(worstPassMs_, ms);
 }
 
 void TNetClient::Hear(const TNetEvent& event) {

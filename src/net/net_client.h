@@ -66,6 +66,8 @@ class TNetClient {
   // The processor time of the longest frame of running on and rolling back (a pass of a step
   // or two, after the first two seconds).
   double WorstPassMs() const { return worstPassMs_; }
+  // Passes that caught up on a stall of the server's word instead (more steps than a rollback).
+  int CatchUps() const { return catchUps_; }
   // Seconds since the race was set up here.
   double RacingSeconds() const { return racingSince_ ? (NetNowMs() - racingSince_) / 1000.0 : 0; }
   const TRollback* Rollback() const { return rollback_.get(); }
@@ -84,6 +86,7 @@ class TNetClient {
   void SendHashes();
   void KeepConfirmed();
   void EndWhenConfirmed();
+  void NoteFrame(uint32_t targetBefore, uint32_t stepsBefore, uint64_t againBefore, double ms);
 
   TNetClientSettings settings_;
   TNetRaceCalls calls_;
@@ -111,6 +114,7 @@ class TNetClient {
   TReplayEnding ending_ = TReplayEnding::Finished;
   int desyncs_ = 0;
   double worstPassMs_ = 0;
+  int catchUps_ = 0;
   int64_t racingSince_ = 0;
   int64_t sentAt_ = 0;
 };

@@ -261,9 +261,9 @@ int RunJoinCommand(const CommandLineOptions& options) {
   std::printf("Desyncs: %d\n", client.Desyncs());
   const double seconds = std::max(1.0, client.RacingSeconds());
   std::printf("Round trip: %d ms, delay %d steps, worst frame %.2f ms, longest rollback %u steps, "
-              "sent %.0f B/s, received %.0f B/s\n",
+              "sent %.0f B/s, received %.0f B/s, catch-ups %d\n",
               client.RoundTripMs(), client.Delay(), client.WorstPassMs(),
               client.Rollback() ? client.Rollback()->LongestRollback() : 0u, client.SentBytes() / seconds,
-              client.ReceivedBytes() / seconds);
+              client.ReceivedBytes() / seconds, client.CatchUps());
   return KeepRecord(options, client.Record());
 }
