@@ -217,6 +217,16 @@ expect('rejected', [0, "Rejected $keflaSha"], moderate($service, 'reject', $kefl
 expect('a rejected track leaves the list', [$ruzeSha], array_map(fn ($l) => substr($l, 0, 64), listed($service)));
 expect('the host\'s reason', [422, "Refused: a copy of a built-in track\n"], publish($service, $kefla));
 expect('approved again', 0, moderate($service, 'approve', $keflaSha)[0]);
+
+// A shared track's board is named by its SHA-256, and its laps are verified on its file.
+$lap = stand_in_replay($keflaSha, "saved-track\n" . lap_script('61000'));
+expect('a verified lap on a shared track', [200, "Time submitted!\n"], $service->submitReplay('ann', $keflaSha, 61000, $lap));
+expect("the shared track's own board", 'ann,61000,', $service->table($keflaSha));
+expect("with the verifier's ghost", 200, $service->ghost('ann', $keflaSha)[0]);
+$refusedSha = hash('sha256', without_racing_lines($ruze));
+[$status, $answer] = $service->submitReplay('ann', $refusedSha, 61000, stand_in_replay($refusedSha, "saved-track\n" . lap_script('61000')));
+expect('a lap on a track that is not approved status', 422, $status);
+expect_refused('a lap on a track that is not approved', $answer, 'no shared track with that SHA-256');
 expect('removed', [0, "Removed $ruzeSha"], moderate($service, 'remove', $ruzeSha));
 expect('a removed track is not handed out', 404, $service->send('GET', '/leaderboards/qx_sharedtracks.php', ['sha256' => $ruzeSha])[0]);
 expect('a removed track is not taken again', [410, "Refused: the host removed this track\n"], publish($service, $ruze));
