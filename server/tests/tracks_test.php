@@ -82,6 +82,28 @@ function mark(Service $service, string $script, string $sha256, string $player, 
     return array_slice($service->send('POST', "/leaderboards/qx_$script.php", $query), 0, 2);
 }
 
+// Marks sent all at once on connections of their own: [status, body] each, in order.
+function mark_together(Service $service, array $marks): array
+{
+    $address = parse_url($service->base);
+    $connections = [];
+    foreach ($marks as [$script, $sha256, $player, $stars]) {
+        $connection = stream_socket_client("tcp://{$address['host']}:{$address['port']}", $code, $message, 5);
+        $path = substr($service->url("/leaderboards/qx_$script.php", ['sha256' => $sha256, 'player' => $player, 'stars' => $stars]),
+            strlen($service->base));
+        fwrite($connection, "POST $path HTTP/1.0\r\nHost: {$address['host']}\r\nContent-Length: 0\r\n\r\n");
+        $connections[] = $connection;
+    }
+    $answers = [];
+    foreach ($connections as $connection) {
+        stream_set_timeout($connection, 30);
+        $answer = (string) stream_get_contents($connection);
+        fclose($connection);
+        $answers[] = [(int) (explode(' ', $answer)[1] ?? 0), substr($answer, strpos($answer, "\r\n\r\n") + 4)];
+    }
+    return $answers;
+}
+
 function moderate(Service $service, string ...$arguments): array
 {
     return run_tool('moderate', $service->settings, $arguments);
@@ -103,6 +125,31 @@ foreach (glob("$builtTracks/*.trk") as $file) {
         expect('built-in ' . basename($file), 'read', $e->getMessage());
     }
 }
+
+// Bytes changed at random are read or refused with a reason, never anything else.
+mt_srand(11);
+$odd = [];
+for ($i = 0; $i < 3000; ++$i) {
+    $bytes = built_track('Ruze');
+    for ($n = mt_rand(1, 8); $n > 0; --$n) {
+        $at = mt_rand(0, max(0, strlen($bytes) - 1));
+        $bytes = match (mt_rand(0, 3)) {
+            0 => substr_replace($bytes, chr(mt_rand(0, 255)), $at, 1),
+            1 => substr($bytes, 0, $at),
+            2 => substr_replace($bytes, random_bytes(mt_rand(1, 16)), $at, 0),
+            3 => substr_replace($bytes, pack('V', mt_rand(-2, 7) & 0xFFFFFFFF), $at - $at % 4, 4),
+        };
+    }
+    try {
+        read_track_file($bytes);
+    } catch (TrackRefusal $e) {
+        $odd[$e->getMessage()] = true;
+    } catch (Throwable $e) {
+        expect('a changed track is read or refused', 'TrackRefusal', get_class($e) . ': ' . $e->getMessage());
+        break;
+    }
+}
+expect('changed tracks refused for their reasons', true, count($odd) >= 3);
 
 // Publishing: named by the SHA-256 of the bytes, checked, hidden until the host approves it.
 $ruze = built_track('Ruze');
@@ -198,6 +245,14 @@ foreach ($bad as [$label, $args, $status, $reason]) {
 }
 expect('a vote by GET', 405, $service->request('/leaderboards/qx_votetrack.php', ['sha256' => $ruzeSha])[0]);
 expect('bad votes change nothing', '200,2', implode(',', array_slice(explode(',', listed($service)[0]), 3, 2)));
+
+// Votes sent at once all count: the track's sums change under its lock.
+$together = [];
+foreach (range(10, 21) as $n) {
+    $together[] = ['votetrack', $ruzeSha, str_pad((string) $n, 32, '0', STR_PAD_LEFT), '4'];
+}
+expect('votes at once', array_fill(0, 12, 200), array_column(mark_together($service, $together), 0));
+expect('votes at once add up', '371,14', implode(',', array_slice(explode(',', listed($service)[0]), 3, 2)));
 
 // The order: best rated first, or newest first; a name with commas and quotes stays whole.
 $kefla = built_track('Kefla');
