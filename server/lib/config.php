@@ -5,7 +5,8 @@
 // MariaDB or PostgreSQL server, and gives server/bin/migrate an account that may create
 // tables (QX_LEADERBOARD_MIGRATE_USER, QX_LEADERBOARD_MIGRATE_PASSWORD). The same keys may be
 // written into server/config.local.php (or the file QX_LEADERBOARD_CONFIG names), which
-// returns an array; only there can the verifiers and the weekly tracks be listed. The
+// returns an array; only there can the verifiers, the weekly tracks and the track checker be
+// named. The
 // scripts stay the same either way.
 declare(strict_types=1);
 
@@ -20,6 +21,8 @@ const DEFAULT_VERIFIER_CPU_SECONDS = 5;
 const DEFAULT_VERIFIER_MEMORY_MB = 1024;
 const DEFAULT_VERIFIER_WALL_SECONDS = 30;
 const DEFAULT_VERIFIERS_AT_ONCE = 2;
+// Shared tracks one address may publish in a day.
+const DEFAULT_TRACKS_PER_DAY = 10;
 
 // The keys whose values are whole numbers, with their defaults.
 function number_settings(): array
@@ -32,6 +35,7 @@ function number_settings(): array
         'verifier_memory_mb' => DEFAULT_VERIFIER_MEMORY_MB,
         'verifier_wall_seconds' => DEFAULT_VERIFIER_WALL_SECONDS,
         'verifiers_at_once' => DEFAULT_VERIFIERS_AT_ONCE,
+        'tracks_per_day' => DEFAULT_TRACKS_PER_DAY,
         // Connections kept open by each web server worker (PostgreSQL, MySQL): 0 turns it off.
         'persistent' => 1,
         // Times uploaded without a replay, kept as unverified: only for a host whose players'
@@ -54,6 +58,9 @@ function leaderboard_config(): array
         'verifiers' => [],
         // The weekly challenge's tracks, one a week in turn.
         'weekly_tracks' => [],
+        // The program that checks published tracks (a path, or a list of the program and its
+        // first arguments); unset, the verifier listed last.
+        'track_checker' => null,
     ];
     foreach (number_settings() as $key => $default) {
         $config[$key] = getenv('QX_LEADERBOARD_' . strtoupper($key));

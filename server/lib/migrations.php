@@ -113,6 +113,57 @@ function schema_steps(): array
             'pgsql' => ['ALTER TABLE servers ADD COLUMN race_type INTEGER NOT NULL DEFAULT 1'],
             'mysql' => ['ALTER TABLE servers ADD COLUMN race_type INT NOT NULL DEFAULT 1'],
         ],
+        // Shared tracks: each kept under the SHA-256 of its file, hidden until the host approves
+        // it (state pending, approved, rejected or removed; reason for a refusal), with the
+        // address that published it, the sum and count of its votes for the rating, and how
+        // many players raced and reported it; the file apart, so that the list never reads it;
+        // one vote, race and report per player and track.
+        8 => [
+            'sqlite' => [
+                'CREATE TABLE IF NOT EXISTS shared_tracks (sha256 CHAR(64) NOT NULL PRIMARY KEY, name VARCHAR(251) NOT NULL, '
+                    . 'author VARCHAR(12) NOT NULL, licence VARCHAR(16) NOT NULL, size INTEGER NOT NULL, uploaded BIGINT NOT NULL, '
+                    . 'address VARCHAR(45) NOT NULL, state VARCHAR(8) NOT NULL, reason VARCHAR(300) NOT NULL DEFAULT \'\', '
+                    . 'stars INTEGER NOT NULL DEFAULT 0, votes INTEGER NOT NULL DEFAULT 0, rating INTEGER NOT NULL DEFAULT 0, '
+                    . 'races INTEGER NOT NULL DEFAULT 0, reports INTEGER NOT NULL DEFAULT 0)',
+                'CREATE INDEX IF NOT EXISTS shared_tracks_newest ON shared_tracks (state, uploaded)',
+                'CREATE INDEX IF NOT EXISTS shared_tracks_rated ON shared_tracks (state, rating, votes, uploaded)',
+                'CREATE INDEX IF NOT EXISTS shared_tracks_by_address ON shared_tracks (address, uploaded)',
+                'CREATE TABLE IF NOT EXISTS shared_track_files (sha256 CHAR(64) NOT NULL PRIMARY KEY, track BLOB NOT NULL)',
+                'CREATE TABLE IF NOT EXISTS track_players (track CHAR(64) NOT NULL, player CHAR(32) NOT NULL, '
+                    . 'stars INTEGER NOT NULL DEFAULT 0, raced INTEGER NOT NULL DEFAULT 0, reported INTEGER NOT NULL DEFAULT 0, '
+                    . 'changed BIGINT NOT NULL, PRIMARY KEY (track, player))',
+            ],
+            'pgsql' => [
+                'CREATE TABLE IF NOT EXISTS shared_tracks (sha256 CHAR(64) COLLATE "C" NOT NULL PRIMARY KEY, '
+                    . 'name VARCHAR(251) COLLATE "C" NOT NULL, author VARCHAR(12) COLLATE "C" NOT NULL, '
+                    . 'licence VARCHAR(16) COLLATE "C" NOT NULL, size INTEGER NOT NULL, uploaded BIGINT NOT NULL, '
+                    . 'address VARCHAR(45) COLLATE "C" NOT NULL, state VARCHAR(8) COLLATE "C" NOT NULL, '
+                    . 'reason VARCHAR(300) COLLATE "C" NOT NULL DEFAULT \'\', stars INTEGER NOT NULL DEFAULT 0, '
+                    . 'votes INTEGER NOT NULL DEFAULT 0, rating INTEGER NOT NULL DEFAULT 0, races INTEGER NOT NULL DEFAULT 0, '
+                    . 'reports INTEGER NOT NULL DEFAULT 0)',
+                'CREATE INDEX IF NOT EXISTS shared_tracks_newest ON shared_tracks (state, uploaded)',
+                'CREATE INDEX IF NOT EXISTS shared_tracks_rated ON shared_tracks (state, rating, votes, uploaded)',
+                'CREATE INDEX IF NOT EXISTS shared_tracks_by_address ON shared_tracks (address, uploaded)',
+                'CREATE TABLE IF NOT EXISTS shared_track_files (sha256 CHAR(64) COLLATE "C" NOT NULL PRIMARY KEY, track BYTEA NOT NULL)',
+                'CREATE TABLE IF NOT EXISTS track_players (track CHAR(64) COLLATE "C" NOT NULL, player CHAR(32) COLLATE "C" NOT NULL, '
+                    . 'stars INTEGER NOT NULL DEFAULT 0, raced INTEGER NOT NULL DEFAULT 0, reported INTEGER NOT NULL DEFAULT 0, '
+                    . 'changed BIGINT NOT NULL, PRIMARY KEY (track, player))',
+            ],
+            'mysql' => [
+                'CREATE TABLE IF NOT EXISTS shared_tracks (sha256 BINARY(64) NOT NULL PRIMARY KEY, name VARBINARY(251) NOT NULL, '
+                    . 'author VARBINARY(48) NOT NULL, licence VARBINARY(16) NOT NULL, size INT NOT NULL, uploaded BIGINT NOT NULL, '
+                    . 'address VARBINARY(45) NOT NULL, state VARBINARY(8) NOT NULL, reason VARBINARY(1200) NOT NULL DEFAULT \'\', '
+                    . 'stars INT NOT NULL DEFAULT 0, votes INT NOT NULL DEFAULT 0, rating INT NOT NULL DEFAULT 0, '
+                    . 'races INT NOT NULL DEFAULT 0, reports INT NOT NULL DEFAULT 0, '
+                    . 'KEY shared_tracks_newest (state, uploaded), KEY shared_tracks_rated (state, rating, votes, uploaded), '
+                    . 'KEY shared_tracks_by_address (address, uploaded)) ENGINE=InnoDB',
+                'CREATE TABLE IF NOT EXISTS shared_track_files (sha256 BINARY(64) NOT NULL PRIMARY KEY, track LONGBLOB NOT NULL) '
+                    . 'ENGINE=InnoDB',
+                'CREATE TABLE IF NOT EXISTS track_players (track BINARY(64) NOT NULL, player BINARY(32) NOT NULL, '
+                    . 'stars INT NOT NULL DEFAULT 0, raced INT NOT NULL DEFAULT 0, reported INT NOT NULL DEFAULT 0, '
+                    . 'changed BIGINT NOT NULL, PRIMARY KEY (track, player)) ENGINE=InnoDB',
+            ],
+        ],
     ];
 }
 

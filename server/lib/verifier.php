@@ -112,8 +112,10 @@ final class ScratchFolder
 }
 
 // Runs the race of replay again with the verifier of version; a VerifyRefusal says why the
-// replay is refused, a VerifierUnavailable why it could not be tried.
-function verify_replay(array $config, string $version, string $replay): VerifiedRace
+// replay is refused, a VerifierUnavailable why it could not be tried. A shared track's race
+// brings the track's file (name => bytes), put where the game finds a player's own tracks: in
+// the save folder the sandbox gives it.
+function verify_replay(array $config, string $version, string $replay, array $savedTrack = []): VerifiedRace
 {
     $command = verifier_command($config, $version);
     if ($command === null) {
@@ -121,6 +123,12 @@ function verify_replay(array $config, string $version, string $replay): Verified
     }
     $scratch = new ScratchFolder();
     file_put_contents("$scratch->path/race.qxrp", $replay);
+    foreach ($savedTrack as $name => $bytes) {
+        if ((!is_dir("$scratch->path/Quorvex/Tracks") && !mkdir("$scratch->path/Quorvex/Tracks", 0700, true))
+            || file_put_contents("$scratch->path/Quorvex/Tracks/$name.trk", $bytes) !== strlen($bytes)) {
+            throw new VerifierUnavailable('the shared track cannot be written for the verifier');
+        }
+    }
     $sandbox = [dirname(__DIR__) . '/bin/verify-sandbox', $scratch->path, (string) max(1, $config['verifier_cpu_seconds']),
         (string) max(64, $config['verifier_memory_mb'])];
     $arguments = ['--verify-replay', "$scratch->path/race.qxrp", '--ghost-out', "$scratch->path/lap.qxgh"];

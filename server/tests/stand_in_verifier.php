@@ -8,6 +8,8 @@
 //   refuse [no-track|changed-track]   the game's refusal: a reason on the standard error
 //                            (for a broken replay, or of a track it lacks, or of one changed),
 //                            status 2
+//   saved-track              refuses as the game does a track it does not have, unless the
+//                            save folder holds Tracks/TRACK.trk whose SHA-256 is TRACK
 //   spin                     never ends (the CPU limit stops it)
 //   sleep SECONDS            waits
 //   memory                   takes 2 GiB
@@ -54,6 +56,13 @@ foreach (explode("\n", trim($script)) as $line) {
                 'changed-track' => "the track '$track' has changed since it was recorded"];
             fwrite(STDERR, 'quorvex: cannot verify the replay: ' . ($reasons[$words[1] ?? ''] ?? 'the control record does not add up') . "\n");
             exit(2);
+        case 'saved-track':
+            $saved = getenv('XDG_DATA_HOME') . "/Quorvex/Tracks/$track.trk";
+            if (!is_file($saved) || hash_file('sha256', $saved) !== $track) {
+                fwrite(STDERR, "quorvex: cannot verify the replay: there is no track named '$track'\n");
+                exit(2);
+            }
+            break;
         case 'spin':
             for ($i = 0; ; ++$i) {
             }

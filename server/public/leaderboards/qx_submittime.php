@@ -2,7 +2,8 @@
 // Stores a lap time verified by running its race again: POST ?driver=&trackname=&laptime=&mdfive=
 // with the race's replay as the body (the check value covers it). The replay's game version
 // chooses the verifier; its track must be the track sent; the lap time sent must be player
-// 1's best verified lap, and the lap the verifier made of it becomes the time's ghost.
+// 1's best verified lap, and the lap the verifier made of it becomes the time's ghost. A shared
+// track's board is named by the SHA-256 of its file: its races are verified on that file.
 // Answers "Time submitted!" (also for a time slower than the driver's own, which is kept) or an
 // HTTP 4xx with one line saying why: 400 for a malformed upload, 422 for a replay or lap that
 // does not verify, 429 for too many uploads or too much stored from one address; 503 "busy,
@@ -16,6 +17,7 @@ require_once __DIR__ . '/../../lib/ghost_store.php';
 require_once __DIR__ . '/../../lib/limits.php';
 require_once __DIR__ . '/../../lib/replay.php';
 require_once __DIR__ . '/../../lib/rules.php';
+require_once __DIR__ . '/../../lib/shared_tracks.php';
 require_once __DIR__ . '/../../lib/verifier.php';
 require_once __DIR__ . '/../../lib/weekly.php';
 
@@ -34,7 +36,7 @@ function replay_body(): string
 }
 
 // The replay's race run again; ends the request when it cannot be or does not verify.
-function verified_race(array $config, string $version, string $replay): VerifiedRace
+function verified_race(array $config, string $version, string $replay, array $savedTrack): VerifiedRace
 {
     try {
         $slot = VerifierSlot::take($config);
@@ -42,7 +44,7 @@ function verified_race(array $config, string $version, string $replay): Verified
             header('Retry-After: 5');
             refuse(503, 'busy, try again');
         }
-        return verify_replay($config, $version, $replay);
+        return verify_replay($config, $version, $replay, $savedTrack);
     } catch (VerifyRefusal $e) {
         refuse(422, $e->getMessage());
     } catch (VerifierUnavailable $e) {
@@ -66,6 +68,21 @@ function verified_ghost(VerifiedRace $race, string $track, int $laptime): ?strin
     return $read['track'] === $track && $read['laptime'] === $laptime ? $race->ghost : null;
 }
 
+// A shared track's board is named by the SHA-256 of its file, and its races are verified on
+// that file: [name => bytes], or none for a built-in track; ends the request for a shared
+// track that is not approved.
+function shared_track_to_verify(PDO $db, string $track): array
+{
+    if (sha256_problem($track) !== null) {
+        return [];
+    }
+    $bytes = shared_track_file($db, $track);
+    if ($bytes === null) {
+        refuse(422, 'this leaderboard has no shared track with that SHA-256');
+    }
+    return [$track => $bytes];
+}
+
 function receive_verified_lap(array $config): never
 {
     $replay = replay_body();
@@ -85,14 +102,15 @@ function receive_verified_lap(array $config): never
         refuse(422, 'this leaderboard cannot verify laps of that game version');
     }
     try {
-        with_store($config, function (PDO $db) use ($config, $replay): void {
+        $savedTrack = with_store($config, function (PDO $db) use ($config, $replay, $track): array {
             refuse_when_uploading_too_often($db, $config);
             refuse_when_storing_too_much($db, $config, strlen($replay));
+            return shared_track_to_verify($db, $track);
         });
     } catch (PDOException $e) {
         unavailable('qx_submittime', $e);
     }
-    $race = verified_race($config, $front['version'], $replay);
+    $race = verified_race($config, $front['version'], $replay, $savedTrack);
     if ($race->computerDrove()) {
         refuse(422, "player 1's ship was driven by the computer in the replay");
     }
