@@ -3,6 +3,7 @@
 #include "platform/draw_state.h"
 #include "race/car.h"
 #include "core/game_state.h"
+#include "core/game_types.h"
 #include "race/race.h"
 #include "track/track.h"
 
@@ -17,6 +18,8 @@ struct TViewState {
   std::vector<TRaceView*> views;
   int width = 0, height = 0;
   int viewedPlayer = 1;
+  // The ship a replay's watcher picked when the views were laid out (0: the players' own).
+  int watchedShip = 0;
 };
 
 TViewState& State() {
@@ -28,8 +31,11 @@ bool WantSplit() {
   return TCar::CameraShipId() == 0 && TCar::SelectPlayerCar(1) && TCar::SelectPlayerCar(2);
 }
 
+}  // namespace
+
 void PutCamerasOnShips() {
-  if (!RaceTrack()) return;
+  // Only a race has ships to follow; the editor's camera is the editor's own.
+  if (!RaceTrack() || (RaceTrack()->mode != kModeRacing && RaceTrack()->mode != kModePaused)) return;
   for (TRaceView* view : RaceViews()) {
     const TInRaceView current(*view, false);
     RaceTrack()->UpdateCamera();
@@ -37,8 +43,6 @@ void PutCamerasOnShips() {
     RaceTrack()->prevcameray = CameraY;
   }
 }
-
-}  // namespace
 
 std::vector<TRaceView> SplitRects(int width, int height) {
   std::vector<TRaceView> halves(2);
@@ -68,9 +72,13 @@ bool SplitScreen() { return State().count == 2; }
 void ArrangeRaceViews(int width, int height) {
   TViewState& state = State();
   const bool split = WantSplit();
-  if (split == SplitScreen() && state.count != 0 && width == state.width && height == state.height) return;
+  if (split == SplitScreen() && state.count != 0 && width == state.width && height == state.height &&
+      TCar::CameraShipId() == state.watchedShip) {
+    return;
+  }
   state.width = width;
   state.height = height;
+  state.watchedShip = TCar::CameraShipId();
   auto& seats = Race().seats;
   if (split) {
     const std::vector<TRaceView> halves = SplitRects(width, height);
@@ -82,11 +90,13 @@ void ArrangeRaceViews(int width, int height) {
   }
   state.views.clear();
   for (size_t i = 0; i < state.count; ++i) state.views.push_back(&seats[i].view);
-  if (split) PutCamerasOnShips();
+  // Held or ended, a replay steps nothing, so the cameras would stay on the ship left.
+  PutCamerasOnShips();
 }
 
 void ClearRaceViews() {
   State().count = 0;
+  State().watchedShip = 0;
   State().views.clear();
 }
 

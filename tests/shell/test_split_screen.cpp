@@ -134,6 +134,25 @@ TEST_F(SplitScreenRace, AWatchedShipTakesTheWholeWindowAndTheSplitComesBackOnThe
   EXPECT_LT(std::fabs(RaceViews()[1]->prevCameraX - RaceViews()[1]->cameraX), 20.0f);
 }
 
+// A replay held or ended runs no step; the frame alone must move the camera onto the ship
+// the watcher picks, every time they pick another.
+TEST_F(SplitScreenRace, AShipPickedWhileNothingStepsHasTheCameraAtOnce) {
+  Steps(60 * 10);
+  ASSERT_TRUE(SplitScreen());
+  for (const int id : {5, 9, 5}) {
+    TCar::CameraShipId() = id;
+    ArrangeRaceViews(ScreenW, ScreenH);
+    ASSERT_FALSE(SplitScreen());
+    const TCar* watched = TCar::SelectById(id);
+    ASSERT_NE(watched, nullptr);
+    EXPECT_FLOAT_EQ(CameraX, float(ScreenW / 2) - watched->x * Track->scale) << "ship " << id;
+    EXPECT_FLOAT_EQ(CameraY, float(ScreenH / 2) - watched->y * Track->scale) << "ship " << id;
+    // Drawn at once where it is, not swept across from the last ship.
+    EXPECT_FLOAT_EQ(Track->prevcamerax, CameraX) << "ship " << id;
+    EXPECT_FLOAT_EQ(Track->prevcameray, CameraY) << "ship " << id;
+  }
+}
+
 TEST_F(SplitScreenRace, APlayersMessageStaysInThatPlayersHalf) {
   Steps(1);
   ASSERT_TRUE(SplitScreen());
