@@ -131,26 +131,40 @@ void StartMessage(const std::string& text, TSound* voice) {
   Announce(voice);
 }
 
+// What the banner's lines keep clear of their view's edges.
+constexpr int kBannerMargin = 12;
+
 // The banner's fade from the time on the grid: 20 at first, less by 0.6 a second.
 float BannerFade() {
   const int onGrid = RaceTrack()->gridstarttime > 0 ? std::max(0, GameTime - RaceTrack()->gridstarttime) : 0;
   return 20 - 0.6f * static_cast<float>(onGrid) / 1000;
 }
 
-void DrawStartBanner() {
-  if (GameTime >= RaceTrack()->gridstarttime + 6000) return;
-  const float fade = BannerFade();
+// The banner across the foot of the current view (the window, or one half of a split
+// screen), its lines shrunk to fit across it.
+void DrawStartBannerInView(float fade) {
   SetDrawState(0, 192, 0, fade > 1 ? 0.5f : fade * 0.5f, kBlendAlpha);
   DrawRect(0, static_cast<float>(ScreenH - 130), static_cast<float>(ScreenW), 100);
   SetColor(255, 255, 255);
   const float centre = static_cast<float>(ScreenW / 2);
-  if (Race().settings.type == kRaceTournament) {
-    DrawTextAligned(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), centre,
-                    static_cast<float>(ScreenH - 110), 1, 0, 0.4f, fade);
-  }
-  DrawTextAligned(RaceTrack()->name, centre, static_cast<float>(ScreenH - 80), 1, 0, 1.0f, fade);
+  const float room = static_cast<float>(ScreenW - 2 * kBannerMargin);
+  const auto line = [&](const std::string& text, int aboveBottom, float scale) {
+    DrawTextAligned(text, centre, static_cast<float>(ScreenH - aboveBottom), 1, 0, ScaleToFit(text, scale, room), fade);
+  };
+  if (Race().settings.type == kRaceTournament) line(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), 110, 0.4f);
+  line(RaceTrack()->name, 80, 1.0f);
   const std::string music = Race().hooks.musicTitle ? Race().hooks.musicTitle() : "";
-  DrawTextAligned("Music : " + music, centre, static_cast<float>(ScreenH - 50), 1, 0, 0.4f, fade);
+  line("Music : " + music, 50, 0.4f);
+}
+
+// In each view, so that nothing of it runs across the divider of a split screen.
+void DrawStartBanner() {
+  if (GameTime >= RaceTrack()->gridstarttime + 6000) return;
+  const float fade = BannerFade();
+  for (TRaceView* view : RaceViews()) {
+    const TInRaceView current(*view, true);
+    DrawStartBannerInView(fade);
+  }
 }
 
 // The time cell of a ship without a finish time. A time trial has no field to race on: a

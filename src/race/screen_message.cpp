@@ -13,6 +13,8 @@ namespace {
 
 // A message waits this long after the one before it at the same place has gone.
 constexpr int kQueueGapMs = 500;
+// What a message keeps clear of its view's left and right edges.
+constexpr int kSideMargin = 12;
 
 }  // namespace
 
@@ -105,6 +107,12 @@ float TScreenMessage::CurrentScale() const {
   return scl + float(GameTime - starttime) / float(LifeUnit()) / 200.0f;
 }
 
+float TScreenMessage::DrawnScale() const {
+  const TRaceView* view = seat > 0 ? ViewOfPlayer(seat) : nullptr;
+  const int room = (view ? view->w : ScreenW) - 2 * kSideMargin;
+  return ScaleToFit(message, CurrentScale(), float(room));
+}
+
 void TScreenMessage::UpdateAlpha() {
   const int unit = LifeUnit();
   const int t = GameTime - starttime;
@@ -130,7 +138,7 @@ bool TScreenMessage::Draw() {
     const TRaceView* view = seat > 0 ? ViewOfPlayer(seat) : nullptr;
     const float ox = view ? float(view->x) : 0, oy = view ? float(view->y) : 0;
     // Drawn at the fading alpha: a fixed alpha of 1 here would hide the fades.
-    DrawTextAligned(message, ox + float(x), oy + float(y), 1, 1, CurrentScale(), alfa);
+    DrawTextAligned(message, ox + float(x), oy + float(y), 1, 1, DrawnScale(), alfa);
   }
   return true;
 }

@@ -32,6 +32,9 @@ class TScreenMessage {
   bool Draw();
   // The size the message is drawn at now: it grows by half over its life.
   float CurrentScale() const;
+  // That size made smaller where the text would not fit across its view (its half of a split
+  // screen, else the window).
+  float DrawnScale() const;
 
  private:
   // Set by the first message: until then there is no list to clear.

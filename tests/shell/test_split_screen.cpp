@@ -17,6 +17,7 @@
 #include "race/race_hud.h"
 #include "race/race_views.h"
 #include "race/screen_message.h"
+#include "platform/draw.h"
 #include "shell/race_session.h"
 #include "support/virtual_pad.h"
 #include "track/track.h"
@@ -168,6 +169,27 @@ TEST_F(SplitScreenRace, APlayersMessageStaysInThatPlayersHalf) {
   TScreenMessage::ClearFor(1);
   ASSERT_EQ(TScreenMessage::list().size(), 1u);
   EXPECT_EQ(TScreenMessage::list()[0].message, "Plasma");
+}
+
+// A message too long for a half shrinks to stay inside it; a short one keeps its size.
+TEST_F(SplitScreenRace, ALongMessageShrinksToStayInItsOwnHalf) {
+  Steps(1);
+  ASSERT_TRUE(SplitScreen());
+  TScreenMessage::ClearAll();
+  const std::string longText = "Zekkeron Grand Circuit of the Northern Reaches";
+  TScreenMessage::CreateForAll(1.0f / 3, longText, 750, 2.0f);
+  TScreenMessage::CreateFor(2, 100, "GO!", 750, 2.0f);
+  ASSERT_EQ(TScreenMessage::list().size(), 3u);
+  ASSERT_GT(float(TextWidth(longText)) * 2.0f, 640.0f) << "too wide for a half as it was";
+  for (const TScreenMessage& message : TScreenMessage::list()) {
+    const TRaceView* half = ViewOfPlayer(message.seat);
+    ASSERT_NE(half, nullptr);
+    const float width = float(TextWidth(message.message)) * message.DrawnScale();
+    EXPECT_GE(float(message.x) - width / 2, 0.0f) << message.message << " in seat " << message.seat;
+    EXPECT_LE(float(message.x) + width / 2, float(half->w)) << message.message << " in seat " << message.seat;
+  }
+  const TScreenMessage& shortOne = TScreenMessage::list().back();
+  EXPECT_FLOAT_EQ(shortOne.DrawnScale(), shortOne.CurrentScale()) << "room enough: not shrunk";
 }
 
 TEST_F(SplitScreenRace, TheResultsWaitUntilBothPlayersAreDone) {
