@@ -1,6 +1,8 @@
 #include "race/race_control.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
 
 #include "locale/locale.h"
 #include "platform/draw.h"
@@ -55,14 +57,32 @@ void PlaceInResultOrder() {
 // stays: only a slower or empty row is replaced.
 // A record driven with the assist is noted with its time in a table of its own, made when the
 // first one is.
+// The record a new one replaces is kept with the time it went, so that a replay of an older
+// race shows the record that race was run against (`TTrack::LookUpLapRecordAt`).
+void NoteReplacedRecord(std::vector<std::string>& statements) {
+  const std::string& track = RaceTrack()->name;
+  const int stored = DbGetIntWhere("laprecord", "records", "trackname", track);
+  if (stored > 0 && stored <= RaceTrack()->laprecord) return;
+  const std::string holder = stored > 0 ? DbGetStringWhere("lapholder", "records", "trackname", track) : "";
+  const bool assisted =
+      stored > 0 && DbTryGetIntWhere("laprecord", "assisted_records", "trackname", track).value_or(-1) == stored;
+  statements.push_back(std::string("CREATE TABLE IF NOT EXISTS ") + kRecordHistoryTable +
+                       "(trackname TEXT, laprecord INTEGER, lapholder TEXT, assisted INTEGER, replacedat INTEGER)");
+  statements.push_back(std::string("INSERT INTO ") + kRecordHistoryTable + " VALUES('" + SqlText(track) + "', " +
+                       std::to_string(std::max(0, stored)) + ", '" + SqlText(holder) + "', " + (assisted ? "1" : "0") +
+                       ", " + std::to_string(static_cast<int64_t>(std::time(nullptr))) + ")");
+}
+
 int WriteLapRecord(bool assisted) {
   const std::string trackName = SqlText(RaceTrack()->name);
   const std::string time = std::to_string(RaceTrack()->laprecord);
-  std::vector<std::string> statements = {
+  std::vector<std::string> statements;
+  NoteReplacedRecord(statements);
+  statements.insert(statements.end(), {
       "DELETE FROM records WHERE trackname = '" + trackName + "' AND (laprecord > " + time +
           " OR laprecord <= 0 OR laprecord IS NULL)",
       "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(RaceTrack()->lapholder) +
-          "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"};
+          "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"});
   if (assisted) {
     statements.push_back("CREATE TABLE IF NOT EXISTS assisted_records(trackname TEXT PRIMARY KEY, laprecord INTEGER)");
     statements.push_back("INSERT OR REPLACE INTO assisted_records VALUES('" + trackName + "', " + time + ")");

@@ -171,6 +171,8 @@ bool WatchReplay(const TReplay& replay) {
     const TKeepTheMusic music;
     if (!PrepareReplayRace(replay)) return false;
   }
+  // The record its race was run against; the laps in it set theirs as they come.
+  Track->LookUpLapRecordAt(replay.startedAt);
   ResetRaceHud();
   TReplayPlayback playback(replay);
   TReplayWatchClient client(playback);
