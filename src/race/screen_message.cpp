@@ -67,6 +67,11 @@ void TScreenMessage::ClearFor(int player) {
   std::erase_if(list(), [player](const TScreenMessage& message) { return message.seat == player; });
 }
 
+void TScreenMessage::WithdrawFor(int player, const std::string& text) {
+  const int seat = ViewOfPlayer(player) ? player : 0;
+  std::erase_if(list(), [&](const TScreenMessage& message) { return message.seat == seat && message.message == text; });
+}
+
 void TScreenMessage::DrawAll() {
   std::vector<TScreenMessage>& messages = list();
   int previousFinish = 0, previousX = 0, previousY = 0, previousSeat = 0;

@@ -26,6 +26,8 @@ class TScreenMessage {
   static void CreateForAll(float fy, const std::string& message, int delaytime, float scale);
   // The messages of that player's half; every message without a split.
   static void ClearFor(int player);
+  // That player's messages of this text (every seat's without a split), gone at once.
+  static void WithdrawFor(int player, const std::string& message);
   static void DrawAll();
   static void ClearAll();
   // Draws this message; false once it has finished and must leave the list.
