@@ -52,11 +52,6 @@ void PlaceInResultOrder() {
   for (TCar* ship : TCar::list()) ship->position = place++;
 }
 
-// The old row goes and the new one comes in one transaction: a failure keeps the old row.
-// A faster record stored meanwhile (by another copy of the game on the same save folder)
-// stays: only a slower or empty row is replaced.
-// A record driven with the assist is noted with its time in a table of its own, made when the
-// first one is.
 // The record a new one replaces is kept with the time it went, so that a replay of an older
 // race shows the record that race was run against (`TTrack::LookUpLapRecordAt`).
 void NoteReplacedRecord(std::vector<std::string>& statements) {
@@ -73,6 +68,11 @@ void NoteReplacedRecord(std::vector<std::string>& statements) {
                        ", " + std::to_string(static_cast<int64_t>(std::time(nullptr))) + ")");
 }
 
+// The old row goes and the new one comes in one transaction: a failure keeps the old row.
+// A faster record stored meanwhile (by another copy of the game on the same save folder)
+// stays: only a slower or empty row is replaced.
+// A record driven with the assist is noted with its time in a table of its own, made when the
+// first one is.
 int WriteLapRecord(bool assisted) {
   const std::string trackName = SqlText(RaceTrack()->name);
   const std::string time = std::to_string(RaceTrack()->laprecord);
@@ -171,7 +171,9 @@ void DrawStartBannerInView(float fade) {
   const auto line = [&](const std::string& text, int aboveBottom, float scale) {
     DrawTextAligned(text, centre, static_cast<float>(ScreenH - aboveBottom), 1, 0, ScaleToFit(text, scale, room), fade);
   };
-  if (Race().settings.type == kRaceTournament) line(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), 110, 0.4f);
+  if (Race().settings.type == kRaceTournament) {
+    line(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), 110, 0.4f);
+  }
   line(RaceTrack()->name, 80, 1.0f);
   const std::string music = Race().hooks.musicTitle ? Race().hooks.musicTitle() : "";
   line("Music : " + music, 50, 0.4f);
