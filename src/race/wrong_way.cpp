@@ -70,8 +70,9 @@ void ShowWarning(int player) {
   if (WarningShown(player)) return;
   const TRaceView* view = ViewOfPlayer(player);
   const int h = view ? view->h : ScreenH;
-  // A little above the ship, which the camera keeps in the middle of the view.
-  TScreenMessage::CreateFor(player, h / 2 + h / 6, WarningText(), kShownMs, kScale);
+  // A little above the ship, which the camera keeps in the middle of the view, and below where
+  // the countdown stood, so that it never waits behind "GO!".
+  TScreenMessage::CreateFor(player, h / 2 + h / 8, WarningText(), kShownMs, kScale);
 }
 
 void UpdateSeat(TSeat& seat) {

@@ -8,6 +8,8 @@
 #include "race/race.h"
 #include "race/ghost_view.h"
 #include "race/race_hud.h"
+#include "race/race_control.h"
+#include "race/race_views.h"
 #include "race_fixture.h"
 #include "core/game_media.h"
 
@@ -132,6 +134,25 @@ TEST_F(RaceViewDrawing, TheGhostStandsOutFromTheShipOnABrightRoad) {
   const auto cyanText = [](const Rgb& c) { return c.b > 150 && c.r < 200; };
   EXPECT_GT(CountLit(screen, 560, 240, 640, 268, cyanText), 20) << "its label above it";
   SetClsColor(0, 0, 0);
+}
+
+// In a race of two the start banner lies across the foot of each half, never across both.
+TEST_F(RaceViewDrawing, TheStartBannerLiesInEachHalfOfASplitScreen) {
+  AddShip(1000, 1000, 1);
+  AddShip(1200, 1000, 2);
+  Track->racestatus = 0;
+  Track->gridstarttime = GameTime - 1000;
+  ArrangeRaceViews(kWidth, kHeight);
+  ASSERT_TRUE(SplitScreen()) << "800 x 600 splits one half above the other";
+  DrawGridBanner();
+  SetTransform(0, 1, 1);
+  const TPixmap screen = GrabPixmap(0, 0, kWidth, kHeight);
+  const auto green = [](const Rgb& c) { return c.g > 60 && c.r < 40 && c.b < 40; };
+  // Each half is 300 high; its banner 130 to 30 above the half's foot.
+  EXPECT_GT(CountLit(screen, 0, 180, kWidth, 190, green), kWidth * 5) << "player 1's half";
+  EXPECT_GT(CountLit(screen, 0, 480, kWidth, 490, green), kWidth * 5) << "player 2's half";
+  EXPECT_EQ(CountLit(screen, 0, 290, kWidth, 300, green), 0) << "clear of the divider";
+  ClearRaceViews();
 }
 
 struct HudCase {
