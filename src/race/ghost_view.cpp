@@ -61,8 +61,12 @@ void DrawGhostShip(const TGhostPoint& at, int team, float tween, const std::stri
   DrawCopy(picture, px, py, s);
   SetRotation(0);
   if (!label.empty()) {
+    // A dark copy a pixel down and right keeps the pale letters readable on a bright road.
+    const float ly = py - kLabelAbove * s;
+    SetDrawState(0, 0, 0, 1, kBlendAlpha);
+    DrawTextAligned(label, px + 1, ly + 1, 1, 2, kLabelScale, 0.8f);
     SetDrawState(kGhostR, kGhostG, kGhostB, 1, kBlendAlpha);
-    DrawTextAligned(label, px, py - kLabelAbove * s, 1, 2, kLabelScale, 0.9f);
+    DrawTextAligned(label, px, ly, 1, 2, kLabelScale, 1);
   }
   SetScale(1, 1);
   SetDrawState(255, 255, 255, 1, kBlendLight);
