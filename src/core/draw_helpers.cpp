@@ -1,5 +1,7 @@
 #include "core/draw_helpers.h"
 
+#include <algorithm>
+
 #include "platform/draw.h"
 #include "platform/draw_state.h"
 #include "core/colour.h"
@@ -30,6 +32,12 @@ void DrawTextAligned(const std::string& text, float x, float y, int hAlign, int 
   DrawText(text, x, y);
   SetScale(1, 1);
   SetAlpha(1);
+}
+
+float ScaleToFit(const std::string& text, float scale, float room) {
+  const int width = TextWidth(text);
+  if (width <= 0 || room <= 0) return scale;
+  return std::min(scale, room / float(width));
 }
 
 void SetColourText(const std::string& text, int fallback) {

@@ -91,6 +91,11 @@ void FlushKeys() {
   State().store.FlushKeys();
 }
 
+void FlushKeyPresses() {
+  PollSystem();
+  State().store.FlushKeyPresses();
+}
+
 int MouseX() {
   PollSystem();
   return State().store.MouseX();

@@ -16,6 +16,9 @@ int KeyDown(int code);
 // The oldest typed character (UTF-16 code unit), 0 when none is waiting.
 int GetChar();
 void FlushKeys();
+// The presses not yet asked for and the typed characters dropped; a key still held stays
+// held (its release arrives as ever), so a game going on after a menu finds it down.
+void FlushKeyPresses();
 // What the keyboard's layout prints on a punctuation key ("Ö" for the key right of L on a
 // German keyboard), upper case; empty for other keys and for a key the layout prints nothing on.
 std::string PrintedKeyName(int code);

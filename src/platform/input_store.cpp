@@ -61,7 +61,12 @@ int TInputStore::GetChar() {
 }
 
 void TInputStore::FlushKeys() {
-  for (int i = 0; i < kKeys; ++i) keyDown_[i] = keyHits_[i] = 0;
+  for (int i = 0; i < kKeys; ++i) keyDown_[i] = 0;
+  FlushKeyPresses();
+}
+
+void TInputStore::FlushKeyPresses() {
+  for (int i = 0; i < kKeys; ++i) keyHits_[i] = 0;
   put_ = take_ = 0;
 }
 

@@ -16,6 +16,8 @@ class TInputStore {
   int KeyDown(int code) const;
   int GetChar();
   void FlushKeys();
+  // Drops the presses not yet asked for and the typed characters; held keys stay held.
+  void FlushKeyPresses();
   int MouseX() const { return mouseX_; }
   int MouseY() const { return mouseY_; }
   int MouseZ() const { return mouseZ_; }

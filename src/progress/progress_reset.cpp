@@ -36,6 +36,8 @@ std::vector<std::string> ProgressResetStatements(const std::string& seedName) {
                       " WHERE id = " + std::to_string(std::stoi("0" + seed.P(row, "id"))));
   });
   changes.push_back("DELETE FROM records");
+  // The records replaced before belong to the old game.
+  changes.push_back(std::string("DROP TABLE IF EXISTS ") + kRecordHistoryTable);
   const bool records = ForEachRow(seed, "SELECT trackname, laprecord, lapholder FROM records", [&](sqlite3_stmt* row) {
     changes.push_back("INSERT INTO records VALUES('" + SqlText(seed.P(row, "trackname")) + "', " +
                       std::to_string(std::stoi("0" + seed.P(row, "laprecord"))) + ", '" +

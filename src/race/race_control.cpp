@@ -1,6 +1,8 @@
 #include "race/race_control.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <ctime>
 
 #include "locale/locale.h"
 #include "platform/draw.h"
@@ -50,6 +52,22 @@ void PlaceInResultOrder() {
   for (TCar* ship : TCar::list()) ship->position = place++;
 }
 
+// The record a new one replaces is kept with the time it went, so that a replay of an older
+// race shows the record that race was run against (`TTrack::LookUpLapRecordAt`).
+void NoteReplacedRecord(std::vector<std::string>& statements) {
+  const std::string& track = RaceTrack()->name;
+  const int stored = DbGetIntWhere("laprecord", "records", "trackname", track);
+  if (stored > 0 && stored <= RaceTrack()->laprecord) return;
+  const std::string holder = stored > 0 ? DbGetStringWhere("lapholder", "records", "trackname", track) : "";
+  const bool assisted =
+      stored > 0 && DbTryGetIntWhere("laprecord", "assisted_records", "trackname", track).value_or(-1) == stored;
+  statements.push_back(std::string("CREATE TABLE IF NOT EXISTS ") + kRecordHistoryTable +
+                       "(trackname TEXT, laprecord INTEGER, lapholder TEXT, assisted INTEGER, replacedat INTEGER)");
+  statements.push_back(std::string("INSERT INTO ") + kRecordHistoryTable + " VALUES('" + SqlText(track) + "', " +
+                       std::to_string(std::max(0, stored)) + ", '" + SqlText(holder) + "', " + (assisted ? "1" : "0") +
+                       ", " + std::to_string(static_cast<int64_t>(std::time(nullptr))) + ")");
+}
+
 // The old row goes and the new one comes in one transaction: a failure keeps the old row.
 // A faster record stored meanwhile (by another copy of the game on the same save folder)
 // stays: only a slower or empty row is replaced.
@@ -58,11 +76,13 @@ void PlaceInResultOrder() {
 int WriteLapRecord(bool assisted) {
   const std::string trackName = SqlText(RaceTrack()->name);
   const std::string time = std::to_string(RaceTrack()->laprecord);
-  std::vector<std::string> statements = {
+  std::vector<std::string> statements;
+  NoteReplacedRecord(statements);
+  statements.insert(statements.end(), {
       "DELETE FROM records WHERE trackname = '" + trackName + "' AND (laprecord > " + time +
           " OR laprecord <= 0 OR laprecord IS NULL)",
       "INSERT INTO records SELECT '" + trackName + "', " + time + ", '" + SqlText(RaceTrack()->lapholder) +
-          "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"};
+          "' WHERE NOT EXISTS (SELECT 1 FROM records WHERE trackname = '" + trackName + "')"});
   if (assisted) {
     statements.push_back("CREATE TABLE IF NOT EXISTS assisted_records(trackname TEXT PRIMARY KEY, laprecord INTEGER)");
     statements.push_back("INSERT OR REPLACE INTO assisted_records VALUES('" + trackName + "', " + time + ")");
@@ -131,26 +151,42 @@ void StartMessage(const std::string& text, TSound* voice) {
   Announce(voice);
 }
 
+// What the banner's lines keep clear of their view's edges.
+constexpr int kBannerMargin = 12;
+
 // The banner's fade from the time on the grid: 20 at first, less by 0.6 a second.
 float BannerFade() {
   const int onGrid = RaceTrack()->gridstarttime > 0 ? std::max(0, GameTime - RaceTrack()->gridstarttime) : 0;
   return 20 - 0.6f * static_cast<float>(onGrid) / 1000;
 }
 
-void DrawStartBanner() {
-  if (GameTime >= RaceTrack()->gridstarttime + 6000) return;
-  const float fade = BannerFade();
+// The banner across the foot of the current view (the window, or one half of a split
+// screen), its lines shrunk to fit across it.
+void DrawStartBannerInView(float fade) {
   SetDrawState(0, 192, 0, fade > 1 ? 0.5f : fade * 0.5f, kBlendAlpha);
   DrawRect(0, static_cast<float>(ScreenH - 130), static_cast<float>(ScreenW), 100);
   SetColor(255, 255, 255);
   const float centre = static_cast<float>(ScreenW / 2);
+  const float room = static_cast<float>(ScreenW - 2 * kBannerMargin);
+  const auto line = [&](const std::string& text, int aboveBottom, float scale) {
+    DrawTextAligned(text, centre, static_cast<float>(ScreenH - aboveBottom), 1, 0, ScaleToFit(text, scale, room), fade);
+  };
   if (Race().settings.type == kRaceTournament) {
-    DrawTextAligned(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), centre,
-                    static_cast<float>(ScreenH - 110), 1, 0, 0.4f, fade);
+    line(TLocale::getText("Race") + " " + std::to_string(TournamentRaceNumber()), 110, 0.4f);
   }
-  DrawTextAligned(RaceTrack()->name, centre, static_cast<float>(ScreenH - 80), 1, 0, 1.0f, fade);
+  line(RaceTrack()->name, 80, 1.0f);
   const std::string music = Race().hooks.musicTitle ? Race().hooks.musicTitle() : "";
-  DrawTextAligned("Music : " + music, centre, static_cast<float>(ScreenH - 50), 1, 0, 0.4f, fade);
+  line("Music : " + music, 50, 0.4f);
+}
+
+// In each view, so that nothing of it runs across the divider of a split screen.
+void DrawStartBanner() {
+  if (GameTime >= RaceTrack()->gridstarttime + 6000) return;
+  const float fade = BannerFade();
+  for (TRaceView* view : RaceViews()) {
+    const TInRaceView current(*view, true);
+    DrawStartBannerInView(fade);
+  }
 }
 
 // The time cell of a ship without a finish time. A time trial has no field to race on: a

@@ -5,6 +5,7 @@
 #include "platform/draw_state.h"
 #include "race/car.h"
 #include "core/game_state.h"
+#include "core/game_types.h"
 #include "race/race.h"
 #include "track/track.h"
 
@@ -19,6 +20,8 @@ struct TViewState {
   std::vector<TRaceView*> views;
   int width = 0, height = 0;
   int viewedPlayer = 1;
+  // The ship a replay's watcher picked when the views were laid out (0: the players' own).
+  int watchedShip = 0;
 };
 
 TViewState& State() {
@@ -31,8 +34,11 @@ bool WantSplit() {
   return TCar::CameraShipId() == 0 && SeatShip(Race().seats[0]) && SeatShip(Race().seats[1]);
 }
 
+}  // namespace
+
 void PutCamerasOnShips() {
-  if (!RaceTrack()) return;
+  // Only a race has ships to follow; the editor's camera is the editor's own.
+  if (!RaceTrack() || (RaceTrack()->mode != kModeRacing && RaceTrack()->mode != kModePaused)) return;
   for (TRaceView* view : RaceViews()) {
     const TInRaceView current(*view, false);
     RaceTrack()->UpdateCamera();
@@ -40,8 +46,6 @@ void PutCamerasOnShips() {
     RaceTrack()->prevcameray = CameraY;
   }
 }
-
-}  // namespace
 
 std::vector<TRaceView> SplitRects(int width, int height) {
   std::vector<TRaceView> halves(2);
@@ -75,9 +79,13 @@ void ArrangeRaceViews(int width, int height) {
   // The whole window follows seat 1's person: player 1, or online whoever plays here.
   const int here = std::max(1, seats[0].player);
   if (!split && state.count == 1) seats[0].view.player = here;
-  if (split == SplitScreen() && state.count != 0 && width == state.width && height == state.height) return;
+  if (split == SplitScreen() && state.count != 0 && width == state.width && height == state.height &&
+      TCar::CameraShipId() == state.watchedShip) {
+    return;
+  }
   state.width = width;
   state.height = height;
+  state.watchedShip = TCar::CameraShipId();
   if (split) {
     const std::vector<TRaceView> halves = SplitRects(width, height);
     for (size_t i = 0; i < halves.size(); ++i) seats[i].view = halves[i];
@@ -88,11 +96,13 @@ void ArrangeRaceViews(int width, int height) {
   }
   state.views.clear();
   for (size_t i = 0; i < state.count; ++i) state.views.push_back(&seats[i].view);
-  if (split) PutCamerasOnShips();
+  // Held or ended, a replay steps nothing, so the cameras would stay on the ship left.
+  PutCamerasOnShips();
 }
 
 void ClearRaceViews() {
   State().count = 0;
+  State().watchedShip = 0;
   State().views.clear();
 }
 

@@ -31,8 +31,12 @@ const std::vector<TRaceView*>& RaceViews();
 // Two halves.
 bool SplitScreen();
 // Lays the views out for the race as it stands in a width x height window; done again only
-// when the split or the window changes. A new split puts each camera on its ship at once.
+// when the split, the window or a replay's watched ship changes. A new layout puts each camera
+// on its ship at once, even while no step runs (a replay held or ended).
 void ArrangeRaceViews(int width, int height);
+// Every view's camera straight onto its ship, the previous camera with it, so that nothing
+// sweeps across the track between two frames. Racing or paused only.
+void PutCamerasOnShips();
 // No split until the next ArrangeRaceViews asks for one.
 void ClearRaceViews();
 // Player 1's or 2's half of a split screen; null without a split (the whole window is no half).

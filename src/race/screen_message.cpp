@@ -13,6 +13,8 @@ namespace {
 
 // A message waits this long after the one before it at the same place has gone.
 constexpr int kQueueGapMs = 500;
+// What a message keeps clear of its view's left and right edges.
+constexpr int kSideMargin = 12;
 
 }  // namespace
 
@@ -65,6 +67,11 @@ void TScreenMessage::ClearFor(int player) {
   std::erase_if(list(), [player](const TScreenMessage& message) { return message.seat == player; });
 }
 
+void TScreenMessage::WithdrawFor(int player, const std::string& text) {
+  const int seat = ViewOfPlayer(player) ? player : 0;
+  std::erase_if(list(), [&](const TScreenMessage& message) { return message.seat == seat && message.message == text; });
+}
+
 void TScreenMessage::DrawAll() {
   std::vector<TScreenMessage>& messages = list();
   int previousFinish = 0, previousX = 0, previousY = 0, previousSeat = 0;
@@ -105,6 +112,12 @@ float TScreenMessage::CurrentScale() const {
   return scl + float(GameTime - starttime) / float(LifeUnit()) / 200.0f;
 }
 
+float TScreenMessage::DrawnScale() const {
+  const TRaceView* view = seat > 0 ? ViewOfPlayer(seat) : nullptr;
+  const int room = (view ? view->w : ScreenW) - 2 * kSideMargin;
+  return ScaleToFit(message, CurrentScale(), float(room));
+}
+
 void TScreenMessage::UpdateAlpha() {
   const int unit = LifeUnit();
   const int t = GameTime - starttime;
@@ -130,7 +143,7 @@ bool TScreenMessage::Draw() {
     const TRaceView* view = seat > 0 ? ViewOfPlayer(seat) : nullptr;
     const float ox = view ? float(view->x) : 0, oy = view ? float(view->y) : 0;
     // Drawn at the fading alpha: a fixed alpha of 1 here would hide the fades.
-    DrawTextAligned(message, ox + float(x), oy + float(y), 1, 1, CurrentScale(), alfa);
+    DrawTextAligned(message, ox + float(x), oy + float(y), 1, 1, DrawnScale(), alfa);
   }
   return true;
 }

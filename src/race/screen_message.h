@@ -26,12 +26,17 @@ class TScreenMessage {
   static void CreateForAll(float fy, const std::string& message, int delaytime, float scale);
   // The messages of that player's half; every message without a split.
   static void ClearFor(int player);
+  // That player's messages of this text (every seat's without a split), gone at once.
+  static void WithdrawFor(int player, const std::string& message);
   static void DrawAll();
   static void ClearAll();
   // Draws this message; false once it has finished and must leave the list.
   bool Draw();
   // The size the message is drawn at now: it grows by half over its life.
   float CurrentScale() const;
+  // That size made smaller where the text would not fit across its view (its half of a split
+  // screen, else the window).
+  float DrawnScale() const;
 
  private:
   // Set by the first message: until then there is no list to clear.

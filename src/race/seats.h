@@ -31,6 +31,8 @@ enum class TSeatHands : uint8_t {
 struct TSeatHud {
   std::string lapText;
   std::string lapTimeText = "--:--:--";
+  // When the ship began to go the wrong way (race time); 0 while it goes the right way.
+  int wrongWaySince = 0;
 };
 
 struct TSeat {

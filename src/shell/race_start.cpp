@@ -67,7 +67,9 @@ void PauseRace() {
     TCar::PauseSound(1);
     BeginPauseTime();
   }
-  FlushKeys();
+  // The presses that paused or went on are spent; a key still held (accelerate, say) drives
+  // on at once after Continue, as the pad's held buttons do.
+  FlushKeyPresses();
   FlushJoy();
 }
 

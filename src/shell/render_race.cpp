@@ -13,6 +13,7 @@
 #include "race/race_hud.h"
 #include "race/race_views.h"
 #include "race/screen_message.h"
+#include "race/wrong_way.h"
 #include "race/star_field.h"
 #include "race/weapon.h"
 #include "core/draw_helpers.h"
@@ -203,6 +204,7 @@ void RenderRace(float tween) {
   } else if (Track) {
     DrawByMode(tween);
   }
+  UpdateWrongWayWarnings();
   TScreenMessage::DrawAll();
   if (RaceOverlay()) RaceOverlay()();
   DrawDebugOverlay();

@@ -9,6 +9,7 @@
 #include "race/race.h"
 #include "race/race_hud.h"
 #include "race/screen_message.h"
+#include "track/track.h"
 
 namespace {
 
@@ -18,12 +19,22 @@ constexpr int kSavedEveryMs = 2000;
 
 TReplayScrubber::TReplayScrubber(TReplayPlayback& playback)
     : playback_(playback), every_(uint32_t(std::max(1, kSavedEveryMs / std::max(1, UpdateInterval)))) {
-  SaveRace(Race(), kept_[playback_.Done()]);
+  Keep(playback_.Done());
 }
 
 void TReplayScrubber::Note() {
   const uint32_t done = playback_.Done();
-  if (done % every_ == 0 && !kept_.contains(done)) SaveRace(Race(), kept_[done]);
+  if (done % every_ == 0 && !kept_.contains(done)) Keep(done);
+}
+
+void TReplayScrubber::Keep(uint32_t update) {
+  TKeptRace& kept = kept_[update];
+  SaveRace(Race(), kept.race);
+  if (const TTrack* track = Race().track()) {
+    kept.laprecord = track->laprecord;
+    kept.lapholder = track->lapholder;
+    kept.assisted = track->laprecordassisted;
+  }
 }
 
 void TReplayScrubber::JumpTo(uint32_t update) {
@@ -32,7 +43,12 @@ void TReplayScrubber::JumpTo(uint32_t update) {
   // The saved race at or before the update: put back when it saves steps, always going back.
   auto saved = std::prev(kept_.upper_bound(update));
   if (update < now || saved->first > now) {
-    RestoreRace(Race(), saved->second);
+    RestoreRace(Race(), saved->second.race);
+    if (TTrack* track = Race().track()) {
+      track->laprecord = saved->second.laprecord;
+      track->lapholder = saved->second.lapholder;
+      track->laprecordassisted = saved->second.assisted;
+    }
     playback_.Seek(saved->first);
   }
   RunTo(update);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "race/race_state.h"
 #include "shell/replay_playback.h"
@@ -27,7 +28,17 @@ class TReplayScrubber {
   // Steps quietly up to the update, noting saved races on the way.
   void RunTo(uint32_t update);
 
+  // A saved race with the track's lap record as it stood then: the record is the save folder's,
+  // not the race's, so the saved race leaves it out, and a jump back must not keep one set later.
+  struct TKeptRace {
+    TSavedRace race;
+    int laprecord = 0;
+    std::string lapholder;
+    bool assisted = false;
+  };
+  void Keep(uint32_t update);
+
   TReplayPlayback& playback_;
   uint32_t every_;
-  std::map<uint32_t, TSavedRace> kept_;
+  std::map<uint32_t, TKeptRace> kept_;
 };

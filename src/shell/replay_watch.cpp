@@ -68,10 +68,12 @@ class TReplayWatchClient : public RaceEngineClient {
   int ProcessEvents() override { return leave_ || WindowCloseRequested() ? 1 : 0; }
   void CheckInput() override { Track->tilesize = Track->mastertilesize * Track->scale; }
   // The keys are read once a frame: a held or finished replay runs no step at all, and
-  // would never hear Space or Escape in the step's own input.
+  // would never hear Space or Escape in the step's own input. Stood still, it is drawn as
+  // its last step left it, the camera with it (a new watched ship moves the cameras when
+  // the frame lays its views out).
   void Render(float tween) override {
     ReadKeys();
-    RenderRace(paused_ ? 1.0f : tween);
+    RenderRace(paused_ || playback_.Over() ? 1.0f : tween);
   }
   float TimeScale() const override { return paused_ || playback_.Over() ? 0.0f : kSpeeds[speed_]; }
 
@@ -169,6 +171,8 @@ bool WatchReplay(const TReplay& replay) {
     const TKeepTheMusic music;
     if (!PrepareReplayRace(replay)) return false;
   }
+  // The record its race was run against; the laps in it set theirs as they come.
+  Track->LookUpLapRecordAt(replay.startedAt);
   ResetRaceHud();
   TReplayPlayback playback(replay);
   TReplayWatchClient client(playback);

@@ -92,7 +92,7 @@ void TTimeTrial::DrawGhost(float tween) const {
   const TCar* player = TCar::SelectPlayerCar();
   if (!ghost_ || !player || player->lapscomplete < 0 || lapStart_ == 0) return;
   const int ms = GameTime - lapStart_ - UpdateInterval + static_cast<int>(tween * static_cast<float>(UpdateInterval));
-  DrawGhostShip(ghost_->At(ms, UpdateInterval), ghost_->ship, tween);
+  DrawGhostShip(ghost_->At(ms, UpdateInterval), ghost_->ship, tween, GhostLabel(ghost_->driver));
 }
 
 void TTimeTrial::DrawGap() const {

@@ -1,6 +1,8 @@
 #include "track/track.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "core/game_db.h"
 #include "core/game_state.h"
@@ -85,6 +87,30 @@ void TTrack::LookUpLapRecord() {
   // the assist has another time, and the mark no longer fits it.
   laprecordassisted =
       laprecord > 0 && DbTryGetIntWhere("laprecord", "assisted_records", "trackname", name).value_or(-1) == laprecord;
+}
+
+namespace {
+// SQLITE_ROW, as TSQLiter::StepQuery answers while rows come.
+constexpr int kSqliteRow = 100;
+}  // namespace
+
+void TTrack::LookUpLapRecordAt(int64_t startedAt) {
+  LookUpLapRecord();
+  if (!GameDb) return;
+  // Replaced in the same second counts as after: the race replaced it itself (a headless race
+  // is over within the second), where no race from the menus starts as another's record is
+  // written.
+  sqlite3_stmt* row = GameDb->PrepareQuery(
+      std::string("SELECT laprecord, lapholder, assisted FROM ") + kRecordHistoryTable + " WHERE trackname = '" +
+      SqlText(name) + "' AND replacedat >= " + std::to_string(startedAt) + " ORDER BY replacedat, rowid LIMIT 1");
+  // No table yet, or nothing replaced since: the current record stood then.
+  if (!row) return;
+  if (GameDb->StepQuery(row) == kSqliteRow) {
+    laprecord = std::max(0, std::atoi(GameDb->P(row, "laprecord").c_str()));
+    lapholder = laprecord > 0 ? GameDb->P(row, "lapholder") : "";
+    laprecordassisted = laprecord > 0 && std::atoi(GameDb->P(row, "assisted").c_str()) == 1;
+  }
+  GameDb->FinalizeQuery(row);
 }
 
 int TTrack::CountTiles(const std::string& tileName) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ inline constexpr int kRacingLines = 10;
 inline constexpr int kMiniCell = 16;
 
 using TWayPointList = std::vector<TWayPoint>;
+
+// Each lap record replaced, with the time it went (trackname, laprecord, lapholder, assisted,
+// replacedat: seconds since 1970); laprecord 0 when there was none.
+inline constexpr const char* kRecordHistoryTable = "record_history";
 
 class TTrack {
  public:
@@ -61,6 +66,10 @@ class TTrack {
   void LoadRaceState(TStateReader& in);
   // laprecord and lapholder from the game database's records, and whether the assist drove it.
   void LookUpLapRecord();
+  // The record as it stood at startedAt (seconds since 1970): the current one, unless it was
+  // replaced after then; then the one it replaced, kept in kRecordHistoryTable. A replay shows
+  // the record its race was run against, not one set in it or since.
+  void LookUpLapRecordAt(int64_t startedAt);
 
   // How many level-1 cells hold the tile of the given name, by the tile set's names (none
   // without a tile set).

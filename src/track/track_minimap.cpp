@@ -9,6 +9,7 @@
 #include "platform/image.h"
 #include "core/draw_helpers.h"
 #include "core/game_state.h"
+#include "core/game_types.h"
 #include "track/tile_set.h"
 #include "track/track.h"
 #include "track/track_look.h"
@@ -95,5 +96,8 @@ void TTrack::DrawMiniMap(int preview) {
   SetColor(255, 255, 255);
   DrawMiniTiles(*this, ox, oy);
   SetAlpha(1.0f);
-  if (!preview && TrackLook.drawCarsMini) TrackLook.drawCarsMini();
+  // Only a race has ships on its map: back from a test drive the editor shows the track alone,
+  // not the ships where the drive left them.
+  const bool racing = mode == kModeRacing || mode == kModePaused;
+  if (!preview && racing && TrackLook.drawCarsMini) TrackLook.drawCarsMini();
 }

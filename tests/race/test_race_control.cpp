@@ -228,6 +228,33 @@ TEST_F(RaceEndTest, ARecordDrivenWithTheAssistIsKeptMarked) {
   }
 }
 
+// A replay shows the record its race was run against: a record replaced later is kept with
+// the time it went, and the track looks up what stood at a race's start.
+TEST_F(RaceEndTest, TheRecordThatStoodWhenARaceStartedIsFoundAfterItWasBeaten) {
+  // The race replacing it started this very second, as a headless race does.
+  const int64_t before = int64_t(std::time(nullptr));
+  AddShip().name = "Krait";
+  for (const bool hadOne : {true, false}) {
+    GameDb->Query("DELETE FROM records");
+    GameDb->Query(std::string("DROP TABLE IF EXISTS ") + kRecordHistoryTable);
+    if (hadOne) GameDb->Query("INSERT INTO records VALUES('Ruze', 31000, 'Old')");
+    for (int race = 0; race < 2; ++race) {
+      // The second race drives no faster: nothing is replaced, nothing noted.
+      Track->laprecord = 30000;
+      Track->lapholder = "Krait";
+      Track->mode = kModeRacing;
+      QuitRace();
+    }
+    EXPECT_EQ(DbGetIntWhere("COUNT(*)", kRecordHistoryTable, "trackname", "Ruze"), 1);
+    Track->LookUpLapRecordAt(before);
+    EXPECT_EQ(Track->laprecord, hadOne ? 31000 : 0);
+    EXPECT_EQ(Track->lapholder, hadOne ? "Old" : "");
+    Track->LookUpLapRecordAt(int64_t(std::time(nullptr)) + 10);
+    EXPECT_EQ(Track->laprecord, 30000) << "a race started since runs against the new record";
+    EXPECT_EQ(Track->lapholder, "Krait");
+  }
+}
+
 TEST_F(RaceEndTest, ARaceLeftFromThePauseScreenStoresNoRecord) {
   int asked = 0;
   Race().hooks.storeLapRecord = [&](int) { ++asked; };

@@ -6,7 +6,10 @@
 #include "platform/graphics.h"
 #include "platform/image.h"
 #include "race/race.h"
+#include "race/ghost_view.h"
 #include "race/race_hud.h"
+#include "race/race_control.h"
+#include "race/race_views.h"
 #include "race_fixture.h"
 #include "core/game_media.h"
 
@@ -106,6 +109,50 @@ TEST_F(RaceViewDrawing, ADestroyedShipLeavesOnlyItsShieldGlow) {
   SetTransform(0, 1, 1);
   EXPECT_EQ(CountLit(GrabPixmap(0, 0, kWidth, kHeight), 380, 280, 420, 320, IsRed), 400) << "the red shield only";
   ImgShield.reset();
+}
+
+// On a road as bright as the ship, the ghost stands out by a dark shadow round it and a body
+// that is not the ship's own white, and it carries its label; the ship itself has neither.
+TEST_F(RaceViewDrawing, TheGhostStandsOutFromTheShipOnABrightRoad) {
+  const Rgb road{255, 170, 40};
+  SetClsColor(road.r, road.g, road.b);
+  Cls();
+  Track->scale = 1;
+  TCar& ship = AddShip(200, 300);
+  ship.img = Solid(16, 16, true);
+  ship.Draw(1);
+  DrawGhostShip(TGhostPoint{600, 300, 0}, ship.id, 1, "Ghost");
+  SetTransform(0, 1, 1);
+  const TPixmap screen = GrabPixmap(0, 0, kWidth, kHeight);
+  const auto darkerThanRoad = [](const Rgb& c) { return c.r < 180 && c.g < 120; };
+  // Just outside the picture's 16 pixels, inside the shadow's 22.
+  EXPECT_GT(CountLit(screen, 589, 289, 611, 311, darkerThanRoad), 100) << "a dark edge round the ghost";
+  EXPECT_EQ(CountLit(screen, 189, 289, 211, 311, darkerThanRoad), 0) << "none round the ship";
+  const Rgb body = Pixel(screen, 600, 300);
+  EXPECT_FALSE(IsWhite(body)) << "the ghost's body is not the ship's white: " << body.r << "," << body.g << "," << body.b;
+  EXPECT_TRUE(IsWhite(Pixel(screen, 200, 300)));
+  const auto cyanText = [](const Rgb& c) { return c.b > 150 && c.r < 200; };
+  EXPECT_GT(CountLit(screen, 560, 240, 640, 268, cyanText), 20) << "its label above it";
+  SetClsColor(0, 0, 0);
+}
+
+// In a race of two the start banner lies across the foot of each half, never across both.
+TEST_F(RaceViewDrawing, TheStartBannerLiesInEachHalfOfASplitScreen) {
+  AddShip(1000, 1000, 1);
+  AddShip(1200, 1000, 2);
+  Track->racestatus = 0;
+  Track->gridstarttime = GameTime - 1000;
+  ArrangeRaceViews(kWidth, kHeight);
+  ASSERT_TRUE(SplitScreen()) << "800 x 600 splits one half above the other";
+  DrawGridBanner();
+  SetTransform(0, 1, 1);
+  const TPixmap screen = GrabPixmap(0, 0, kWidth, kHeight);
+  const auto green = [](const Rgb& c) { return c.g > 60 && c.r < 40 && c.b < 40; };
+  // Each half is 300 high; its banner 130 to 30 above the half's foot.
+  EXPECT_GT(CountLit(screen, 0, 180, kWidth, 190, green), kWidth * 5) << "player 1's half";
+  EXPECT_GT(CountLit(screen, 0, 480, kWidth, 490, green), kWidth * 5) << "player 2's half";
+  EXPECT_EQ(CountLit(screen, 0, 290, kWidth, 300, green), 0) << "clear of the divider";
+  ClearRaceViews();
 }
 
 struct HudCase {

@@ -60,6 +60,26 @@ TEST_F(RacePause, EscapePausesAndResumesOncePerPress) {
   EmitInputEvent({kEventKeyUp, 27, 0, 0});
 }
 
+// Accelerate held through the pause screen drives on at once after Continue; the presses
+// that paused and went on are spent, and a key let go meanwhile is up.
+TEST_F(RacePause, AKeyHeldThroughThePauseIsStillHeldAfterContinue) {
+  constexpr int kUp = 38, kLeft = 37, kEscape = 27;
+  EmitInputEvent({kEventKeyDown, kUp, 0, 0});
+  EmitInputEvent({kEventKeyDown, kLeft, 0, 0});
+  EmitInputEvent({kEventKeyDown, kEscape, 0, 0});
+  PauseRace();
+  EmitInputEvent({kEventKeyUp, kEscape, 0, 0});
+  EmitInputEvent({kEventKeyUp, kLeft, 0, 0});
+  PauseRace();
+  ASSERT_EQ(Track->mode, kModeRacing);
+  EXPECT_EQ(KeyDown(kUp), 1) << "still held";
+  EXPECT_EQ(KeyHit(kUp), 0) << "no fresh press";
+  EXPECT_EQ(KeyHit(kEscape), 0);
+  EXPECT_EQ(KeyDown(kLeft), 0) << "let go during the pause";
+  EmitInputEvent({kEventKeyUp, kUp, 0, 0});
+  EXPECT_EQ(KeyDown(kUp), 0);
+}
+
 TEST(MusicHistory, ARacePieceIsNoneOfTheLastFour) {
   SeedRnd(7);
   for (const TMusicHistory history : {TMusicHistory{1, 2, 3, 4}, TMusicHistory{8, 7, 6, 5}, TMusicHistory{-1, 2, 5, 8}}) {

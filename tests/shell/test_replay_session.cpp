@@ -226,3 +226,25 @@ TEST_F(ReplaySession, JumpsLandOnTheRaceAsItStoodThere) {
   scrubber.JumpBy(1000000);
   EXPECT_TRUE(playback.Over());
 }
+
+// The track's record is the save folder's, not the race's: a jump back shows the record as
+// it stood there, not one set by a lap the jump went back over.
+TEST_F(ReplaySession, AJumpBackShowsTheRecordAsItStoodThere) {
+  const TReplay replay = RecordRace(600, 9);
+  const TQuietRaceHooks quiet(false);
+  ASSERT_TRUE(PrepareReplayRace(replay));
+  Track->laprecord = 40000;
+  Track->lapholder = "Old";
+  TReplayPlayback playback(replay);
+  TReplayScrubber scrubber(playback);
+  for (int step = 0; step < 300; ++step) {
+    StepRace();
+    scrubber.Note();
+  }
+  // As a lap of the replay beating it would have.
+  Track->laprecord = 35000;
+  Track->lapholder = "New";
+  scrubber.JumpTo(0);
+  EXPECT_EQ(Track->laprecord, 40000);
+  EXPECT_EQ(Track->lapholder, "Old");
+}

@@ -17,6 +17,7 @@
 #include "race/race_hud.h"
 #include "race/race_views.h"
 #include "race/screen_message.h"
+#include "platform/draw.h"
 #include "shell/race_session.h"
 #include "support/virtual_pad.h"
 #include "track/track.h"
@@ -134,6 +135,25 @@ TEST_F(SplitScreenRace, AWatchedShipTakesTheWholeWindowAndTheSplitComesBackOnThe
   EXPECT_LT(std::fabs(RaceViews()[1]->prevCameraX - RaceViews()[1]->cameraX), 20.0f);
 }
 
+// A replay held or ended runs no step; the frame alone must move the camera onto the ship
+// the watcher picks, every time they pick another.
+TEST_F(SplitScreenRace, AShipPickedWhileNothingStepsHasTheCameraAtOnce) {
+  Steps(60 * 10);
+  ASSERT_TRUE(SplitScreen());
+  for (const int id : {5, 9, 5}) {
+    TCar::CameraShipId() = id;
+    ArrangeRaceViews(ScreenW, ScreenH);
+    ASSERT_FALSE(SplitScreen());
+    const TCar* watched = TCar::SelectById(id);
+    ASSERT_NE(watched, nullptr);
+    EXPECT_FLOAT_EQ(CameraX, float(ScreenW / 2) - watched->x * Track->scale) << "ship " << id;
+    EXPECT_FLOAT_EQ(CameraY, float(ScreenH / 2) - watched->y * Track->scale) << "ship " << id;
+    // Drawn at once where it is, not swept across from the last ship.
+    EXPECT_FLOAT_EQ(Track->prevcamerax, CameraX) << "ship " << id;
+    EXPECT_FLOAT_EQ(Track->prevcameray, CameraY) << "ship " << id;
+  }
+}
+
 TEST_F(SplitScreenRace, APlayersMessageStaysInThatPlayersHalf) {
   Steps(1);
   ASSERT_TRUE(SplitScreen());
@@ -149,6 +169,27 @@ TEST_F(SplitScreenRace, APlayersMessageStaysInThatPlayersHalf) {
   TScreenMessage::ClearFor(1);
   ASSERT_EQ(TScreenMessage::list().size(), 1u);
   EXPECT_EQ(TScreenMessage::list()[0].message, "Plasma");
+}
+
+// A message too long for a half shrinks to stay inside it; a short one keeps its size.
+TEST_F(SplitScreenRace, ALongMessageShrinksToStayInItsOwnHalf) {
+  Steps(1);
+  ASSERT_TRUE(SplitScreen());
+  TScreenMessage::ClearAll();
+  const std::string longText = "Zekkeron Grand Circuit of the Northern Reaches";
+  TScreenMessage::CreateForAll(1.0f / 3, longText, 750, 2.0f);
+  TScreenMessage::CreateFor(2, 100, "GO!", 750, 2.0f);
+  ASSERT_EQ(TScreenMessage::list().size(), 3u);
+  ASSERT_GT(float(TextWidth(longText)) * 2.0f, 640.0f) << "too wide for a half as it was";
+  for (const TScreenMessage& message : TScreenMessage::list()) {
+    const TRaceView* half = ViewOfPlayer(message.seat);
+    ASSERT_NE(half, nullptr);
+    const float width = float(TextWidth(message.message)) * message.DrawnScale();
+    EXPECT_GE(float(message.x) - width / 2, 0.0f) << message.message << " in seat " << message.seat;
+    EXPECT_LE(float(message.x) + width / 2, float(half->w)) << message.message << " in seat " << message.seat;
+  }
+  const TScreenMessage& shortOne = TScreenMessage::list().back();
+  EXPECT_FLOAT_EQ(shortOne.DrawnScale(), shortOne.CurrentScale()) << "room enough: not shrunk";
 }
 
 TEST_F(SplitScreenRace, TheResultsWaitUntilBothPlayersAreDone) {

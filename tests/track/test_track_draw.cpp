@@ -371,6 +371,23 @@ TEST_F(TrackDrawing, TheRaceMapDrawsEachTilesMiniPictureFromTheMapOffset) {
   EXPECT_EQ(Green(10 + 16, 10 + 16), 0) << "the map option is off";
 }
 
+TEST_F(TrackDrawing, TheMapShowsTheShipsInARaceOnlyNeverInTheEditor) {
+  ShowMap = 1;
+  int drawn = 0;
+  TrackLook.drawCarsMini = [&drawn] { ++drawn; };
+  const struct {
+    int mode;
+    int ships;
+  } cases[] = {{kModeRacing, 1}, {kModePaused, 1}, {kModeEditing, 0}, {kModeEditorMenu, 0}, {kModeIdle, 0}};
+  for (const auto& c : cases) {
+    drawn = 0;
+    track_.mode = c.mode;
+    track_.DrawMiniMap(0);
+    EXPECT_EQ(drawn, c.ships) << "mode " << c.mode;
+  }
+  ShowMap = 0;
+}
+
 TEST(ClosestObject, IsTheFirstNearestOneCountedFromOneOrNoneForNoObjects) {
   TTrack track;
   EXPECT_EQ(track.GetClosestOb(0, 0), -1);
