@@ -12,6 +12,10 @@ require_once __DIR__ . '/../lib/track_file.php';
 
 $backend = $argv[1] ?? 'sqlite';
 $game = getenv('QX_TEST_GAME') ?: dirname(__DIR__, 2) . '/build/game/Quorvex';
+// A game built with the sanitizers reserves terabytes of address space for their shadow and
+// runs several times slower: its checks get the room and the time it needs.
+$checker = ['track_checker' => $game] + (getenv('QX_TEST_SANITIZED')
+    ? ['verifier_memory_mb' => 1 << 34, 'verifier_cpu_seconds' => 60, 'verifier_wall_seconds' => 120] : []);
 $builtTracks = getenv('QX_TEST_TRACKS') ?: dirname(__DIR__, 2) . '/build/assets/tracks';
 if (!is_executable($game) || !is_file("$builtTracks/Ruze.trk")) {
     echo "FAIL the built game ($game) and its tracks ($builtTracks) are needed: build first\n";
@@ -111,7 +115,7 @@ function moderate(Service $service, string ...$arguments): array
 
 $players = [str_repeat('a1', 16), str_repeat('b2', 16), str_repeat('c3', 16)];
 try {
-    $service = new Service($backend, [], true, ['track_checker' => $game]);
+    $service = new Service($backend, [], true, $checker);
 } catch (Throwable $e) {
     echo "FAIL the $backend service cannot start: ", $e->getMessage(), "\n";
     exit(1);
@@ -294,17 +298,17 @@ foreach ($usage as [$arguments, $status]) {
 unset($service);
 
 // The limits: tracks a day, bytes a day, uploads a minute, each per address.
-$few = new Service($backend, [], true, ['track_checker' => $game, 'tracks_per_day' => 2]);
+$few = new Service($backend, [], true, $checker + ['tracks_per_day' => 2]);
 $answers = array_map(fn ($name) => publish($few, built_track($name), $name . ' Copy')[0], ['Ruze', 'Kefla', 'Vozeru']);
 expect('two tracks a day', [200, 200, 429], $answers);
 expect_refused('the third track', publish($few, built_track('Vozeru'))[1], 'share of tracks');
 expect('a track published before still answers', 200, publish($few, $ruze)[0]);
 unset($few);
-$small = new Service($backend, [], true, ['track_checker' => $game, 'stored_bytes_per_day' => 40000]);
+$small = new Service($backend, [], true, $checker + ['stored_bytes_per_day' => 40000]);
 expect('stored within the share', 200, publish($small, $ruze)[0]);
 expect_refused('then the share is used up', publish($small, $kefla)[1], 'stored its share');
 unset($small);
-$hurried = new Service($backend, ['QX_LEADERBOARD_UPLOADS_PER_MINUTE' => '2'], true, ['track_checker' => $game]);
+$hurried = new Service($backend, ['QX_LEADERBOARD_UPLOADS_PER_MINUTE' => '2'], true, $checker);
 $answers = [publish($hurried, $ruze)[0], mark($hurried, 'racetrack', $ruzeSha, $players[0])[0], publish($hurried, $ruze)[0]];
 expect('uploads a minute count publishing and marks', [200, 404, 429], $answers);
 unset($hurried);
