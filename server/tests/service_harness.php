@@ -159,14 +159,23 @@ final class Service
     // the answers (status line and body) in order.
     public function submitTogether(array $uploads): array
     {
+        $requests = [];
+        foreach ($uploads as [$driver, $track, $laptime, $replay]) {
+            $requests[] = [$this->url('/leaderboards/qx_submittime.php', self::upload($driver, $track, $laptime, null, $replay)), $replay];
+        }
+        return $this->postTogether($requests);
+    }
+
+    // POSTs (url, body) sent all at once on connections of their own: [status, body] each, in order.
+    public function postTogether(array $requests): array
+    {
         $address = parse_url($this->base);
         $connections = [];
-        foreach ($uploads as [$driver, $track, $laptime, $replay]) {
+        foreach ($requests as [$url, $body]) {
             $connection = stream_socket_client("tcp://{$address['host']}:{$address['port']}", $code, $message, 5);
-            $path = substr($this->url('/leaderboards/qx_submittime.php', self::upload($driver, $track, $laptime, null, $replay)),
-                strlen($this->base));
+            $path = substr($url, strlen($this->base));
             fwrite($connection, "POST $path HTTP/1.0\r\nHost: {$address['host']}\r\nContent-Type: application/octet-stream\r\n"
-                . 'Content-Length: ' . strlen($replay) . "\r\n\r\n$replay");
+                . 'Content-Length: ' . strlen($body) . "\r\n\r\n$body");
             $connections[] = $connection;
         }
         $answers = [];

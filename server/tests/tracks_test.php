@@ -89,23 +89,11 @@ function mark(Service $service, string $script, string $sha256, string $player, 
 // Marks sent all at once on connections of their own: [status, body] each, in order.
 function mark_together(Service $service, array $marks): array
 {
-    $address = parse_url($service->base);
-    $connections = [];
+    $requests = [];
     foreach ($marks as [$script, $sha256, $player, $stars]) {
-        $connection = stream_socket_client("tcp://{$address['host']}:{$address['port']}", $code, $message, 5);
-        $path = substr($service->url("/leaderboards/qx_$script.php", ['sha256' => $sha256, 'player' => $player, 'stars' => $stars]),
-            strlen($service->base));
-        fwrite($connection, "POST $path HTTP/1.0\r\nHost: {$address['host']}\r\nContent-Length: 0\r\n\r\n");
-        $connections[] = $connection;
+        $requests[] = [$service->url("/leaderboards/qx_$script.php", ['sha256' => $sha256, 'player' => $player, 'stars' => $stars]), ''];
     }
-    $answers = [];
-    foreach ($connections as $connection) {
-        stream_set_timeout($connection, 30);
-        $answer = (string) stream_get_contents($connection);
-        fclose($connection);
-        $answers[] = [(int) (explode(' ', $answer)[1] ?? 0), substr($answer, strpos($answer, "\r\n\r\n") + 4)];
-    }
-    return $answers;
+    return $service->postTogether($requests);
 }
 
 function moderate(Service $service, string ...$arguments): array
