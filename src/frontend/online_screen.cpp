@@ -86,6 +86,7 @@ std::vector<int>& OfferedShips() {
 
 std::string RaceTypeName(int type) {
   switch (type) {
+    case kRaceTournament: return TLocale::getText("Tournament");
     case kRaceEliminator: return TLocale::getText("Eliminator");
     case kRaceSurvival: return TLocale::getText("Survival");
     case kRaceTimeTrial: return TLocale::getText("Time Trial");

@@ -4,6 +4,7 @@
 #include "frontend/gui/gui.h"
 #include "frontend/gui/table.h"
 #include "frontend/message_box.h"
+#include "frontend/online_screen.h"
 #include "frontend/screens.h"
 #include "locale/locale.h"
 #include "race/format_time.h"
@@ -17,20 +18,10 @@ std::vector<TReplayEntry>& Entries() {
 
 kui_TTable* Table() { return FindGadget<kui_TTable>("pan_replays/tbl_replays"); }
 
-std::string RaceTypeText(int type) {
-  switch (type) {
-    case kRaceTournament: return TLocale::getText("Tournament");
-    case kRaceEliminator: return TLocale::getText("Eliminator");
-    case kRaceSurvival: return TLocale::getText("Survival");
-    case kRaceTimeTrial: return TLocale::getText("Time Trial");
-    default: return TLocale::getText("Normal Race");
-  }
-}
-
 std::vector<std::string> RowTexts(const TReplay& replay) {
   return {replay.track,
           ReplayDateText(replay.startedAt),
-          RaceTypeText(replay.raceType),
+          RaceTypeName(replay.raceType),
           replay.playerPlace > 0 ? std::to_string(replay.playerPlace) : std::string("-"),
           replay.playerBestLap > 0 ? FormatTime(replay.playerBestLap, 0) : std::string("-"),
           replay.keep ? "*" : ""};
